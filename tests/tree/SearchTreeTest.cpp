@@ -1,0 +1,181 @@
+#include "SearchTree.h"
+#include "TreeShape.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+enum class Op { Insert, Delete, Find, Walk };
+
+using Step = std::tuple<int, int, int>; // (Key1, Key2, Hit)
+constexpr int N = NoKey;
+
+struct Row
+{
+    const char *name;
+    std::vector<int> built;
+    Op op;
+    int key;
+    std::vector<Step> steps; // the steps after the start step
+    std::string message;
+    std::string finalShape; // shape of the last step's snapshot, and of the live tree after
+};
+
+const std::vector<int> T = {50, 30, 70, 20, 40, 60, 80};
+const std::string TShape = "50(30(20,40),70(60,80))";
+
+const std::vector<Row> rows = {
+    {"FindPresent", T, Op::Find, 40, {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {40, 40, 1}}, "", TShape},
+    {"FindAbsent", T, Op::Find, 45, {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {N, N, 0}},
+     Messages::NotFound, TShape},
+    {"FindInEmpty", {}, Op::Find, 7, {{N, N, 0}}, Messages::NotFound, ""},
+    {"InsertNew", T, Op::Insert, 45, {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {45, 45, 1}}, "",
+     "50(30(20,40(.,45)),70(60,80))"},
+    {"InsertDuplicate", T, Op::Insert, 30, {{50, 50, 0}, {30, 30, 0}}, Messages::Duplicate, TShape},
+    {"InsertIntoEmpty", {}, Op::Insert, 10, {{10, 10, 1}}, "", "10"},
+    {"DeleteLeaf", T, Op::Delete, 20, {{50, 50, 0}, {30, 30, 0}, {20, 20, 1}, {N, N, 0}}, "",
+     "50(30(.,40),70(60,80))"},
+    {"DeleteOnlyRightChild", {50, 30, 70, 40, 60, 80}, Op::Delete, 30,
+     {{50, 50, 0}, {30, 30, 1}, {N, N, 0}}, "", "50(40,70(60,80))"},
+    {"DeleteOnlyLeftChild", {50, 30, 20}, Op::Delete, 30, {{50, 50, 0}, {30, 30, 1}, {N, N, 0}}, "",
+     "50(20,.)"},
+    {"DeleteRootTwoChildren", T, Op::Delete, 50, {{50, 50, 1}, {30, 50, 0}, {40, 50, 0}, {N, N, 0}},
+     "", "40(30(20,.),70(60,80))"},
+    {"DeleteInnerTwoChildren", T, Op::Delete, 30, {{50, 50, 0}, {30, 30, 1}, {20, 30, 0}, {N, N, 0}},
+     "", "50(20(.,40),70(60,80))"},
+    {"DeletePredecessorIsLeftChild", {50, 30, 70, 20}, Op::Delete, 50,
+     {{50, 50, 1}, {30, 50, 0}, {N, N, 0}}, "", "30(20,70)"},
+    {"DeletePredecessorHasLeftChild", {50, 30, 70, 20, 40, 35}, Op::Delete, 50,
+     {{50, 50, 1}, {30, 50, 0}, {40, 50, 0}, {N, N, 0}}, "", "40(30(20,35),70)"},
+    {"DeleteAbsent", T, Op::Delete, 45, {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}},
+     Messages::DeleteNotFound, TShape},
+    {"DeleteFromEmpty", {}, Op::Delete, 3, {}, Messages::DeleteNotFound, ""},
+    {"DeleteOnlyNode", {10}, Op::Delete, 10, {{10, 10, 1}, {N, N, 0}}, "", ""},
+    {"WalkInOrder", T, Op::Walk, 0,
+     {{20, 20, 0}, {30, 30, 0}, {40, 40, 0}, {50, 50, 0}, {60, 60, 0}, {70, 70, 0}, {80, 80, 0}},
+     "", TShape},
+    {"WalkEmpty", {}, Op::Walk, 0, {}, "", ""},
+    {"SignedKeys", {5, -3, -10}, Op::Find, -10,
+     {{5, 5, 0}, {-3, -3, 0}, {-10, -10, 0}, {-10, -10, 1}}, "", "5(-3(-10,.),.)"},
+};
+
+class TracedOperation : public testing::TestWithParam<Row>
+{};
+
+void run(LiveTree &live, Op op, int key)
+{
+    SearchTree &t = live.tree;
+    switch (op) {
+    case Op::Insert: t.InsertKey(t.Root, key); break;
+    case Op::Delete: t.DeleteKey(key, t.Root); break;
+    case Op::Find: t.FindKey(t.Root.get(), key); break;
+    case Op::Walk: t.WalkInOrder(t.Root.get()); break;
+    }
+}
+
+TEST_P(TracedOperation, RecordsTheSpecifiedSteps)
+{
+    const Row &row = GetParam();
+    LiveTree live;
+    live.insert(row.built);
+    const std::string before = Shape(live.tree.Root.get());
+
+    live.history.StartAfresh();
+    run(live, row.op, row.key);
+
+    const StepHistory &h = live.history;
+    std::vector<Step> recorded;
+    for (int n = 2; n < h.StepCount(); ++n)
+        recorded.emplace_back(h.Steps(n).Key1, h.Steps(n).Key2, h.Steps(n).Hit);
+    EXPECT_EQ(recorded, row.steps);
+    EXPECT_EQ(live.tree.ResultMessage, row.message);
+    EXPECT_EQ(Shape(live.tree.Root.get()), row.finalShape);
+
+    // The start step shows the tree before the operation with nothing marked.
+    EXPECT_EQ(Shape(h.Steps(1).Snapshot.get()), before);
+    EXPECT_EQ(std::make_tuple(h.Steps(1).Key1, h.Steps(1).Key2, int(h.Steps(1).Hit)),
+              Step(N, N, 0));
+    if (h.StepCount() > 2) {
+        EXPECT_EQ(Shape(h.Steps(h.StepCount() - 1).Snapshot.get()), row.finalShape);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, TracedOperation, testing::ValuesIn(rows),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST(SearchTree, DeletionSnapshotsShowEachMomentOfTheRun)
+{
+    LiveTree live(T);
+    live.history.StartAfresh();
+    live.tree.DeleteKey(50, live.tree.Root);
+    const StepHistory &h = live.history;
+    // The target step and every step of the predecessor walk still show 50 in place;
+    // the change shows first in the final step.
+    for (int n = 2; n <= 4; ++n)
+        EXPECT_EQ(Shape(h.Steps(n).Snapshot.get()), TShape) << "entry " << n;
+}
+
+TEST(SearchTree, InsertedNodeIsInItsOwnTargetSnapshot)
+{
+    LiveTree live(T);
+    live.history.StartAfresh();
+    live.tree.InsertKey(live.tree.Root, 45);
+    EXPECT_EQ(Shape(live.history.Steps(5).Snapshot.get()), "50(30(20,40(.,45)),70(60,80))");
+    EXPECT_EQ(Shape(live.history.Steps(4).Snapshot.get()), TShape);
+}
+
+TEST(SearchTree, MessagesAreLeftAloneOnSuccess)
+{
+    LiveTree live(T);
+    live.tree.ResultMessage = "earlier";
+    live.tree.FindKey(live.tree.Root.get(), 40);
+    live.tree.InsertKey(live.tree.Root, 1);
+    live.tree.DeleteKey(1, live.tree.Root);
+    live.tree.WalkInOrder(live.tree.Root.get());
+    EXPECT_EQ(live.tree.ResultMessage, "earlier");
+}
+
+TEST(SearchTree, ChainOf199RecordsAStepPerNodeAndOneMore)
+{
+    LiveTree live;
+    std::vector<int> keys;
+    for (int k = -99; k <= 99; ++k)
+        keys.push_back(k);
+    live.insert(keys);
+    ASSERT_EQ(TreeLevels(live.tree.Root.get()), 199);
+
+    live.history.StartAfresh();
+    live.tree.FindKey(live.tree.Root.get(), 99);
+    EXPECT_EQ(live.history.StepCount() - 2, 200);
+    EXPECT_EQ(live.history.Steps(201).Hit, 1);
+
+    live.history.StartAfresh();
+    live.tree.DeleteKey(99, live.tree.Root);
+    EXPECT_EQ(live.history.StepCount() - 2, 200);
+    EXPECT_EQ(NodeCount(live.history.Steps(200).Snapshot.get()), 199);
+    EXPECT_EQ(NodeCount(live.history.Steps(201).Snapshot.get()), 198);
+    EXPECT_EQ(NodeCount(live.tree.Root.get()), 198);
+}
+
+TEST(SearchTree, ClearTreeReleasesEverything)
+{
+    LiveTree live(T);
+    live.tree.ResultMessage = "kept";
+    live.tree.ClearTree();
+    EXPECT_EQ(live.tree.Root, nullptr);
+    EXPECT_EQ(live.tree.ResultMessage, "kept");
+    live.tree.ClearTree();
+    EXPECT_EQ(live.tree.Root, nullptr);
+}
+
+TEST(SearchTree, ExtremeKeysCompareAsSignedNumbers)
+{
+    LiveTree live({0, INT32_MIN, INT32_MAX, -1});
+    EXPECT_EQ(Shape(live.tree.Root.get()), "0(-2147483648(.,-1),2147483647)");
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "StepHistory.h"
+#include "TNode.h"
+
+#include <cstdint>
+#include <string>
+
+// The messages an operation leaves when it cannot do its job (UTF-8).
+namespace Messages {
+inline constexpr const char *NotFound = "Искомый элемент не найден";
+inline constexpr const char *Duplicate = "Элемент с данным ключом уже содержится в дереве";
+inline constexpr const char *DeleteNotFound = "Удаляемый элемент в дереве не содержится";
+} // namespace Messages
+
+// The live search tree and its four traced operations. Every operation records a step in
+// the history for each node it looks at; none rebalances the tree.
+class SearchTree
+{
+public:
+    explicit SearchTree(StepHistory &history) : History(history) {}
+    SearchTree(const SearchTree &) = delete;
+    SearchTree &operator=(const SearchTree &) = delete;
+
+    PNode Root;
+    std::string ResultMessage;
+
+    // Releases every node; records nothing and leaves ResultMessage alone.
+    void ClearTree();
+
+    // Hangs a new node with the key under the first empty link on the key's path.
+    void InsertKey(PNode &link, std::int32_t key);
+    // Unlinks and releases the node with the key, searching under the link.
+    void DeleteKey(std::int32_t key, PNode &link);
+    void FindKey(const TNode *subtree, std::int32_t key);
+    void WalkInOrder(const TNode *subtree);
+
+private:
+    // A deletion of a node with two children in progress.
+    struct Deletion
+    {
+        TNode *deleting;  // keeps its place and takes the predecessor's key
+        PNode released;   // the node unlinked from the tree, to be released
+    };
+
+    // Moves the greatest key under the link into the node being deleted and unlinks its node.
+    void ReplaceByPredecessor(PNode &link, Deletion &deletion);
+
+    StepHistory &History;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "TNode.h"
+
+#include <array>
+#include <cstdint>
+
+// Marks no node in a step; no key in a tree can equal it.
+inline constexpr std::int32_t NoKey = 10000;
+
+// One recorded step: a deep copy of the whole live tree and the keys to mark.
+struct TStep
+{
+    PNode Snapshot;               // empty when the tree was empty
+    std::int32_t Key1 = NoKey;    // the node looked at
+    std::int32_t Key2 = NoKey;    // a second node to mark; equals Key1 except in a predecessor walk
+    std::uint8_t Hit = 0;         // 1 when the step shows the operation's target node
+};
+
+// A deep copy of a tree, same keys in the same shape, sharing no node with the source.
+PNode CopyTree(const TNode *source);
+
+// The history of recorded steps. Entries are numbered 1 to MaxSteps; the valid ones are
+// 1 to StepCount() - 1. Each entry is a copy of the live tree it was given at construction.
+class StepHistory
+{
+public:
+    static constexpr int MaxSteps = 500;
+
+    explicit StepHistory(const PNode &liveRoot) : Root(liveRoot) {}
+    StepHistory(const StepHistory &) = delete;
+    StepHistory &operator=(const StepHistory &) = delete;
+
+    // Writes entry StepCount() from the live tree and advances StepCount(). Records nothing
+    // while recording is paused or when all MaxSteps entries are valid.
+    void RecordStep(std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit);
+
+    // Empties the history (StepCount() becomes 1) and releases the discarded snapshots.
+    void Empty();
+
+    // Empties the history, then records the start step: the live tree with no node marked.
+    void StartAfresh();
+
+    // 1 <= n < StepCount()
+    const TStep &Steps(int n) const { return table[n]; }
+
+    int StepCount() const { return count; }
+
+    // The entry that stepping has reached; 0 until a run is prepared.
+    int StepPos = 0;
+
+    // While paused, RecordStep records nothing (the insertions of a tree file load).
+    class Pause
+    {
+    public:
+        explicit Pause(StepHistory &history) : h(history), was(history.recording)
+        {
+            h.recording = false;
+        }
+        ~Pause() { h.recording = was; }
+        Pause(const Pause &) = delete;
+        Pause &operator=(const Pause &) = delete;
+
+    private:
+        StepHistory &h;
+        bool was;
+    };
+
+private:
+    const PNode &Root;
+    std::array<TStep, MaxSteps + 1> table; // slot 0 is never used: entries count from 1
+    int count = 1;
+    bool recording = true;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+struct TNode;
+
+// A link to a node; empty for no node. The holder of a PNode owns the subtree under it.
+using PNode = std::unique_ptr<TNode>;
+
+// One node of a search tree: smaller keys on the Left, greater keys on the Right.
+struct TNode
+{
+    std::int32_t Key = 0;
+    PNode Left;
+    PNode Right;
+};
+
+// The number of levels of a tree: 0 when empty, 1 for a single node, n for a chain of n nodes.
+int TreeLevels(const TNode *tree);
+
+// The number of nodes of a tree.
+int NodeCount(const TNode *tree);
