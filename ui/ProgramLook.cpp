@@ -1,0 +1,48 @@
+#include "ProgramLook.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+QFont ProgramFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QImage ProgramIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, size > 16);
+    painter.scale(size / 32.0, size / 32.0);
+
+    // Root on top, two children below it, the left child with a child of its own.
+    const QPointF root(16, 7), left(8, 17), right(24, 17), leaf(13, 26);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(root, left);
+    painter.drawLine(root, right);
+    painter.drawLine(left, leaf);
+    auto circle = [&](QPointF centre, QColor fill) {
+        painter.setBrush(fill);
+        painter.drawEllipse(centre, 5, 5);
+    };
+    circle(root, QColor(255, 0, 0));
+    circle(left, QColor(192, 192, 192));
+    circle(right, QColor(192, 192, 192));
+    circle(leaf, QColor(25, 177, 0));
+    return image;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32})
+        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+    return icon;
+}
