@@ -1,0 +1,103 @@
+#include "HelpText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct LinesCase
+{
+    const char *name;
+    std::string bytes;
+    Lines lines;
+};
+
+class HelpTextLinesTest : public testing::TestWithParam<LinesCase>
+{};
+
+TEST_P(HelpTextLinesTest, SplitsAndDecodes)
+{
+    EXPECT_EQ(HelpTextLines(GetParam().bytes), GetParam().lines);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, HelpTextLinesTest,
+    testing::Values(
+        LinesCase{"EmptyFile", "", {}}, LinesCase{"NoFinalLineEnd", "one\ntwo", {"one", "two"}},
+        LinesCase{"FinalLineEndAddsNoLine", "one\ntwo\n", {"one", "two"}},
+        LinesCase{"CrLfAndLfAlike", "one\r\ntwo\nthree\r\n", {"one", "two", "three"}},
+        LinesCase{"EmptyLinesKept", "\none\n\n\ntwo\n\n", {"", "one", "", "", "two", ""}},
+        LinesCase{"OnlyALineEnd", "\r\n", {""}},
+        LinesCase{"LoneCrInsideLineIsDropped", "ab\rcd\nef", {"abcd", "ef"}},
+        LinesCase{"LoneCrAtEndIsDropped", "ab\r", {"ab"}},
+        LinesCase{"CrCrLfEndsOneLine", "ab\r\r\ncd", {"ab", "cd"}},
+        LinesCase{"CtrlZAtLineStartEndsText", "one\n\x1atwo\nthree", {"one"}},
+        LinesCase{"CtrlZFirstByte", "\x1aone", {}},
+        LinesCase{"CtrlZInsideLineEndsThatLine", "one\x1a skipped\ntwo", {"one", "two"}},
+        LinesCase{"CtrlZInsideLastLine", "one\ntw\x1ao", {"one", "tw"}},
+        LinesCase{"CtrlZAfterCr", "one\n\r\x1atwo\nthree", {"one", "", "three"}},
+        LinesCase{"Cyrillic", "\xcf\xf0\xe8\xe2\xe5\xf2", {"Привет"}},
+        LinesCase{"CyrillicYoAndQuotes", "\xa8\xb8 \xab\xbb \xb9", {"Ёё «» №"}},
+        LinesCase{"UndefinedByteIsReplaced", "a\x98z", {"a\xEF\xBF\xBDz"}},
+        LinesCase{"ControlBytesAndNulKept", "a\tb\0c"s, {"a\tb\0c"s}}),
+    [](const testing::TestParamInfo<LinesCase> &row) { return row.param.name; });
+
+class HelpTextFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "helptext-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string write(const std::string &name, const std::string &bytes)
+    {
+        const std::filesystem::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(HelpTextFileTest, ReadsTheWholeFile)
+{
+    // Longer than one read of the file, with a line across the boundary between reads.
+    const std::string longLine(70000, 'a');
+    const std::string path =
+        write("Readme.txt", "\xcf\xf0\xe8\xe2\xe5\xf2\r\n" + longLine + "\n\n");
+    EXPECT_EQ(ReadHelpText(path), (Lines{"Привет", longLine, ""}));
+}
+
+TEST_F(HelpTextFileTest, MissingFileGivesNoLines)
+{
+    EXPECT_EQ(ReadHelpText((folder / "Readme.txt").string()), Lines{});
+    EXPECT_EQ(ReadHelpText((folder / "missing" / "Readme.txt").string()), Lines{});
+}
+
+TEST_F(HelpTextFileTest, FolderGivesNoLines)
+{
+    std::filesystem::create_directory(folder / "Readme.txt");
+    EXPECT_EQ(ReadHelpText((folder / "Readme.txt").string()), Lines{});
+}
+
+TEST_F(HelpTextFileTest, FifoGivesNoLinesWithoutWaiting)
+{
+    const std::string path = (folder / "Readme.txt").string();
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(ReadHelpText(path), Lines{});
+}
+
+} // namespace

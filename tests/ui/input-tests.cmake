@@ -1,0 +1,2 @@
+# Tests of the readers of outside input; included from tests/, so paths are relative to it.
+kronolis_add_test(ui_HelpTextTest SOURCES ui/HelpTextTest.cpp LIBS kronolis_input)
