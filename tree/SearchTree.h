@@ -39,8 +39,8 @@ private:
     // A deletion of a node with two children in progress.
     struct Deletion
     {
-        TNode *deleting;  // keeps its place and takes the predecessor's key
-        PNode released;   // the node unlinked from the tree, to be released
+        TNode *deleting; // keeps its place and takes the predecessor's key
+        PNode released;  // the node unlinked from the tree, to be released
     };
 
     // Moves the greatest key under the link into the node being deleted and unlinks its node.

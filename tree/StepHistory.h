@@ -11,10 +11,10 @@ inline constexpr std::int32_t NoKey = 10000;
 // One recorded step: a deep copy of the whole live tree and the keys to mark.
 struct TStep
 {
-    PNode Snapshot;               // empty when the tree was empty
-    std::int32_t Key1 = NoKey;    // the node looked at
-    std::int32_t Key2 = NoKey;    // a second node to mark; equals Key1 except in a predecessor walk
-    std::uint8_t Hit = 0;         // 1 when the step shows the operation's target node
+    PNode Snapshot;            // empty when the tree was empty
+    std::int32_t Key1 = NoKey; // the node looked at
+    std::int32_t Key2 = NoKey; // a second node to mark; equals Key1 except in a predecessor walk
+    std::uint8_t Hit = 0;      // 1 when the step shows the operation's target node
 };
 
 // A deep copy of a tree, same keys in the same shape, sharing no node with the source.

@@ -1,4 +1,5 @@
 #include "SearchTree.h"
+
 #include "TreeShape.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,13 @@
 
 namespace {
 
-enum class Op { Insert, Delete, Find, Walk };
+enum class Op
+{
+    Insert,
+    Delete,
+    Find,
+    Walk
+};
 
 using Step = std::tuple<int, int, int>; // (Key1, Key2, Hit)
 constexpr int N = NoKey;
@@ -29,38 +36,103 @@ const std::vector<int> T = {50, 30, 70, 20, 40, 60, 80};
 const std::string TShape = "50(30(20,40),70(60,80))";
 
 const std::vector<Row> rows = {
-    {"FindPresent", T, Op::Find, 40, {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {40, 40, 1}}, "", TShape},
-    {"FindAbsent", T, Op::Find, 45, {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {N, N, 0}},
-     Messages::NotFound, TShape},
+    {"FindPresent",
+     T,
+     Op::Find,
+     40,
+     {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {40, 40, 1}},
+     "",
+     TShape},
+    {"FindAbsent",
+     T,
+     Op::Find,
+     45,
+     {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {N, N, 0}},
+     Messages::NotFound,
+     TShape},
     {"FindInEmpty", {}, Op::Find, 7, {{N, N, 0}}, Messages::NotFound, ""},
-    {"InsertNew", T, Op::Insert, 45, {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {45, 45, 1}}, "",
+    {"InsertNew",
+     T,
+     Op::Insert,
+     45,
+     {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {45, 45, 1}},
+     "",
      "50(30(20,40(.,45)),70(60,80))"},
     {"InsertDuplicate", T, Op::Insert, 30, {{50, 50, 0}, {30, 30, 0}}, Messages::Duplicate, TShape},
     {"InsertIntoEmpty", {}, Op::Insert, 10, {{10, 10, 1}}, "", "10"},
-    {"DeleteLeaf", T, Op::Delete, 20, {{50, 50, 0}, {30, 30, 0}, {20, 20, 1}, {N, N, 0}}, "",
+    {"DeleteLeaf",
+     T,
+     Op::Delete,
+     20,
+     {{50, 50, 0}, {30, 30, 0}, {20, 20, 1}, {N, N, 0}},
+     "",
      "50(30(.,40),70(60,80))"},
-    {"DeleteOnlyRightChild", {50, 30, 70, 40, 60, 80}, Op::Delete, 30,
-     {{50, 50, 0}, {30, 30, 1}, {N, N, 0}}, "", "50(40,70(60,80))"},
-    {"DeleteOnlyLeftChild", {50, 30, 20}, Op::Delete, 30, {{50, 50, 0}, {30, 30, 1}, {N, N, 0}}, "",
+    {"DeleteOnlyRightChild",
+     {50, 30, 70, 40, 60, 80},
+     Op::Delete,
+     30,
+     {{50, 50, 0}, {30, 30, 1}, {N, N, 0}},
+     "",
+     "50(40,70(60,80))"},
+    {"DeleteOnlyLeftChild",
+     {50, 30, 20},
+     Op::Delete,
+     30,
+     {{50, 50, 0}, {30, 30, 1}, {N, N, 0}},
+     "",
      "50(20,.)"},
-    {"DeleteRootTwoChildren", T, Op::Delete, 50, {{50, 50, 1}, {30, 50, 0}, {40, 50, 0}, {N, N, 0}},
-     "", "40(30(20,.),70(60,80))"},
-    {"DeleteInnerTwoChildren", T, Op::Delete, 30, {{50, 50, 0}, {30, 30, 1}, {20, 30, 0}, {N, N, 0}},
-     "", "50(20(.,40),70(60,80))"},
-    {"DeletePredecessorIsLeftChild", {50, 30, 70, 20}, Op::Delete, 50,
-     {{50, 50, 1}, {30, 50, 0}, {N, N, 0}}, "", "30(20,70)"},
-    {"DeletePredecessorHasLeftChild", {50, 30, 70, 20, 40, 35}, Op::Delete, 50,
-     {{50, 50, 1}, {30, 50, 0}, {40, 50, 0}, {N, N, 0}}, "", "40(30(20,35),70)"},
-    {"DeleteAbsent", T, Op::Delete, 45, {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}},
-     Messages::DeleteNotFound, TShape},
+    {"DeleteRootTwoChildren",
+     T,
+     Op::Delete,
+     50,
+     {{50, 50, 1}, {30, 50, 0}, {40, 50, 0}, {N, N, 0}},
+     "",
+     "40(30(20,.),70(60,80))"},
+    {"DeleteInnerTwoChildren",
+     T,
+     Op::Delete,
+     30,
+     {{50, 50, 0}, {30, 30, 1}, {20, 30, 0}, {N, N, 0}},
+     "",
+     "50(20(.,40),70(60,80))"},
+    {"DeletePredecessorIsLeftChild",
+     {50, 30, 70, 20},
+     Op::Delete,
+     50,
+     {{50, 50, 1}, {30, 50, 0}, {N, N, 0}},
+     "",
+     "30(20,70)"},
+    {"DeletePredecessorHasLeftChild",
+     {50, 30, 70, 20, 40, 35},
+     Op::Delete,
+     50,
+     {{50, 50, 1}, {30, 50, 0}, {40, 50, 0}, {N, N, 0}},
+     "",
+     "40(30(20,35),70)"},
+    {"DeleteAbsent",
+     T,
+     Op::Delete,
+     45,
+     {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}},
+     Messages::DeleteNotFound,
+     TShape},
     {"DeleteFromEmpty", {}, Op::Delete, 3, {}, Messages::DeleteNotFound, ""},
     {"DeleteOnlyNode", {10}, Op::Delete, 10, {{10, 10, 1}, {N, N, 0}}, "", ""},
-    {"WalkInOrder", T, Op::Walk, 0,
+    {"WalkInOrder",
+     T,
+     Op::Walk,
+     0,
      {{20, 20, 0}, {30, 30, 0}, {40, 40, 0}, {50, 50, 0}, {60, 60, 0}, {70, 70, 0}, {80, 80, 0}},
-     "", TShape},
+     "",
+     TShape},
     {"WalkEmpty", {}, Op::Walk, 0, {}, "", ""},
-    {"SignedKeys", {5, -3, -10}, Op::Find, -10,
-     {{5, 5, 0}, {-3, -3, 0}, {-10, -10, 0}, {-10, -10, 1}}, "", "5(-3(-10,.),.)"},
+    {"SignedKeys",
+     {5, -3, -10},
+     Op::Find,
+     -10,
+     {{5, 5, 0}, {-3, -3, 0}, {-10, -10, 0}, {-10, -10, 1}},
+     "",
+     "5(-3(-10,.),.)"},
 };
 
 class TracedOperation : public testing::TestWithParam<Row>
@@ -70,10 +142,18 @@ void run(LiveTree &live, Op op, int key)
 {
     SearchTree &t = live.tree;
     switch (op) {
-    case Op::Insert: t.InsertKey(t.Root, key); break;
-    case Op::Delete: t.DeleteKey(key, t.Root); break;
-    case Op::Find: t.FindKey(t.Root.get(), key); break;
-    case Op::Walk: t.WalkInOrder(t.Root.get()); break;
+    case Op::Insert:
+        t.InsertKey(t.Root, key);
+        break;
+    case Op::Delete:
+        t.DeleteKey(key, t.Root);
+        break;
+    case Op::Find:
+        t.FindKey(t.Root.get(), key);
+        break;
+    case Op::Walk:
+        t.WalkInOrder(t.Root.get());
+        break;
     }
 }
 

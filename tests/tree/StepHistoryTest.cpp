@@ -1,4 +1,5 @@
 #include "StepHistory.h"
+
 #include "TreeShape.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// An off-screen picture and its drawing surface. Shapes are drawn without antialiasing, so
+// every pixel of a shape has exactly the colour asked for. The fill, line and text colours
+// stay as set from one call to the next.
+class Raster
+{
+public:
+    Raster(int width, int height); // white all over
+    ~Raster();
+    Raster(const Raster &) = delete;
+    Raster &operator=(const Raster &) = delete;
+
+    int Width() const { return img.width(); }
+    int Height() const { return img.height(); }
+    // Pixels that stay inside keep their colour; the added area takes the fill colour.
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    QColor BrushColor = Qt::white; // fill
+    QColor PenColor = Qt::black;   // line
+    QColor FontColor = Qt::black;  // text
+
+    // Fills (X1, Y1)..(X2 - 1, Y2 - 1) with the fill colour, bordered in the line colour.
+    void Rectangle(int X1, int Y1, int X2, int Y2);
+    void MoveTo(int X, int Y);
+    // A line in the line colour from the point last moved to; (X, Y) becomes that point.
+    void LineTo(int X, int Y);
+    // The ellipse inscribed in the box of Rectangle, filled and outlined.
+    void Ellipse(int X1, int Y1, int X2, int Y2);
+    // The text with the top-left corner of its box at (X, Y), on a box of the fill colour.
+    void TextOut(int X, int Y, const QString &text);
+
+    const QFont &Font() const { return font; }
+    const QImage &image() const;
+
+private:
+    QPainter &painter();
+    void endPainting() const;
+    void paintedArea(const QRect &area);
+    void resize(int width, int height);
+
+    mutable QImage img;
+    mutable std::unique_ptr<QPainter> activePainter;
+    QFont font;
+    QPoint penPos;
+
+    // Every pixel outside `painted` has the colour `background` while `backgroundKnown` holds,
+    // so whitening the picture need only fill what was painted since the last whitening.
+    QColor background = Qt::white;
+    bool backgroundKnown = true;
+    std::vector<QRect> painted;
+};
