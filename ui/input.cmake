@@ -3,6 +3,8 @@
 add_library(kronolis_input STATIC
   ${CMAKE_CURRENT_LIST_DIR}/InputError.h
   ${CMAKE_CURRENT_LIST_DIR}/RegularFile.cpp ${CMAKE_CURRENT_LIST_DIR}/RegularFile.h
+  ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp ${CMAKE_CURRENT_LIST_DIR}/NumberText.h
+  ${CMAKE_CURRENT_LIST_DIR}/TreeFile.cpp ${CMAKE_CURRENT_LIST_DIR}/TreeFile.h
   ${CMAKE_CURRENT_LIST_DIR}/HelpText.cpp ${CMAKE_CURRENT_LIST_DIR}/HelpText.h
 )
 target_include_directories(kronolis_input PUBLIC ${CMAKE_CURRENT_LIST_DIR})

@@ -29,27 +29,33 @@ TEST_P(HelpTextLinesTest, SplitsAndDecodes)
 
 using namespace std::string_literals;
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, HelpTextLinesTest,
-    testing::Values(
-        LinesCase{"EmptyFile", "", {}}, LinesCase{"NoFinalLineEnd", "one\ntwo", {"one", "two"}},
-        LinesCase{"FinalLineEndAddsNoLine", "one\ntwo\n", {"one", "two"}},
-        LinesCase{"CrLfAndLfAlike", "one\r\ntwo\nthree\r\n", {"one", "two", "three"}},
-        LinesCase{"EmptyLinesKept", "\none\n\n\ntwo\n\n", {"", "one", "", "", "two", ""}},
-        LinesCase{"OnlyALineEnd", "\r\n", {""}},
-        LinesCase{"LoneCrInsideLineIsDropped", "ab\rcd\nef", {"abcd", "ef"}},
-        LinesCase{"LoneCrAtEndIsDropped", "ab\r", {"ab"}},
-        LinesCase{"CrCrLfEndsOneLine", "ab\r\r\ncd", {"ab", "cd"}},
-        LinesCase{"CtrlZAtLineStartEndsText", "one\n\x1atwo\nthree", {"one"}},
-        LinesCase{"CtrlZFirstByte", "\x1aone", {}},
-        LinesCase{"CtrlZInsideLineEndsThatLine", "one\x1a skipped\ntwo", {"one", "two"}},
-        LinesCase{"CtrlZInsideLastLine", "one\ntw\x1ao", {"one", "tw"}},
-        LinesCase{"CtrlZAfterCr", "one\n\r\x1atwo\nthree", {"one", "", "three"}},
-        LinesCase{"Cyrillic", "\xcf\xf0\xe8\xe2\xe5\xf2", {"Привет"}},
-        LinesCase{"CyrillicYoAndQuotes", "\xa8\xb8 \xab\xbb \xb9", {"Ёё «» №"}},
-        LinesCase{"UndefinedByteIsReplaced", "a\x98z", {"a\xEF\xBF\xBDz"}},
-        LinesCase{"ControlBytesAndNulKept", "a\tb\0c"s, {"a\tb\0c"s}}),
-    [](const testing::TestParamInfo<LinesCase> &row) { return row.param.name; });
+const LinesCase linesCases[] = {
+    {"EmptyFile", "", {}},
+    {"NoFinalLineEnd", "one\ntwo", {"one", "two"}},
+    {"FinalLineEndAddsNoLine", "one\ntwo\n", {"one", "two"}},
+    {"CrLfAndLfAlike", "one\r\ntwo\nthree\r\n", {"one", "two", "three"}},
+    {"EmptyLinesKept", "\none\n\n\ntwo\n\n", {"", "one", "", "", "two", ""}},
+    {"OnlyALineEnd", "\r\n", {""}},
+    {"LoneCrInsideLineIsDropped", "ab\rcd\nef", {"abcd", "ef"}},
+    {"LoneCrAtEndIsDropped", "ab\r", {"ab"}},
+    {"CrCrLfEndsOneLine", "ab\r\r\ncd", {"ab", "cd"}},
+    {"CtrlZAtLineStartEndsText", "one\n\x1atwo\nthree", {"one"}},
+    {"CtrlZFirstByte", "\x1aone", {}},
+    {"CtrlZInsideLineEndsThatLine", "one\x1a skipped\ntwo", {"one", "two"}},
+    {"CtrlZInsideLastLine", "one\ntw\x1ao", {"one", "tw"}},
+    {"CtrlZAfterCr", "one\n\r\x1atwo\nthree", {"one", "", "three"}},
+    {"Cyrillic", "\xcf\xf0\xe8\xe2\xe5\xf2", {"Привет"}},
+    {"CyrillicYoAndQuotes", "\xa8\xb8 \xab\xbb \xb9", {"Ёё «» №"}},
+    {"UndefinedByteIsReplaced", "a\x98z", {"a\xEF\xBF\xBDz"}},
+    {"ControlBytesAndNulKept", "a\tb\0c"s, {"a\tb\0c"s}},
+};
+
+std::string rowName(const testing::TestParamInfo<LinesCase> &row)
+{
+    return row.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, HelpTextLinesTest, testing::ValuesIn(linesCases), rowName);
 
 class HelpTextFileTest : public testing::Test
 {
