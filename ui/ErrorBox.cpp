@@ -1,0 +1,45 @@
+#include "ErrorBox.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+void showMessageBox(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+ErrorBoxFunction &currentFunction()
+{
+    static ErrorBoxFunction function = showMessageBox;
+    return function;
+}
+
+} // namespace
+
+QString ErrorBoxTitle()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ShowErrorBox(const QString &message)
+{
+    currentFunction()(ErrorBoxTitle(), ErrorBoxText(message));
+}
+
+ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction function)
+{
+    return std::exchange(currentFunction(), std::move(function));
+}

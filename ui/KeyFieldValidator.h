@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QValidator>
+
+// The key field's rule: three characters only when the first is a minus sign, so the field
+// never holds more than a sign and two digits. The length limit itself is the field's
+// maximum length.
+class KeyFieldValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+};
