@@ -1,0 +1,67 @@
+#include "Help1.h"
+
+#include "HelpText.h"
+#include "ProgramLook.h"
+
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include <string>
+
+TForm3::TForm3(QWidget *parent) : QDialog(parent)
+{
+    // A fixed dialog frame whose only button is the close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Помощь"));
+    setFixedSize(379, 424);
+    move(443, 174);
+    setFont(ProgramFont());
+    setWindowIcon(ProgramIcon());
+    QPalette look = palette();
+    look.setColor(QPalette::Window, look.color(QPalette::Button));
+    setPalette(look);
+    setAutoFillBackground(true);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(152, 392, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 24, 345, 353);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setReadOnly(true);
+    // Read-only, yet with a caret the keys move; the text scrolls to keep it in view.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setTabChangesFocus(true);
+    QPalette memoLook = Memo1->palette();
+    memoLook.setColor(QPalette::Base, look.color(QPalette::Window));
+    Memo1->setPalette(memoLook);
+
+    setTabOrder(Button1, Memo1);
+
+    FormCreate();
+}
+
+void TForm3::FormCreate()
+{
+    Memo1->clear();
+    QStringList lines;
+    for (const std::string &line : ReadHelpText("Readme.txt"))
+        lines.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
+    // One text for all lines, so that empty lines (the first one too) keep their places.
+    if (!lines.isEmpty())
+        Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TForm3::Button1Click()
+{
+    close();
+}
