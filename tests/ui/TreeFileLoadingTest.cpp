@@ -1,0 +1,176 @@
+#include "MainWindowFixture.h"
+#include "TreeShape.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QColor Silver(192, 192, 192), Red(255, 0, 0);
+
+class TreeFileLoading : public MainWindowTest
+{
+protected:
+    QTemporaryDir folder;
+
+    QString file(const char *name, const QByteArray &bytes)
+    {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    void load(const QString &path)
+    {
+        nextFile = path;
+        click(form->Button2);
+    }
+
+    // The controls as a load leaves them: a new tree, no action chosen.
+    void expectReset()
+    {
+        EXPECT_TRUE(form->RadioGroup1->isEnabled());
+        EXPECT_EQ(form->RadioGroup1->ItemIndex(), -1);
+        EXPECT_FALSE(form->Button3->isEnabled());
+        EXPECT_FALSE(form->Button4->isEnabled());
+        EXPECT_FALSE(form->Button5->isEnabled());
+        EXPECT_EQ(form->Button5->text(), QStringLiteral("Авто"));
+        EXPECT_FALSE(form->Edit1->isEnabled());
+        EXPECT_EQ(form->Edit1->text(), QString());
+        EXPECT_EQ(form->Edit1->maxLength(), 2);
+        EXPECT_FALSE(form->Edit2->isEnabled());
+        EXPECT_EQ(form->Edit2->text(), QString());
+        EXPECT_FALSE(form->TrackBar1->isVisible());
+        EXPECT_EQ(form->Label1->text(), QString());
+        EXPECT_FALSE(form->AutoMode);
+        EXPECT_FALSE(form->Timer1->isActive());
+        EXPECT_FALSE(form->Prepared);
+    }
+};
+
+TEST_F(TreeFileLoading, GoodFileReplacesTheTreeAndWaitsForAnAction)
+{
+    buildTree({1, 2});
+    choose(Delete);
+    typeKey(QStringLiteral("9"));
+    next();
+    next();
+    next();
+    const QString message = form->Label2->text();
+    ASSERT_FALSE(message.isEmpty());
+
+    load(file("full.btf", "50 30 70 20 40 60 80"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(Shape(form->Tree.Root.get()), "50(30(20,40),70(60,80))");
+    expectReset();
+    EXPECT_EQ(form->History.StepCount(), 2);
+    EXPECT_EQ(form->History.StepPos, 0);
+    EXPECT_EQ(Shape(form->History.Steps(1).Snapshot.get()), "50(30(20,40),70(60,80))");
+    EXPECT_EQ(form->History.Steps(1).Key1, NoKey);
+    EXPECT_EQ(form->Label2->text(), message);
+    EXPECT_EQ(shownSize(), QSize(825, 449));
+    for (QPoint c : {QPoint(412, 30), QPoint(206, 100), QPoint(721, 170)})
+        EXPECT_TRUE(HasColour(shown(), c.x() - 10, c.y(), Silver));
+}
+
+TEST_F(TreeFileLoading, MenuItemLoadsToo)
+{
+    nextFile = file("chain.btf", "1 2 3 4 5\n");
+    form->N5->trigger();
+    EXPECT_EQ(Shape(form->Tree.Root.get()), "1(.,2(.,3(.,4(.,5))))");
+    EXPECT_EQ(shownSize(), QSize(960, 449));
+}
+
+TEST_F(TreeFileLoading, CancelledDialogChangesNothing)
+{
+    buildTree({5, 3});
+    choose(Find);
+    typeKey(QStringLiteral("3"));
+    click(form->Button5);
+    const QImage before = shown();
+    const int pos = form->History.StepPos;
+    load(QString());
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_TRUE(form->AutoMode);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), Find);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->History.StepPos, pos);
+    EXPECT_EQ(Shape(form->Tree.Root.get()), "5(3,.)");
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_F(TreeFileLoading, MissingFileKeepsTheOldTreeButResetsTheControls)
+{
+    buildTree({5, 3, 8});
+    choose(Find);
+    typeKey(QStringLiteral("8"));
+    next();
+    const QImage before = shown();
+    load(folder.filePath(QStringLiteral("missing.btf")));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("File not found.")});
+    expectReset();
+    EXPECT_EQ(Shape(form->Tree.Root.get()), "5(3,8)");
+    EXPECT_EQ(form->History.StepPos, 2);
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_F(TreeFileLoading, MissingFolderAndFolderAsFile)
+{
+    load(folder.filePath(QStringLiteral("nowhere/tree.btf")));
+    load(folder.path());
+    EXPECT_EQ(errors,
+              (QStringList{QStringLiteral("Invalid filename."), QStringLiteral("I/O error 21.")}));
+}
+
+TEST_F(TreeFileLoading, PartialLoadShowsOnlyAfterAnActionIsChosen)
+{
+    buildTree({50, 30, 70});
+    const QImage before = shown();
+    const int count = form->History.StepCount();
+    load(file("bad.btf", "5 abc 7\n"));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Invalid numeric input.")});
+    EXPECT_EQ(Shape(form->Tree.Root.get()), "5");
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(form->History.StepCount(), count);
+    expectReset();
+
+    choose(Find);
+    EXPECT_EQ(form->History.StepCount(), 2);
+    EXPECT_EQ(Shape(form->History.Steps(1).Snapshot.get()), "5");
+    EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, Silver));
+    EXPECT_TRUE(HasColour(shown(), 206 - 10, 100, QColor(255, 255, 255)));
+}
+
+TEST_F(TreeFileLoading, LoadDuringAutomaticSteppingStopsIt)
+{
+    buildTree({5, 3, 8});
+    choose(Walk);
+    click(form->Button5);
+    QTRY_VERIFY_WITH_TIMEOUT(form->History.StepPos >= 2, 2000);
+    load(file("walk.btf", "2 1 3"));
+    expectReset();
+    EXPECT_EQ(form->Button5->text(), QStringLiteral("Авто"));
+    QTest::qWait(250);
+    EXPECT_EQ(form->History.StepPos, 0);
+    EXPECT_EQ(form->Edit2->text(), QString());
+}
+
+TEST_F(TreeFileLoading, EveryExampleLoads)
+{
+    const QDir examples(QStringLiteral(KRONOLIS_SOURCE_DIR "/data/examples"));
+    const QStringList names = examples.entryList({QStringLiteral("*.btf")});
+    ASSERT_GE(names.size(), 6);
+    for (const QString &name : names) {
+        load(examples.filePath(name));
+        EXPECT_TRUE(errors.isEmpty())
+            << name.toStdString() << ": " << errors.join(u' ').toStdString();
+        EXPECT_NE(form->Tree.Root, nullptr) << name.toStdString();
+        EXPECT_EQ(shownSize(), TreePicture::SizeFor(form->Tree.Root.get())) << name.toStdString();
+    }
+}
+
+} // namespace
