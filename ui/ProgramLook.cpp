@@ -19,18 +19,18 @@ QImage ProgramIconImage(int size)
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, size > 16);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
 
     // Root on top, two children below it, the left child with a child of its own.
-    const QPointF root(16, 7), left(8, 17), right(24, 17), leaf(13, 26);
-    painter.setPen(QPen(Qt::black, 2));
+    const QPointF root(16, 6), left(7, 17), right(25, 17), leaf(12, 27);
+    painter.setPen(QPen(Qt::black, size > 16 ? 1.5 : 2.0));
     painter.drawLine(root, left);
     painter.drawLine(root, right);
     painter.drawLine(left, leaf);
     auto circle = [&](QPointF centre, QColor fill) {
         painter.setBrush(fill);
-        painter.drawEllipse(centre, 5, 5);
+        painter.drawEllipse(centre, 4.5, 4.5);
     };
     circle(root, QColor(255, 0, 0));
     circle(left, QColor(192, 192, 192));
