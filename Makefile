@@ -36,6 +36,16 @@ bench: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen bench/run-all $(BUILD)
 
+fuzz: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DKRONOLIS_FUZZ=ON -DKRONOLIS_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	fuzz/run fuzz $(FUZZ_BUILD) 60
+
+fuzz-corpora: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DKRONOLIS_FUZZ=ON -DKRONOLIS_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	fuzz/run corpora $(FUZZ_BUILD)
+
 package: build
 	cd $(BUILD) && cpack -G DEB
 

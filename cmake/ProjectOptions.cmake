@@ -18,6 +18,6 @@ endif()
 
 if(KRONOLIS_FUZZ)
   # Instrument the libraries for coverage; the fuzz targets add the libFuzzer driver.
-  target_compile_options(kronolis_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_compile_options(kronolis_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
   target_link_options(kronolis_options INTERFACE -fsanitize=address,undefined)
 endif()
