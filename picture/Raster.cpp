@@ -1,7 +1,9 @@
 #include "Raster.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -17,9 +19,31 @@ QFont pictureFont()
 } // namespace
 
 Raster::Raster(int width, int height)
-    : img(width, height, QImage::Format_RGB32), font(pictureFont())
+    : store(std::make_shared<QImage>(width, height, QImage::Format_RGB32)), font(pictureFont()),
+      metrics(font)
 {
-    img.fill(Qt::white);
+    store->fill(Qt::white);
+    viewStore(width, height);
+}
+
+void Raster::viewStore(int width, int height)
+{
+    // The view shares the store: a copy of the picture taken outside keeps the store alive.
+    auto *owner = new std::shared_ptr<QImage>(store);
+    img = QImage(
+        store->bits(), width, height, store->bytesPerLine(), QImage::Format_RGB32,
+        [](void *info) { delete static_cast<std::shared_ptr<QImage> *>(info); }, owner);
+}
+
+bool Raster::storeHolds(int width, int height) const
+{
+    // A copy of the picture that was painted on afterwards gave `img` pixels of its own.
+    if (img.constBits() != store->constBits())
+        return false;
+    if (width > store->width() || height > store->height())
+        return false;
+    // A picture far smaller than the store lets the store's memory go.
+    return qint64(width) * height * 4 >= qint64(store->width()) * store->height();
 }
 
 Raster::~Raster() = default;
@@ -45,10 +69,25 @@ const QImage &Raster::image() const
     return img;
 }
 
+namespace {
+
+// Past this many areas, whitening the whole picture once is cheaper than keeping the list:
+// redrawing the same nodes over and over would otherwise grow it without end.
+constexpr std::size_t MaxPaintedAreas = 16384;
+
+} // namespace
+
 void Raster::paintedArea(const QRect &area)
 {
-    if (backgroundKnown)
-        painted.push_back(area);
+    ++changeCount;
+    if (!backgroundKnown)
+        return;
+    if (painted.size() == MaxPaintedAreas) {
+        backgroundKnown = false;
+        painted.clear();
+        return;
+    }
+    painted.push_back(area);
 }
 
 void Raster::resize(int width, int height)
@@ -56,14 +95,35 @@ void Raster::resize(int width, int height)
     if (width == img.width() && height == img.height())
         return;
     endPainting();
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(BrushColor);
-    {
-        QPainter p(&grown);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, img, 0, 0, std::min(width, img.width()), std::min(height, img.height()));
+    ++changeCount;
+    const int keptWidth = std::min(width, img.width());
+    const int keptHeight = std::min(height, img.height());
+    if (storeHolds(width, height)) {
+        viewStore(width, height);
+        // The store holds older pixels outside the part kept: the added area is filled.
+        QPainter p(&img);
+        p.fillRect(QRect(keptWidth, 0, width - keptWidth, height), BrushColor);
+        p.fillRect(QRect(0, keptHeight, keptWidth, height - keptHeight), BrushColor);
+    } else if (backgroundKnown && painted.empty() && BrushColor == background) {
+        // All one colour, and the added area takes it too: nothing to keep, so the old pixels
+        // go before the new ones are taken, and a large picture is never held twice.
+        img = QImage();
+        store.reset();
+        store = std::make_shared<QImage>(width, height, QImage::Format_RGB32);
+        store->fill(background);
+        viewStore(width, height);
+    } else {
+        auto grown = std::make_shared<QImage>(width, height, QImage::Format_RGB32);
+        grown->fill(BrushColor);
+        {
+            QPainter p(grown.get());
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, img, 0, 0, keptWidth, keptHeight);
+        }
+        img = QImage();
+        store = std::move(grown);
+        viewStore(width, height);
     }
-    img = std::move(grown);
     if (BrushColor != background) {
         backgroundKnown = false;
         painted.clear();
@@ -78,6 +138,11 @@ void Raster::SetWidth(int width)
 void Raster::SetHeight(int height)
 {
     resize(img.width(), height);
+}
+
+void Raster::SetSize(int width, int height)
+{
+    resize(width, height);
 }
 
 void Raster::Rectangle(int X1, int Y1, int X2, int Y2)
@@ -100,6 +165,7 @@ void Raster::Rectangle(int X1, int Y1, int X2, int Y2)
         background = BrushColor;
         backgroundKnown = true;
         painted.clear();
+        ++changeCount;
         return;
     }
 
@@ -122,7 +188,16 @@ void Raster::LineTo(int X, int Y)
     QPainter &p = painter();
     p.setPen(QPen(PenColor, 0));
     p.drawLine(penPos, to);
-    paintedArea(QRect(penPos, to).normalized().adjusted(-1, -1, 1, 1));
+    // A long slanting line in pieces: their boxes hold far fewer pixels than the line's box,
+    // and whitening fills only them. Each box has a margin for the pixels' rounding.
+    const QPoint delta = to - penPos;
+    const int pieces = std::max(1, std::max(std::abs(delta.x()), std::abs(delta.y())) / 32);
+    QPoint from = penPos;
+    for (int i = 1; i <= pieces; ++i) {
+        const QPoint next = penPos + delta * i / pieces;
+        paintedArea(QRect(from, next).normalized().adjusted(-2, -2, 2, 2));
+        from = next;
+    }
     penPos = to;
 }
 
@@ -140,8 +215,10 @@ void Raster::Ellipse(int X1, int Y1, int X2, int Y2)
 
 void Raster::TextOut(int X, int Y, const QString &text)
 {
-    const QFontMetrics metrics(font);
-    const QRect box(X, Y, metrics.horizontalAdvance(text), metrics.height());
+    auto width = textWidths.constFind(text);
+    if (width == textWidths.constEnd())
+        width = textWidths.insert(text, metrics.horizontalAdvance(text));
+    const QRect box(X, Y, *width, metrics.height());
     QPainter &p = painter();
     p.fillRect(box, BrushColor);
     p.setPen(FontColor);

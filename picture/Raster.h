@@ -2,11 +2,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +31,8 @@ public:
     // Pixels that stay inside keep their colour; the added area takes the fill colour.
     void SetWidth(int width);
     void SetHeight(int height);
+    // SetHeight then SetWidth in one step, without an image of the size in between.
+    void SetSize(int width, int height);
 
     QColor BrushColor = Qt::white; // fill
     QColor PenColor = Qt::black;   // line
@@ -46,15 +51,27 @@ public:
     const QFont &Font() const { return font; }
     const QImage &image() const;
 
+    // Counts the calls that may have changed pixels or the size: while it stays the same,
+    // the picture is unchanged.
+    std::uint64_t changes() const { return changeCount; }
+
 private:
     QPainter &painter();
     void endPainting() const;
     void paintedArea(const QRect &area);
     void resize(int width, int height);
+    bool storeHolds(int width, int height) const;
+    void viewStore(int width, int height);
 
+    // The pixels live in `store`, which may be larger than the picture: `img` is its top-left
+    // part. A picture that shrinks, or grows back within the store, keeps its memory instead
+    // of taking new memory, which the system must first map in, page by page.
+    std::shared_ptr<QImage> store;
     mutable QImage img;
     mutable std::unique_ptr<QPainter> activePainter;
+    QHash<QString, int> textWidths;
     QFont font;
+    QFontMetrics metrics;
     QPoint penPos;
 
     // Every pixel outside `painted` has the colour `background` while `backgroundKnown` holds,
@@ -62,4 +79,5 @@ private:
     QColor background = Qt::white;
     bool backgroundKnown = true;
     std::vector<QRect> painted;
+    std::uint64_t changeCount = 0;
 };

@@ -37,6 +37,9 @@ struct TreePicture::Draw
     bool trimmed;
     bool keyOrder;  // one column per node in ascending key order
     int columnLeft; // x of the left edge of the first column
+    // The nodes as Picture shows them before this draw, when it shows this tree; else null.
+    const std::vector<DrawnNode> *before;
+    std::vector<DrawnNode> after;
 };
 
 QSize TreePicture::SizeFor(const TNode *tree)
@@ -50,26 +53,53 @@ QSize TreePicture::SizeFor(const TNode *tree)
     return {std::max(ViewWidth, SlotWidth * (NodeCount(tree) + 1)), height};
 }
 
+bool TreePicture::stillShows(const TNode *tree) const
+{
+    if (drawnAt != Picture.changes())
+        return false;
+    std::size_t index = 0;
+    auto same = [&](auto &&self, const TNode *node) -> bool {
+        if (!node)
+            return true;
+        if (index == drawn.size())
+            return false;
+        const DrawnNode &d = drawn[index++];
+        return d.key == node->Key && d.hasLeft == bool(node->Left) &&
+               d.hasRight == bool(node->Right) && self(self, node->Left.get()) &&
+               self(self, node->Right.get());
+    };
+    return same(same, tree) && index == drawn.size();
+}
+
 void TreePicture::DrawTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2,
                            std::uint8_t Hit, std::uint8_t Forward, int Action, QString &inOrderLine)
 {
-    Picture.BrushColor = Qt::white;
-    Picture.PenColor = Qt::white;
-    Picture.Rectangle(0, 0, Picture.Width(), Picture.Height());
+    Draw draw{Key1, Key2, Hit, Forward, Action, inOrderLine, false, false, 0, nullptr, {}};
+    // The picture of the same tree differs only in the colours of the nodes, and no node's
+    // circle, text or edge overlaps another's: redrawing the nodes whose colour changes gives
+    // exactly the picture a draw from scratch gives.
+    if (stillShows(tree)) {
+        draw.before = &drawn;
+    } else {
+        Picture.BrushColor = Qt::white;
+        Picture.PenColor = Qt::white;
+        Picture.Rectangle(0, 0, Picture.Width(), Picture.Height());
+        const QSize size = SizeFor(tree);
+        Picture.SetSize(size.width(), size.height()); // white all over, as the fill is white
+    }
+    const int W = Picture.Width();
 
-    const QSize size = SizeFor(tree);
-    Picture.SetHeight(size.height());
-    Picture.SetWidth(size.width());
-    const int W = size.width();
-
-    Draw draw{Key1, Key2, Hit, Forward, Action, inOrderLine, false, false, 0};
     draw.keyOrder = TreeLevels(tree) > MaxSlotLevels;
+    draw.after.reserve(drawn.size());
     int rootX = W / 2;
     if (draw.keyOrder) {
         draw.columnLeft = (W - SlotWidth * NodeCount(tree)) / 2;
         rootX = draw.columnLeft + SlotWidth * NodeCount(tree->Left.get()) + SlotWidth / 2;
     }
     DrawSubtree(draw, tree, rootX, RootY, rootX, RootY, 0, 0);
+
+    drawn = std::move(draw.after);
+    drawnAt = Picture.changes();
 }
 
 void TreePicture::DrawSubtree(Draw &draw, const TNode *node, int x, int y, int parentX, int parentY,
@@ -82,17 +112,14 @@ void TreePicture::DrawSubtree(Draw &draw, const TNode *node, int x, int y, int p
         draw.trimmed = true;
     }
 
-    if (node->Key == draw.Key1 || node->Key == draw.Key2) {
-        if (draw.Hit == 1) {
-            DrawNode(node->Key, parentX, parentY, x, y, NodeRadius, Target);
-        } else {
-            DrawNode(node->Key, parentX, parentY, x, y, NodeRadius, Visited);
-            if (draw.Action == InOrderAction && draw.Forward == 1)
-                draw.inOrderLine += QString::number(node->Key) + QStringLiteral("  ");
-        }
-    } else {
-        DrawNode(node->Key, parentX, parentY, x, y, NodeRadius, Plain);
-    }
+    const bool marked = node->Key == draw.Key1 || node->Key == draw.Key2;
+    const int kind = !marked ? Plain : draw.Hit == 1 ? Target : Visited;
+    const std::size_t index = draw.after.size();
+    if (!draw.before || (*draw.before)[index].kind != kind)
+        DrawNode(node->Key, parentX, parentY, x, y, NodeRadius, kind);
+    draw.after.push_back({node->Key, bool(node->Left), bool(node->Right), kind});
+    if (kind == Visited && draw.Action == InOrderAction && draw.Forward == 1)
+        draw.inOrderLine += QString::number(node->Key) + QStringLiteral("  ");
 
     const TNode *left = node->Left.get();
     const TNode *right = node->Right.get();

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // The picture of one recorded step: the tree drawn as numbered circles hung by lines from
 // their parents, the marked nodes red (visited) or green (the target).
@@ -28,7 +30,9 @@ public:
     // White, 822 x 449, until the first draw.
     Raster Picture{822, ViewHeight};
 
-    // Draws the tree from scratch onto Picture, marking the nodes whose key is Key1 or Key2.
+    // Draws the tree onto Picture, marking the nodes whose key is Key1 or Key2. The picture is
+    // always the one a draw from scratch gives; when Picture still holds the last draw and
+    // the tree is the same, only the nodes whose colour changes are drawn again.
     // While Action is the in-order walk, a forward draw appends each visited key to
     // inOrderLine and a backward draw of a non-empty tree removes its last key.
     void DrawTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit,
@@ -39,6 +43,19 @@ public:
 
 private:
     struct Draw; // the state of one draw
+
+    // A node as the last draw left it, in pre-order.
+    struct DrawnNode
+    {
+        std::int32_t key;
+        bool hasLeft;
+        bool hasRight;
+        int kind;
+    };
+    std::vector<DrawnNode> drawn;
+    std::optional<std::uint64_t> drawnAt; // Picture.changes() right after the last draw
+
+    bool stillShows(const TNode *tree) const;
 
     void DrawSubtree(Draw &draw, const TNode *node, int x, int y, int parentX, int parentY,
                      int depth, int firstColumn);

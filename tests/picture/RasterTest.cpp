@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const QColor White(255, 255, 255), Black(0, 0, 0), Red(255, 0, 0), Blue(0, 0, 255);
@@ -68,6 +70,41 @@ TEST(Raster, ResizingKeepsPixelsAndFillsTheAddedAreaWithTheFillColour)
     r.SetWidth(3);
     EXPECT_EQ(r.image().size(), QSize(3, 12));
     EXPECT_TRUE(HasColour(r.image(), 2, 2, Red));
+}
+
+TEST(Raster, GrowingBackFillsTheAddedAreaWithTheFillColourNotWhatWasThereBefore)
+{
+    Raster r(40, 30);
+    r.BrushColor = Red;
+    r.PenColor = Red;
+    r.Rectangle(0, 0, 40, 30);
+    r.SetWidth(30); // the picture shrinks and keeps its memory
+    r.SetHeight(20);
+    r.BrushColor = Blue;
+    r.SetWidth(40);
+    r.SetHeight(30);
+    EXPECT_TRUE(HasColour(r.image(), 29, 19, Red));
+    EXPECT_TRUE(HasColour(r.image(), 35, 5, Blue));
+    EXPECT_TRUE(HasColour(r.image(), 5, 25, Blue));
+    EXPECT_TRUE(HasColour(r.image(), 39, 29, Blue));
+    KeepPictureOnFailure(r.image());
+}
+
+TEST(Raster, ACopyOfThePictureOutlivesResizingAndDrawing)
+{
+    auto r = std::make_unique<Raster>(20, 10);
+    r->BrushColor = Red;
+    r->PenColor = Red;
+    r->Rectangle(0, 0, 5, 5);
+    const QImage copy = r->image();
+    r->BrushColor = Blue;
+    r->Rectangle(0, 0, 20, 10); // drawn on after the copy was taken
+    r->SetSize(400, 300);       // new memory for the larger picture
+    r->SetSize(10, 5);          // and back to less than before
+    r.reset();
+    EXPECT_EQ(copy.size(), QSize(20, 10));
+    EXPECT_TRUE(HasColour(copy, 2, 2, Red));
+    EXPECT_TRUE(HasColour(copy, 10, 5, White));
 }
 
 TEST(Raster, TextStandsOnAnOpaqueBoxOfTheFillColour)

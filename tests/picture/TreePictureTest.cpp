@@ -337,4 +337,51 @@ TEST_F(TreePictureTest, DrawDoesNotDependOnWhatWasDrawnBefore)
     }
 }
 
+// Runs of steps as the step controller draws them: the same tree several times with the marks
+// moving (each draw redraws only what changed), then a changed tree, in both layouts, growing
+// and shrinking. Every draw on the reused picture equals a draw on a fresh, white one.
+TEST_F(TreePictureTest, RedrawingTheSameOrAChangedTreeGivesTheFreshPicture)
+{
+    std::mt19937 random(11);
+    auto pick = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    std::vector<int> keys;
+    for (int round = 0; round < 36; ++round) {
+        switch (round % 6) {
+        case 0: // a fresh random tree
+            keys = range(-99, 99);
+            std::shuffle(keys.begin(), keys.end(), random);
+            keys.resize(pick(0, 60));
+            break;
+        case 1: // a chain, drawn in key order from 9 levels on
+            keys = pick(0, 1) ? range(1, pick(1, 40)) : range(pick(1, 40), 1);
+            break;
+        case 2: // a tree of 8 levels
+            keys = fullTree(7);
+            keys.push_back(0);
+            keys.push_back(pick(128, 200));
+            break;
+        default: // one key more or one less, as an insertion or a deletion leaves it
+            if (!keys.empty() && pick(0, 1))
+                keys.erase(keys.begin() + pick(0, int(keys.size()) - 1));
+            else
+                keys.push_back(pick(-99, 99));
+        }
+        live = std::make_unique<LiveTree>(keys);
+        const TNode *tree = live->tree.Root.get();
+        for (int step = 0; step < 5; ++step) {
+            const bool none = keys.empty() || pick(0, 4) == 0;
+            const int key1 = none ? NoKey : keys[pick(0, int(keys.size()) - 1)];
+            const int key2 = none || pick(0, 3) ? key1 : keys[pick(0, int(keys.size()) - 1)];
+            const auto hit = std::uint8_t(pick(0, 2) == 0);
+            picture.DrawTree(tree, key1, key2, hit, 0, 0, line);
+            TreePicture fresh;
+            QString unused;
+            fresh.DrawTree(tree, key1, key2, hit, 0, 0, unused);
+            ASSERT_EQ(image(), fresh.Picture.image()) << "round " << round << ", step " << step;
+        }
+    }
+}
+
 } // namespace
