@@ -132,7 +132,7 @@ void stepForward(benchmark::State &state, const std::vector<int> &keys, bool shr
 
 // Steps back and forth between the last two steps of deleting the deepest key: the target
 // step and the final step, whose tree has lost that key, so every step draws a new tree.
-void stepToNewTree(benchmark::State &state, const std::vector<int> &keys)
+void stepToChangedTree(benchmark::State &state, const std::vector<int> &keys)
 {
     SteppingWindow window(keys, false, DeleteAction);
     window.goToLastStep();
@@ -199,17 +199,29 @@ int main(int argc, char **argv)
                         goal,
                         AtMost(shape.goalMs)});
     }
-    // A step to a tree that differs from the one shown draws the whole picture anew.
-    for (const Shape &shape : {shapes[1], shapes[3]}) {
-        const std::string step = std::string("StepToNewTree/") + shape.name;
-        benchmark::RegisterBenchmark(step.c_str(), stepToNewTree, shape.keys)
+    // Steps to a tree that differs from the one shown: one node fewer, and, with a level
+    // fewer, a picture of another size, which is drawn whole.
+    const Shape changed[] = {
+        shapes[1],
+        {"EightToSevenLevels", "8 levels <-> 7 levels, 128 nodes", BenchTrees::SevenLevelsAndOne(),
+         2},
+        shapes[3],
+    };
+    for (const Shape &shape : changed) {
+        const std::string step = std::string("StepToChangedTree/") + shape.name;
+        const std::string fill = std::string("FillRaster/") + shape.name;
+        benchmark::RegisterBenchmark(step.c_str(), stepToChangedTree, shape.keys)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
+        if (shape.name == std::string("EightToSevenLevels"))
+            benchmark::RegisterBenchmark(fill.c_str(), fillRaster, shape.keys)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
         const std::string goal = shape.goalMs == 2 ? "<= 2 ms" : "<= 16 ms (one frame)";
         rows.push_back({"one step to a changed tree",
                         shape.text,
                         {step, {}},
-                        {std::string("FillRaster/") + shape.name, {}},
+                        {fill, {}},
                         "ms",
                         goal,
                         AtMost(shape.goalMs)});

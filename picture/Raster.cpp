@@ -23,6 +23,7 @@ Raster::Raster(int width, int height)
       metrics(font)
 {
     store->fill(Qt::white);
+    spare = QColor(Qt::white);
     viewStore(width, height);
 }
 
@@ -99,11 +100,23 @@ void Raster::resize(int width, int height)
     const int keptWidth = std::min(width, img.width());
     const int keptHeight = std::min(height, img.height());
     if (storeHolds(width, height)) {
+        const std::optional<QColor> added = spare; // the colour of the area added, if known
+        const bool uniform = backgroundKnown && painted.empty();
+        const bool nothingOutside = store->size() == img.size();
+        if (width < img.width() || height < img.height()) {
+            // Pixels of the picture now fall outside it: they join what lies there.
+            spare = uniform && (nothingOutside || spare == background)
+                        ? std::optional<QColor>(background)
+                        : std::nullopt;
+        }
         viewStore(width, height);
-        // The store holds older pixels outside the part kept: the added area is filled.
-        QPainter p(&img);
-        p.fillRect(QRect(keptWidth, 0, width - keptWidth, height), BrushColor);
-        p.fillRect(QRect(0, keptHeight, keptWidth, height - keptHeight), BrushColor);
+        // The store holds older pixels outside the part kept: the added area is filled,
+        // unless they have the fill colour already.
+        if (added != BrushColor) {
+            QPainter p(&img);
+            p.fillRect(QRect(keptWidth, 0, width - keptWidth, height), BrushColor);
+            p.fillRect(QRect(0, keptHeight, keptWidth, height - keptHeight), BrushColor);
+        }
     } else if (backgroundKnown && painted.empty() && BrushColor == background) {
         // All one colour, and the added area takes it too: nothing to keep, so the old pixels
         // go before the new ones are taken, and a large picture is never held twice.
@@ -112,6 +125,7 @@ void Raster::resize(int width, int height)
         store = std::make_shared<QImage>(width, height, QImage::Format_RGB32);
         store->fill(background);
         viewStore(width, height);
+        spare = background;
     } else {
         auto grown = std::make_shared<QImage>(width, height, QImage::Format_RGB32);
         grown->fill(BrushColor);
@@ -123,6 +137,7 @@ void Raster::resize(int width, int height)
         img = QImage();
         store = std::move(grown);
         viewStore(width, height);
+        spare = std::nullopt;
     }
     if (BrushColor != background) {
         backgroundKnown = false;
@@ -182,22 +197,31 @@ void Raster::MoveTo(int X, int Y)
     penPos = QPoint(X, Y);
 }
 
+std::vector<QRect> Raster::LineAreas(QPoint from, QPoint to)
+{
+    // A long slanting line in pieces: their boxes hold far fewer pixels than the line's box,
+    // and whitening fills only them. Each box has a margin for the pixels' rounding.
+    const QPoint delta = to - from;
+    const int pieces = std::max(1, std::max(std::abs(delta.x()), std::abs(delta.y())) / 32);
+    std::vector<QRect> areas;
+    areas.reserve(std::size_t(pieces));
+    QPoint start = from;
+    for (int i = 1; i <= pieces; ++i) {
+        const QPoint end = from + delta * i / pieces;
+        areas.push_back(QRect(start, end).normalized().adjusted(-2, -2, 2, 2));
+        start = end;
+    }
+    return areas;
+}
+
 void Raster::LineTo(int X, int Y)
 {
     const QPoint to(X, Y);
     QPainter &p = painter();
     p.setPen(QPen(PenColor, 0));
     p.drawLine(penPos, to);
-    // A long slanting line in pieces: their boxes hold far fewer pixels than the line's box,
-    // and whitening fills only them. Each box has a margin for the pixels' rounding.
-    const QPoint delta = to - penPos;
-    const int pieces = std::max(1, std::max(std::abs(delta.x()), std::abs(delta.y())) / 32);
-    QPoint from = penPos;
-    for (int i = 1; i <= pieces; ++i) {
-        const QPoint next = penPos + delta * i / pieces;
-        paintedArea(QRect(from, next).normalized().adjusted(-2, -2, 2, 2));
-        from = next;
-    }
+    for (const QRect &area : LineAreas(penPos, to))
+        paintedArea(area);
     penPos = to;
 }
 
@@ -210,18 +234,33 @@ void Raster::Ellipse(int X1, int Y1, int X2, int Y2)
     p.setPen(QPen(PenColor, 0));
     p.setBrush(BrushColor);
     p.drawEllipse(box.adjusted(0, 0, -1, -1));
-    paintedArea(box.adjusted(-2, -2, 2, 2));
+    paintedArea(EllipseArea(X1, Y1, X2, Y2));
 }
 
-void Raster::TextOut(int X, int Y, const QString &text)
+QRect Raster::EllipseArea(int X1, int Y1, int X2, int Y2)
+{
+    return QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)).adjusted(-2, -2, 2, 2);
+}
+
+QRect Raster::textBox(int X, int Y, const QString &text)
 {
     auto width = textWidths.constFind(text);
     if (width == textWidths.constEnd())
         width = textWidths.insert(text, metrics.horizontalAdvance(text));
-    const QRect box(X, Y, *width, metrics.height());
+    return QRect(X, Y, *width, metrics.height());
+}
+
+QRect Raster::TextArea(int X, int Y, const QString &text)
+{
+    return textBox(X, Y, text).adjusted(-2, -2, 2, 2);
+}
+
+void Raster::TextOut(int X, int Y, const QString &text)
+{
+    const QRect box = textBox(X, Y, text);
     QPainter &p = painter();
     p.fillRect(box, BrushColor);
     p.setPen(FontColor);
     p.drawText(X, Y + metrics.ascent(), text);
-    paintedArea(box.adjusted(-2, -2, 2, 2));
+    paintedArea(TextArea(X, Y, text));
 }

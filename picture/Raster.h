@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -48,6 +49,12 @@ public:
     // The text with the top-left corner of its box at (X, Y), on a box of the fill colour.
     void TextOut(int X, int Y, const QString &text);
 
+    // The areas that LineTo, Ellipse and TextOut with these arguments paint within: every
+    // pixel such a call changes lies in one of them.
+    static std::vector<QRect> LineAreas(QPoint from, QPoint to);
+    static QRect EllipseArea(int X1, int Y1, int X2, int Y2);
+    QRect TextArea(int X, int Y, const QString &text);
+
     const QFont &Font() const { return font; }
     const QImage &image() const;
 
@@ -61,12 +68,14 @@ private:
     void paintedArea(const QRect &area);
     void resize(int width, int height);
     bool storeHolds(int width, int height) const;
+    QRect textBox(int X, int Y, const QString &text);
     void viewStore(int width, int height);
 
     // The pixels live in `store`, which may be larger than the picture: `img` is its top-left
     // part. A picture that shrinks, or grows back within the store, keeps its memory instead
     // of taking new memory, which the system must first map in, page by page.
     std::shared_ptr<QImage> store;
+    std::optional<QColor> spare; // the colour of every pixel of the store outside `img`
     mutable QImage img;
     mutable std::unique_ptr<QPainter> activePainter;
     QHash<QString, int> textWidths;

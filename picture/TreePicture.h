@@ -31,8 +31,8 @@ public:
     Raster Picture{822, ViewHeight};
 
     // Draws the tree onto Picture, marking the nodes whose key is Key1 or Key2. The picture is
-    // always the one a draw from scratch gives; when Picture still holds the last draw and
-    // the tree is the same, only the nodes whose colour changes are drawn again.
+    // always the one a draw from scratch gives; while Picture still holds the last draw at the
+    // size this tree needs, only what differs from it is drawn again.
     // While Action is the in-order walk, a forward draw appends each visited key to
     // inOrderLine and a backward draw of a non-empty tree removes its last key.
     void DrawTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit,
@@ -44,20 +44,23 @@ public:
 private:
     struct Draw; // the state of one draw
 
-    // A node as the last draw left it, in pre-order.
+    // A node as a draw places it.
     struct DrawnNode
     {
         std::int32_t key;
-        bool hasLeft;
-        bool hasRight;
         int kind;
+        QPoint centre;
+        QPoint parentCentre;
     };
-    std::vector<DrawnNode> drawn;
+    std::vector<DrawnNode> drawn;         // the last draw's nodes, in pre-order
     std::optional<std::uint64_t> drawnAt; // Picture.changes() right after the last draw
 
-    bool stillShows(const TNode *tree) const;
-
+    void redrawChanges(const std::vector<DrawnNode> &nodes);
+    std::vector<QRect> areasOf(const DrawnNode &node);
+    // Places the subtree's nodes in drawing order (pre-order) and keeps the in-order line;
+    // DrawTree then draws the nodes placed.
     void DrawSubtree(Draw &draw, const TNode *node, int x, int y, int parentX, int parentY,
                      int depth, int firstColumn);
     void DrawNode(std::int32_t key, int parentX, int parentY, int x, int y, int radius, int kind);
+    void DrawNode(const DrawnNode &node);
 };

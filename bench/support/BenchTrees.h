@@ -43,6 +43,23 @@ inline std::vector<int> EightLevels199()
     return keys;
 }
 
+// 7 full levels of the keys -63..63, and 99 alone on the eighth: deleting 99 leaves 7 levels.
+inline std::vector<int> SevenLevelsAndOne()
+{
+    std::vector<int> keys;
+    auto add = [&](auto &&self, int low, int high) -> void {
+        if (low > high)
+            return;
+        const int middle = low + (high - low) / 2;
+        keys.push_back(middle);
+        self(self, low, middle - 1);
+        self(self, middle + 1, high);
+    };
+    add(add, -63, 63);
+    keys.push_back(99);
+    return keys;
+}
+
 // Every key of -99..99 in a fixed shuffled order.
 inline std::vector<int> Random199()
 {

@@ -90,6 +90,22 @@ TEST(Raster, GrowingBackFillsTheAddedAreaWithTheFillColourNotWhatWasThereBefore)
     KeepPictureOnFailure(r.image());
 }
 
+TEST(Raster, GrowingBackAfterShrinkingAwayADrawingShowsNoTraceOfIt)
+{
+    for (const QColor &fill : {White, Red}) {
+        Raster r(40, 30);
+        r.BrushColor = Red;
+        r.PenColor = Red;
+        r.Rectangle(25, 0, 40, 30); // a red band at the right
+        r.BrushColor = White;
+        r.SetWidth(20); // the band falls outside the picture
+        r.BrushColor = fill;
+        r.SetWidth(40);
+        EXPECT_TRUE(HasColour(r.image(), 30, 5, fill));
+        EXPECT_TRUE(HasColour(r.image(), 10, 5, White));
+    }
+}
+
 TEST(Raster, ACopyOfThePictureOutlivesResizingAndDrawing)
 {
     auto r = std::make_unique<Raster>(20, 10);

@@ -337,39 +337,59 @@ TEST_F(TreePictureTest, DrawDoesNotDependOnWhatWasDrawnBefore)
     }
 }
 
+std::vector<int> keysOf(const TNode *tree)
+{
+    std::vector<int> keys;
+    auto walk = [&](auto &&self, const TNode *n) -> void {
+        if (n) {
+            self(self, n->Left.get());
+            keys.push_back(n->Key);
+            self(self, n->Right.get());
+        }
+    };
+    walk(walk, tree);
+    return keys;
+}
+
 // Runs of steps as the step controller draws them: the same tree several times with the marks
-// moving (each draw redraws only what changed), then a changed tree, in both layouts, growing
-// and shrinking. Every draw on the reused picture equals a draw on a fresh, white one.
+// moving, then the tree after an insertion or a deletion, in both layouts, growing and
+// shrinking. Only what changed is drawn again; every draw on the reused picture must equal a
+// draw on a fresh, white one.
 TEST_F(TreePictureTest, RedrawingTheSameOrAChangedTreeGivesTheFreshPicture)
 {
     std::mt19937 random(11);
     auto pick = [&](int from, int to) {
         return std::uniform_int_distribution<int>(from, to)(random);
     };
-    std::vector<int> keys;
-    for (int round = 0; round < 36; ++round) {
-        switch (round % 6) {
-        case 0: // a fresh random tree
+    for (int round = 0; round < 48; ++round) {
+        std::vector<int> keys;
+        switch (round % 8) {
+        case 0: // a random tree, mostly drawn in key order
             keys = range(-99, 99);
             std::shuffle(keys.begin(), keys.end(), random);
             keys.resize(pick(0, 60));
+            live = std::make_unique<LiveTree>(keys);
             break;
-        case 1: // a chain, drawn in key order from 9 levels on
-            keys = pick(0, 1) ? range(1, pick(1, 40)) : range(pick(1, 40), 1);
+        case 2: // a chain, drawn in key order from 9 levels on
+            live = std::make_unique<LiveTree>(pick(0, 1) ? range(1, pick(1, 40))
+                                                         : range(pick(1, 40), 1));
             break;
-        case 2: // a tree of 8 levels
-            keys = fullTree(7);
-            keys.push_back(0);
-            keys.push_back(pick(128, 200));
+        case 4: // 7 full levels of even keys: odd keys then fill the eighth
+            for (int key : fullTree(7))
+                keys.push_back(2 * key);
+            live = std::make_unique<LiveTree>(keys);
             break;
-        default: // one key more or one less, as an insertion or a deletion leaves it
-            if (!keys.empty() && pick(0, 1))
-                keys.erase(keys.begin() + pick(0, int(keys.size()) - 1));
+        default: { // an insertion or a deletion, as the operations make them
+            StepHistory::Pause quiet(live->history);
+            keys = keysOf(live->tree.Root.get());
+            if (!keys.empty() && pick(0, 2) == 0)
+                live->tree.DeleteKey(keys[pick(0, int(keys.size()) - 1)], live->tree.Root);
             else
-                keys.push_back(pick(-99, 99));
+                live->tree.InsertKey(live->tree.Root, 2 * pick(0, 127) + 1);
         }
-        live = std::make_unique<LiveTree>(keys);
+        }
         const TNode *tree = live->tree.Root.get();
+        keys = keysOf(tree);
         for (int step = 0; step < 5; ++step) {
             const bool none = keys.empty() || pick(0, 4) == 0;
             const int key1 = none ? NoKey : keys[pick(0, int(keys.size()) - 1)];
