@@ -98,7 +98,9 @@ int main(int argc, char **argv)
     for (const Case &c : cases) {
         const std::string prepare = std::string("PrepareRun/") + c.name;
         benchmark::RegisterBenchmark(prepare.c_str(), prepareRun, c.keys, c.op)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5) // the ratio is near its goal: the median of five is steadier
+            ->DisplayAggregatesOnly(true);
         rows.push_back({"preparing a run",
                         c.text,
                         {prepare, {}},

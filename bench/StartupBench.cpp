@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,8 +18,15 @@ const std::string ProgramWindows = KRONOLIS_PROGRAM_WINDOWS;
 const std::string BareWindow = KRONOLIS_BARE_WINDOW;
 const std::string DataDirectory = KRONOLIS_DATA_DIR;
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // Runs the program's child and the floor's child in turn, so that both meet the same load of
-// the machine. The figures are averages of CPU time and the largest peak memory.
+// the machine. The figures are the median CPU time and the largest peak memory.
 void runChildren(benchmark::State &state, const std::vector<std::string> &program,
                  const std::vector<std::string> &floor)
 {
@@ -27,7 +35,8 @@ void runChildren(benchmark::State &state, const std::vector<std::string> &progra
         state.SkipWithError("a child program failed");
         return;
     }
-    double cpuMs = 0, peakMB = 0, floorCpuMs = 0, floorPeakMB = 0;
+    std::vector<double> cpuMs, floorCpuMs;
+    double peakMB = 0, floorPeakMB = 0;
     for (auto _ : state) {
         const ChildRun run = RunChild(program, DataDirectory);
         const ChildRun floorRun = RunChild(floor, DataDirectory);
@@ -36,15 +45,14 @@ void runChildren(benchmark::State &state, const std::vector<std::string> &progra
             return;
         }
         state.SetIterationTime(run.wallMs / 1e3);
-        cpuMs += run.cpuMs;
-        floorCpuMs += floorRun.cpuMs;
+        cpuMs.push_back(run.cpuMs);
+        floorCpuMs.push_back(floorRun.cpuMs);
         peakMB = std::max(peakMB, run.peakMiB * 1.048576);
         floorPeakMB = std::max(floorPeakMB, floorRun.peakMiB * 1.048576);
     }
-    const double n = double(state.iterations());
-    state.counters["cpu_ms"] = cpuMs / n;
+    state.counters["cpu_ms"] = median(cpuMs);
     state.counters["peak_MB"] = peakMB;
-    state.counters["floor_cpu_ms"] = floorCpuMs / n;
+    state.counters["floor_cpu_ms"] = median(floorCpuMs);
     state.counters["floor_peak_MB"] = floorPeakMB;
 }
 

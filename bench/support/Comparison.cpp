@@ -21,8 +21,13 @@ public:
     {
         ConsoleReporter::ReportRuns(report);
         for (const Run &run : report) {
-            if (run.run_type == Run::RT_Iteration)
-                runs[run.run_name.function_name] = run;
+            const std::string &name = run.run_name.function_name;
+            failed = failed || run.error_occurred;
+            // Of repeated runs, the median; else the one run.
+            if (run.run_type == Run::RT_Iteration && !medians.count(name))
+                runs[name] = run;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = runs[name] = run;
         }
     }
 
@@ -41,16 +46,12 @@ public:
         return counter->second.value;
     }
 
-    bool anyFailed() const
-    {
-        for (const auto &[name, run] : runs)
-            if (run.error_occurred)
-                return true;
-        return false;
-    }
+    bool anyFailed() const { return failed; }
 
 private:
     std::map<std::string, Run> runs;
+    std::map<std::string, Run> medians;
+    bool failed = false;
 };
 
 std::string number(std::optional<double> value, const std::string &unit = {})
