@@ -18,16 +18,27 @@ QFont pictureFont()
 
 } // namespace
 
-Raster::Raster(int width, int height)
-    : store(std::make_shared<QImage>(width, height, QImage::Format_RGB32)), font(pictureFont()),
-      metrics(font)
+Raster::Raster(int width, int height) : size(width, height), font(pictureFont()), metrics(font) {}
+
+void Raster::takePixels() const
 {
-    store->fill(Qt::white);
-    spare = QColor(Qt::white);
-    viewStore(width, height);
+    if (store)
+        return;
+    // Only a picture of one colour has no store.
+    store = std::make_shared<QImage>(size, QImage::Format_RGB32);
+    store->fill(background);
+    spare = background;
+    viewStore(size.width(), size.height());
 }
 
-void Raster::viewStore(int width, int height)
+std::optional<QColor> Raster::UniformColour() const
+{
+    if (backgroundKnown && painted.empty())
+        return background;
+    return std::nullopt;
+}
+
+void Raster::viewStore(int width, int height) const
 {
     // The view shares the store: a copy of the picture taken outside keeps the store alive.
     auto *owner = new std::shared_ptr<QImage>(store);
@@ -38,6 +49,8 @@ void Raster::viewStore(int width, int height)
 
 bool Raster::storeHolds(int width, int height) const
 {
+    if (!store)
+        return false;
     // A copy of the picture that was painted on afterwards gave `img` pixels of its own.
     if (img.constBits() != store->constBits())
         return false;
@@ -52,6 +65,7 @@ Raster::~Raster() = default;
 QPainter &Raster::painter()
 {
     if (!activePainter) {
+        takePixels();
         activePainter = std::make_unique<QPainter>(&img);
         activePainter->setRenderHint(QPainter::Antialiasing, false);
         activePainter->setFont(font);
@@ -67,6 +81,7 @@ void Raster::endPainting() const
 const QImage &Raster::image() const
 {
     endPainting();
+    takePixels();
     return img;
 }
 
@@ -93,15 +108,25 @@ void Raster::paintedArea(const QRect &area)
 
 void Raster::resize(int width, int height)
 {
-    if (width == img.width() && height == img.height())
+    if (width == size.width() && height == size.height())
         return;
     endPainting();
     ++changeCount;
-    const int keptWidth = std::min(width, img.width());
-    const int keptHeight = std::min(height, img.height());
+    const bool uniform = backgroundKnown && painted.empty();
+    if (uniform && BrushColor == background && !storeHolds(width, height)) {
+        // All one colour, and the added area takes it too: nothing to keep, so the old pixels
+        // go now and new ones are taken only when needed; a large picture is never held twice.
+        img = QImage();
+        store.reset();
+        size = QSize(width, height);
+        return;
+    }
+    takePixels();
+    const int keptWidth = std::min(width, size.width());
+    const int keptHeight = std::min(height, size.height());
+    size = QSize(width, height);
     if (storeHolds(width, height)) {
         const std::optional<QColor> added = spare; // the colour of the area added, if known
-        const bool uniform = backgroundKnown && painted.empty();
         const bool nothingOutside = store->size() == img.size();
         if (width < img.width() || height < img.height()) {
             // Pixels of the picture now fall outside it: they join what lies there.
@@ -117,15 +142,6 @@ void Raster::resize(int width, int height)
             p.fillRect(QRect(keptWidth, 0, width - keptWidth, height), BrushColor);
             p.fillRect(QRect(0, keptHeight, keptWidth, height - keptHeight), BrushColor);
         }
-    } else if (backgroundKnown && painted.empty() && BrushColor == background) {
-        // All one colour, and the added area takes it too: nothing to keep, so the old pixels
-        // go before the new ones are taken, and a large picture is never held twice.
-        img = QImage();
-        store.reset();
-        store = std::make_shared<QImage>(width, height, QImage::Format_RGB32);
-        store->fill(background);
-        viewStore(width, height);
-        spare = background;
     } else {
         auto grown = std::make_shared<QImage>(width, height, QImage::Format_RGB32);
         grown->fill(BrushColor);
@@ -147,12 +163,12 @@ void Raster::resize(int width, int height)
 
 void Raster::SetWidth(int width)
 {
-    resize(width, img.height());
+    resize(width, size.height());
 }
 
 void Raster::SetHeight(int height)
 {
-    resize(img.width(), height);
+    resize(size.width(), height);
 }
 
 void Raster::SetSize(int width, int height)
@@ -166,8 +182,13 @@ void Raster::Rectangle(int X1, int Y1, int X2, int Y2)
     if (box.isEmpty())
         return;
 
-    const bool whole = box.contains(img.rect());
+    const bool whole = box.contains(QRect(QPoint(0, 0), size));
     if (whole && BrushColor == PenColor) {
+        ++changeCount;
+        if (!store) { // all one colour already, now another one
+            background = BrushColor;
+            return;
+        }
         // The whole picture in one colour: where the rest is known to hold it already,
         // only what was painted since needs filling.
         QPainter &p = painter();
@@ -180,7 +201,6 @@ void Raster::Rectangle(int X1, int Y1, int X2, int Y2)
         background = BrushColor;
         backgroundKnown = true;
         painted.clear();
-        ++changeCount;
         return;
     }
 

@@ -27,8 +27,8 @@ public:
     Raster(const Raster &) = delete;
     Raster &operator=(const Raster &) = delete;
 
-    int Width() const { return img.width(); }
-    int Height() const { return img.height(); }
+    int Width() const { return size.width(); }
+    int Height() const { return size.height(); }
     // Pixels that stay inside keep their colour; the added area takes the fill colour.
     void SetWidth(int width);
     void SetHeight(int height);
@@ -58,6 +58,9 @@ public:
     const QFont &Font() const { return font; }
     const QImage &image() const;
 
+    // The colour of every pixel, while the picture is known to be all one colour.
+    std::optional<QColor> UniformColour() const;
+
     // Counts the calls that may have changed pixels or the size: while it stays the same,
     // the picture is unchanged.
     std::uint64_t changes() const { return changeCount; }
@@ -69,13 +72,16 @@ private:
     void resize(int width, int height);
     bool storeHolds(int width, int height) const;
     QRect textBox(int X, int Y, const QString &text);
-    void viewStore(int width, int height);
+    void viewStore(int width, int height) const;
+    void takePixels() const;
 
     // The pixels live in `store`, which may be larger than the picture: `img` is its top-left
     // part. A picture that shrinks, or grows back within the store, keeps its memory instead
-    // of taking new memory, which the system must first map in, page by page.
-    std::shared_ptr<QImage> store;
-    std::optional<QColor> spare; // the colour of every pixel of the store outside `img`
+    // of taking new memory, which the system must first map in, page by page. A picture of
+    // one colour has no store until it is drawn on or its pixels are asked for.
+    QSize size;
+    mutable std::shared_ptr<QImage> store;
+    mutable std::optional<QColor> spare; // the colour of every pixel of the store outside `img`
     mutable QImage img;
     mutable std::unique_ptr<QPainter> activePainter;
     QHash<QString, int> textWidths;

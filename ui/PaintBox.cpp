@@ -48,3 +48,12 @@ void PaintBox::StretchDraw(const QRect &target, const QImage &picture)
     painter->drawImage(target, picture);
     painter->setClipping(false);
 }
+
+void PaintBox::Fill(const QRect &target, const QColor &colour)
+{
+    if (!painter) {
+        update();
+        return;
+    }
+    painter->fillRect(exposed.intersected(target), colour);
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QColor;
 class QImage;
 class QPainter;
 
@@ -26,6 +27,9 @@ public:
     // Copies the whole picture scaled into the rectangle, each target pixel taking the
     // colour of one source pixel.
     void StretchDraw(const QRect &target, const QImage &picture);
+    // Fills the rectangle with one colour: what Draw and StretchDraw do with a picture of
+    // that one colour.
+    void Fill(const QRect &target, const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -106,6 +106,40 @@ TEST(Raster, GrowingBackAfterShrinkingAwayADrawingShowsNoTraceOfIt)
     }
 }
 
+TEST(Raster, KnowsWhileItIsAllOneColour)
+{
+    auto filled = [](int width, int height, QColor colour) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    Raster r(20, 10);
+    EXPECT_EQ(r.UniformColour(), White);
+    r.BrushColor = Blue;
+    r.PenColor = Blue;
+    r.Rectangle(0, 0, 20, 10);
+    EXPECT_EQ(r.UniformColour(), Blue);
+    r.SetWidth(30); // the added area is blue as well
+    EXPECT_EQ(r.UniformColour(), Blue);
+    EXPECT_EQ(r.image(), filled(30, 10, Blue));
+
+    r.BrushColor = Red;
+    r.SetHeight(12);
+    EXPECT_EQ(r.UniformColour(), std::nullopt);
+    EXPECT_TRUE(HasColour(r.image(), 5, 5, Blue));
+    EXPECT_TRUE(HasColour(r.image(), 5, 11, Red));
+
+    r.BrushColor = White;
+    r.PenColor = White;
+    r.Rectangle(0, 0, 30, 12);
+    EXPECT_EQ(r.UniformColour(), White);
+    EXPECT_EQ(r.image(), filled(30, 12, White));
+    r.PenColor = Black;
+    r.MoveTo(0, 0);
+    r.LineTo(5, 5);
+    EXPECT_EQ(r.UniformColour(), std::nullopt);
+}
+
 TEST(Raster, ACopyOfThePictureOutlivesResizingAndDrawing)
 {
     auto r = std::make_unique<Raster>(20, 10);
