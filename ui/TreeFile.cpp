@@ -17,11 +17,6 @@ namespace {
 constexpr unsigned char EndOfText = 26;
 constexpr std::size_t MaxTokenLength = 32;
 
-bool isSeparator(unsigned char byte)
-{
-    return byte <= ' ' && byte != EndOfText;
-}
-
 bool folderExists(const std::string &path)
 {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -40,38 +35,59 @@ public:
     // Takes the next bytes of the file; false once the end of the text has been met.
     bool take(std::string_view bytes)
     {
-        for (char c : bytes) {
+        // The token's length in a local: stores into the token's chars could otherwise
+        // change the member as far as the compiler knows, and it would reload it per byte.
+        std::size_t n = length;
+        for (const char c : bytes) {
             const auto byte = static_cast<unsigned char>(c);
-            if (byte == EndOfText) {
-                finishToken();
-                return false;
-            }
-            if (isSeparator(byte)) {
-                finishToken();
+            if (byte > ' ') {
+                token[n++] = c;
+                if (n < MaxTokenLength)
+                    continue;
+            } else if (n == 0) {
+                if (byte == EndOfText)
+                    return false;
                 continue;
             }
-            token += c;
-            if (token.size() == MaxTokenLength)
-                finishToken();
+            length = n;
+            finishToken();
+            n = 0;
+            if (byte == EndOfText)
+                return false;
         }
+        length = n;
         return true;
     }
 
     void finishToken()
     {
-        if (token.empty())
+        if (length == 0)
             return;
-        const std::optional<std::int32_t> number = NumberFromText(token);
+        const std::optional<std::int32_t> number =
+            NumberFromText(std::string_view(token.data(), length));
         if (!number)
             throw InputError("Invalid numeric input");
-        token.clear();
-        if (*number > -99 && *number < 99)
+        length = 0;
+        if (*number <= -99 || *number >= 99)
+            return;
+        // A key already in the tree changes nothing but the duplicate message, so the
+        // insertion's walk down the tree is needed only for a new key.
+        bool &present = inTree[static_cast<std::size_t>(*number + 98)];
+        if (!present) {
+            present = true;
             Tree.InsertKey(Tree.Root, *number);
+        } else if (!duplicateSeen) {
+            duplicateSeen = true;
+            Tree.ResultMessage = Messages::Duplicate;
+        }
     }
 
 private:
     SearchTree &Tree;
-    std::string token;
+    std::array<char, MaxTokenLength> token;
+    std::size_t length = 0;
+    std::array<bool, 197> inTree{}; // keys -98..98 inserted by this load
+    bool duplicateSeen = false;
 };
 
 } // namespace
