@@ -12,18 +12,7 @@
 
 TForm3::TForm3(QWidget *parent) : QDialog(parent)
 {
-    // A fixed dialog frame whose only button is the close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Помощь"));
-    setFixedSize(379, 424);
-    move(443, 174);
-    setFont(ProgramFont());
-    setWindowIcon(ProgramIcon());
-    QPalette look = palette();
-    look.setColor(QPalette::Window, look.color(QPalette::Button));
-    setPalette(look);
-    setAutoFillBackground(true);
+    SetUpDialogWindow(this, QStringLiteral("Помощь"), QSize(379, 424), QPoint(443, 174));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -42,7 +31,7 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setTabChangesFocus(true);
     QPalette memoLook = Memo1->palette();
-    memoLook.setColor(QPalette::Base, look.color(QPalette::Window));
+    memoLook.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(memoLook);
 
     setTabOrder(Button1, Memo1);

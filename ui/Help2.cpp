@@ -4,23 +4,11 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent)
 {
-    // A fixed dialog frame whose only button is the close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("О программе"));
-    setFixedSize(343, 133);
-    move(402, 568);
-    setFont(ProgramFont());
-    setWindowIcon(ProgramIcon());
-    QPalette look = palette();
-    look.setColor(QPalette::Window, look.color(QPalette::Button));
-    setPalette(look);
-    setAutoFillBackground(true);
+    SetUpDialogWindow(this, QStringLiteral("О программе"), QSize(343, 133), QPoint(402, 568));
 
     // The button comes first, so it is first in the tab order; the texts take no focus.
     Button1 = new QPushButton(QStringLiteral("ОК"), this);

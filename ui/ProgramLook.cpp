@@ -1,9 +1,11 @@
 #include "ProgramLook.h"
 
+#include <QDialog>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 
 QFont ProgramFont()
@@ -45,4 +47,24 @@ QIcon ProgramIcon()
     for (int size : {16, 32})
         icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
     return icon;
+}
+
+void UseButtonFaceBackground(QWidget *window)
+{
+    QPalette face = window->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    window->setPalette(face);
+    window->setAutoFillBackground(true);
+}
+
+void SetUpDialogWindow(QDialog *dialog, const QString &caption, QSize clientSize, QPoint position)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setWindowTitle(caption);
+    dialog->setFixedSize(clientSize);
+    dialog->move(position);
+    dialog->setFont(ProgramFont());
+    dialog->setWindowIcon(ProgramIcon());
+    UseButtonFaceBackground(dialog);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
+
+class QDialog;
 class QFont;
 class QIcon;
 class QImage;
+class QPoint;
+class QSize;
+class QWidget;
 
 // The font every window and control of the program uses: a small sans-serif of 8 points
 // (11 pixels at 96 dots per inch) with the widths of the classic dialog font.
@@ -13,3 +19,10 @@ QImage ProgramIconImage(int size);
 
 // The window icon: the picture at 16 x 16 and 32 x 32.
 QIcon ProgramIcon();
+
+// The window's background in the button-face colour, as every window of the program has.
+void UseButtonFaceBackground(QWidget *window);
+
+// A fixed dialog window of the program: only the close box, the program's font, icon and
+// background, the client area of the given size with the frame at the given screen position.
+void SetUpDialogWindow(QDialog *dialog, const QString &caption, QSize clientSize, QPoint position);

@@ -67,6 +67,13 @@ void TForm1::endAutomaticStepping()
     AutoMode = false;
 }
 
+void TForm1::stepByHand()
+{
+    endAutomaticStepping();
+    Button3->setEnabled(true);
+    Button4->setEnabled(true);
+}
+
 void TForm1::resetToNewTree()
 {
     RadioGroup1->setEnabled(true);
@@ -117,11 +124,8 @@ void TForm1::Button3Click()
                 key = KeyFromText(Edit1->text().toStdString());
             } catch (const InputError &) {
                 // Every tick would report the same error again: end automatic stepping first.
-                if (AutoMode) {
-                    endAutomaticStepping();
-                    Button3->setEnabled(true);
-                    Button4->setEnabled(true);
-                }
+                if (AutoMode)
+                    stepByHand();
                 throw;
             }
             if (Action == InsertAction)
@@ -162,13 +166,7 @@ void TForm1::Button5Click()
         Timer1->start();
         Button5->setText(StepByStepCaption);
     } else {
-        TrackBar1->hide();
-        setCaption(Label1, QString());
-        Button3->setEnabled(true);
-        Button4->setEnabled(true);
-        AutoMode = false;
-        Timer1->stop();
-        Button5->setText(AutoCaption);
+        stepByHand();
     }
 }
 
@@ -182,13 +180,7 @@ void TForm1::TrackBar1Change()
 void TForm1::Edit1Change()
 {
     Prepared = false;
-    TrackBar1->hide();
-    setCaption(Label1, QString());
-    Button3->setEnabled(true);
-    Button4->setEnabled(true);
-    AutoMode = false;
-    Timer1->stop();
-    Button5->setText(AutoCaption);
+    stepByHand();
     const QString text = Edit1->text();
     Edit1->setMaxLength(!text.isEmpty() && text.startsWith(u'-') ? 3 : 2);
 }

@@ -46,9 +46,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    UseButtonFaceBackground(this);
     // Group captions stand on the frame's top line, as the controls' positions expect.
     // A style sheet replaces inherited fonts, so it names the program's font itself.
     setStyleSheet(

@@ -108,5 +108,7 @@ private:
     void drawLiveTree();
     void emptyKeyField();
     void endAutomaticStepping();
+    // Automatic stepping off, and the step buttons back in the user's hands.
+    void stepByHand();
     void resetToNewTree();
 };

@@ -39,30 +39,6 @@ Chain chainOf(const TNode *tree)
     return {tree ? tree->Key : 0, count};
 }
 
-// The picture equals the one a new picture gets from drawing the same step.
-testing::AssertionResult SameAsFreshDraw(const QImage &drawn, const TStep &step)
-{
-    TreePicture fresh;
-    QString unused;
-    fresh.DrawTree(step.Snapshot.get(), step.Key1, step.Key2, step.Hit, 0, 0, unused);
-    const QImage &expected = fresh.Picture.image();
-    if (drawn.size() != expected.size())
-        return testing::AssertionFailure() << "size differs from a draw from scratch";
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-        const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
-        const auto *end = row + drawn.width();
-        const auto *differs = std::mismatch(row, end, want).first;
-        if (differs != end) {
-            const auto x = differs - row;
-            return testing::AssertionFailure()
-                   << "pixel (" << x << ", " << y << ") is " << QColor(row[x]).name().toStdString()
-                   << " where a draw from scratch gives " << QColor(want[x]).name().toStdString();
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
 class DeepTrees : public MainWindowTest
 {
 protected:

@@ -118,31 +118,6 @@ QPoint centreOf(const TNode *tree, int key, QSize picture)
     return {left + 30 * rank + 15, y};
 }
 
-// The result of a draw does not depend on what the picture held before: the picture equals
-// the one that a new picture gets from drawing the same step.
-testing::AssertionResult SameAsFreshDraw(const QImage &drawn, const TNode *tree, int key1, int key2,
-                                         int hit)
-{
-    TreePicture fresh;
-    QString unused;
-    fresh.DrawTree(tree, key1, key2, std::uint8_t(hit), 0, 0, unused);
-    const QImage &expected = fresh.Picture.image();
-    if (drawn.size() != expected.size())
-        return testing::AssertionFailure() << "size differs from a draw from scratch";
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-        const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
-        for (int x = 0; x < drawn.width(); ++x) {
-            if (row[x] != want[x])
-                return testing::AssertionFailure()
-                       << "pixel (" << x << ", " << y << ") is "
-                       << QColor(row[x]).name().toStdString() << " where a draw from scratch gives "
-                       << QColor(want[x]).name().toStdString() << ", in " << Shape(tree);
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
 // The key field's texts: what they convert to, or nothing when the conversion fails.
 struct KeyText
 {
