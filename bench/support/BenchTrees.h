@@ -27,35 +27,32 @@ inline std::vector<int> Chain199()
     return keys;
 }
 
+// Every key of low..high, middle first on each range: a tree as low as the keys allow.
+inline std::vector<int> BalancedKeys(int low, int high)
+{
+    std::vector<int> keys;
+    auto add = [&](auto &&self, int from, int to) -> void {
+        if (from > to)
+            return;
+        const int middle = from + (to - from) / 2;
+        keys.push_back(middle);
+        self(self, from, middle - 1);
+        self(self, middle + 1, to);
+    };
+    add(add, low, high);
+    return keys;
+}
+
 // Every key of -99..99, middle first on each range: 199 nodes on 8 levels.
 inline std::vector<int> EightLevels199()
 {
-    std::vector<int> keys;
-    auto add = [&](auto &&self, int low, int high) -> void {
-        if (low > high)
-            return;
-        const int middle = low + (high - low) / 2;
-        keys.push_back(middle);
-        self(self, low, middle - 1);
-        self(self, middle + 1, high);
-    };
-    add(add, -99, 99);
-    return keys;
+    return BalancedKeys(-99, 99);
 }
 
 // 7 full levels of the keys -63..63, and 99 alone on the eighth: deleting 99 leaves 7 levels.
 inline std::vector<int> SevenLevelsAndOne()
 {
-    std::vector<int> keys;
-    auto add = [&](auto &&self, int low, int high) -> void {
-        if (low > high)
-            return;
-        const int middle = low + (high - low) / 2;
-        keys.push_back(middle);
-        self(self, low, middle - 1);
-        self(self, middle + 1, high);
-    };
-    add(add, -63, 63);
+    std::vector<int> keys = BalancedKeys(-63, 63);
     keys.push_back(99);
     return keys;
 }
