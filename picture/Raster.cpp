@@ -106,7 +106,7 @@ void Raster::paintedArea(const QRect &area)
     painted.push_back(area);
 }
 
-void Raster::resize(int width, int height)
+void Raster::SetSize(int width, int height)
 {
     if (width == size.width() && height == size.height())
         return;
@@ -163,17 +163,12 @@ void Raster::resize(int width, int height)
 
 void Raster::SetWidth(int width)
 {
-    resize(width, size.height());
+    SetSize(width, size.height());
 }
 
 void Raster::SetHeight(int height)
 {
-    resize(size.width(), height);
-}
-
-void Raster::SetSize(int width, int height)
-{
-    resize(width, height);
+    SetSize(size.width(), height);
 }
 
 void Raster::Rectangle(int X1, int Y1, int X2, int Y2)

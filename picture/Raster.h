@@ -69,7 +69,6 @@ private:
     QPainter &painter();
     void endPainting() const;
     void paintedArea(const QRect &area);
-    void resize(int width, int height);
     bool storeHolds(int width, int height) const;
     QRect textBox(int X, int Y, const QString &text);
     void viewStore(int width, int height) const;

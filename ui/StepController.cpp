@@ -91,16 +91,10 @@ void TForm1::resetToNewTree()
 void TForm1::RadioGroup1Click(int index)
 {
     Action = index;
-    Button3->setEnabled(true);
-    Button4->setEnabled(true);
     Button5->setEnabled(true);
     Edit2->clear();
-    TrackBar1->hide();
-    setCaption(Label1, QString());
-    AutoMode = false;
     Prepared = false;
-    Timer1->stop();
-    Button5->setText(AutoCaption);
+    stepByHand();
     Edit2->setEnabled(Action == WalkAction);
     Edit1->setEnabled(Action != WalkAction);
     History.StartAfresh();
@@ -182,7 +176,7 @@ void TForm1::Edit1Change()
     Prepared = false;
     stepByHand();
     const QString text = Edit1->text();
-    Edit1->setMaxLength(!text.isEmpty() && text.startsWith(u'-') ? 3 : 2);
+    Edit1->setMaxLength(text.startsWith(u'-') ? 3 : 2);
 }
 
 void TForm1::Button1Click()
