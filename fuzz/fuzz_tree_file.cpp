@@ -1,24 +1,20 @@
 // Loads any bytes as a tree file. Afterwards the tree is a search tree of unique keys in -98..98,
-// equal to the tree a second reading of the bytes gives (cut at Ctrl-Z, split at separators,
-// runs cut into 32-byte tokens), the load failed only for an invalid token, it recorded no
-// step, and no file descriptor was left open.
+// equal to the tree a second, plain reading of the bytes gives, the load failed only for an
+// invalid token, it recorded no step, and no file descriptor was left open.
 
 #include "InputError.h"
-#include "NumberText.h"
+#include "ReferenceTreeFile.h"
 #include "TreeFile.h"
 #include "TreeShape.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -76,43 +72,6 @@ int lowestFreeDescriptor()
     return fd;
 }
 
-struct Expected
-{
-    std::vector<int> keys; // in file order, before any invalid token
-    bool invalid = false;
-};
-
-Expected referenceLoad(std::string_view bytes)
-{
-    bytes = bytes.substr(0, bytes.find('\x1a'));
-    Expected expected;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        auto isSeparator = [&](std::size_t at) {
-            return static_cast<unsigned char>(bytes[at]) <= 32;
-        };
-        if (isSeparator(pos)) {
-            ++pos;
-            continue;
-        }
-        std::size_t end = pos;
-        while (end < bytes.size() && !isSeparator(end))
-            ++end;
-        for (std::string_view run = bytes.substr(pos, end - pos); !run.empty();
-             run.remove_prefix(std::min<std::size_t>(run.size(), 32))) {
-            const std::optional<std::int32_t> number = NumberFromText(run.substr(0, 32));
-            if (!number) {
-                expected.invalid = true;
-                return expected;
-            }
-            if (*number >= -98 && *number <= 98)
-                expected.keys.push_back(*number);
-        }
-        pos = end;
-    }
-    return expected;
-}
-
 // Keys strictly ascending in order, each in -98..98: a search tree of unique keys.
 bool isSearchTree(const TNode *node, int &previous)
 {
@@ -146,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the load left a file open");
 
     // Reading a regular scratch file can only fail at an invalid token.
-    const Expected expected = referenceLoad(bytes);
+    const ReferenceTreeFile expected = ReadReferenceTreeFile(bytes);
     if (error != (expected.invalid ? "Invalid numeric input" : ""))
         fail("the load's error differs from the reference");
     int previous = -99;

@@ -4,6 +4,9 @@ add_library(kronolis_input STATIC
   ${CMAKE_CURRENT_LIST_DIR}/InputError.h
   ${CMAKE_CURRENT_LIST_DIR}/RegularFile.cpp ${CMAKE_CURRENT_LIST_DIR}/RegularFile.h
   ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp ${CMAKE_CURRENT_LIST_DIR}/NumberText.h
+  ${CMAKE_CURRENT_LIST_DIR}/TokenBlock.cpp ${CMAKE_CURRENT_LIST_DIR}/TokenBlock.h
+  ${CMAKE_CURRENT_LIST_DIR}/BlockKeys.cpp ${CMAKE_CURRENT_LIST_DIR}/BlockKeys.h
+  ${CMAKE_CURRENT_LIST_DIR}/TokenReader.cpp ${CMAKE_CURRENT_LIST_DIR}/TokenReader.h
   ${CMAKE_CURRENT_LIST_DIR}/TreeFile.cpp ${CMAKE_CURRENT_LIST_DIR}/TreeFile.h
   ${CMAKE_CURRENT_LIST_DIR}/HelpText.cpp ${CMAKE_CURRENT_LIST_DIR}/HelpText.h
 )
