@@ -14,8 +14,8 @@ struct BlockKeys
     bool plain = false;
     std::uint64_t ends = 0; // the last bytes of the tokens that may be keys
 
-    // For the bytes of every token: whether it is hexadecimal, has a minus, has two or more
-    // significant digits, or is FFFFFFxx, the pattern of a number of -256..-1.
+    // Read at a token's last byte: whether the token is hexadecimal, has a minus, has two or
+    // more significant digits, or is FFFFFFxx, the pattern of a number of -256..-1.
     std::uint64_t hexadecimal = 0;
     std::uint64_t negative = 0;
     std::uint64_t twoDigits = 0;
@@ -31,6 +31,7 @@ BlockKeys FindBlockKeys(const char *block, const TokenBlock &classes, std::uint6
 inline std::int32_t KeyAt(const char *block, const BlockKeys &keys, unsigned end)
 {
     const auto flag = [end](std::uint64_t mask) { return static_cast<unsigned>(mask >> end & 1); };
+    // A digit's low four bits, plus 9 for a letter: '7' is 7, 'c' and 'C' are 12.
     const auto digitValue = [](unsigned char c) { return (c & 0xFu) + 9 * (c >> 6 & 1u); };
     const unsigned base = 10 + 6 * flag(keys.hexadecimal);
     const unsigned lastTwo =
