@@ -1,11 +1,13 @@
 #include "TForm1.h"
 
 #include "ErrorBox.h"
+#include "GroupBoxStyle.h"
 #include "KeyFieldValidator.h"
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -42,22 +44,16 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Кронолис"));
     setWindowIcon(ProgramIcon());
-    setFont(ProgramFont());
+    // The program's font and style are the application's, so that the popup menus, the error
+    // box and the file dialog, which are windows of their own, have them too. Group captions
+    // stand on the frame's top line, as the controls' positions expect.
+    QApplication::setFont(ProgramFont());
+    if (!dynamic_cast<GroupBoxStyle *>(QApplication::style()))
+        QApplication::setStyle(new GroupBoxStyle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     UseButtonFaceBackground(this);
-    // Group captions stand on the frame's top line, as the controls' positions expect.
-    // A style sheet replaces inherited fonts, so it names the program's font itself.
-    setStyleSheet(
-        QStringLiteral(
-            "QWidget { font-family: '%1'; font-size: %2px; }"
-            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-            " left: 7px; padding: 0px 2px; }")
-            .arg(ProgramFont().family())
-            .arg(ProgramFont().pixelSize()));
-
     createMenu();
     createControls();
     connectHandlers();
