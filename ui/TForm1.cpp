@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "GroupBoxStyle.h"
 #include "KeyFieldValidator.h"
+#include "MenuBarStyle.h"
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
@@ -46,10 +47,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setWindowIcon(ProgramIcon());
     // The program's font and style are the application's, so that the popup menus, the error
     // box and the file dialog, which are windows of their own, have them too. Group captions
-    // stand on the frame's top line, as the controls' positions expect.
+    // stand on the frame's top line, as the controls' positions expect; the menu bar, which
+    // always has room for both menus, needs no icon for an overflow button.
     QApplication::setFont(ProgramFont());
-    if (!dynamic_cast<GroupBoxStyle *>(QApplication::style()))
-        QApplication::setStyle(new GroupBoxStyle);
+    if (!dynamic_cast<MenuBarStyle *>(QApplication::style()))
+        QApplication::setStyle(new MenuBarStyle(new GroupBoxStyle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
