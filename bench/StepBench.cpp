@@ -180,65 +180,40 @@ int main(int argc, char **argv)
         {"Chain199", "199 chain (key order)", BenchTrees::Chain199(), 16},
     };
 
-    std::vector<ComparisonRow> rows;
-    for (const Shape &shape : shapes) {
-        const std::string step = std::string("Step/") + shape.name;
-        const std::string fill = std::string("FillRaster/") + shape.name;
-        benchmark::RegisterBenchmark(step.c_str(), stepForward, shape.keys, false)
+    // A tree whose last delete step loses a level: a picture of another size, drawn whole.
+    const Shape eightToSeven = {"EightToSevenLevels", "8 levels <-> 7 levels, 128 nodes",
+                                BenchTrees::SevenLevelsAndOne(), 2};
+
+    const auto registerInMs = [](const std::string &name, auto function, auto... arguments) {
+        benchmark::RegisterBenchmark(name.c_str(), function, arguments...)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(fill.c_str(), fillRaster, shape.keys)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-        const std::string goal = shape.goalMs == 2 ? "<= 2 ms" : "<= 16 ms (one frame)";
-        rows.push_back({"one step forward, as seen",
-                        shape.text,
-                        {step, {}},
-                        {fill, {}},
-                        "ms",
-                        goal,
-                        AtMost(shape.goalMs)});
-    }
-    // Steps to a tree that differs from the one shown: one node fewer, and, with a level
-    // fewer, a picture of another size, which is drawn whole.
-    const Shape changed[] = {
-        shapes[1],
-        {"EightToSevenLevels", "8 levels <-> 7 levels, 128 nodes", BenchTrees::SevenLevelsAndOne(),
-         2},
-        shapes[3],
     };
-    for (const Shape &shape : changed) {
-        const std::string step = std::string("StepToChangedTree/") + shape.name;
-        const std::string fill = std::string("FillRaster/") + shape.name;
-        benchmark::RegisterBenchmark(step.c_str(), stepToChangedTree, shape.keys)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-        if (shape.name == std::string("EightToSevenLevels"))
-            benchmark::RegisterBenchmark(fill.c_str(), fillRaster, shape.keys)
-                ->UseRealTime()
-                ->Unit(benchmark::kMillisecond);
-        const std::string goal = shape.goalMs == 2 ? "<= 2 ms" : "<= 16 ms (one frame)";
-        rows.push_back({"one step to a changed tree",
-                        shape.text,
-                        {step, {}},
-                        {fill, {}},
-                        "ms",
-                        goal,
-                        AtMost(shape.goalMs)});
-    }
-    // The shrunk view copies the whole picture scaled down instead of the visible part.
-    for (const Shape &shape : {shapes[1], shapes[3]}) {
-        const std::string step = std::string("StepShrunk/") + shape.name;
-        benchmark::RegisterBenchmark(step.c_str(), stepForward, shape.keys, true)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-        rows.push_back({"one step forward, shrunk view",
+    // Every row compares a step with one fill of a raster of the shape's picture size.
+    std::vector<ComparisonRow> rows;
+    const auto addRow = [&](const char *what, const char *kind, const Shape &shape, double goalMs,
+                            auto function, auto... arguments) {
+        const std::string step = std::string(kind) + "/" + shape.name;
+        registerInMs(step, function, shape.keys, arguments...);
+        rows.push_back({what,
                         shape.text,
                         {step, {}},
                         {std::string("FillRaster/") + shape.name, {}},
                         "ms",
-                        "<= 16 ms (one frame)",
-                        AtMost(16)});
-    }
+                        goalMs == 2 ? "<= 2 ms" : "<= 16 ms (one frame)",
+                        AtMost(goalMs)});
+    };
+
+    for (const Shape &shape : {shapes[0], shapes[1], shapes[2], shapes[3], eightToSeven})
+        registerInMs(std::string("FillRaster/") + shape.name, fillRaster, shape.keys);
+    for (const Shape &shape : shapes)
+        addRow("one step forward, as seen", "Step", shape, shape.goalMs, stepForward, false);
+    // Steps to a tree that differs from the one shown: one node fewer.
+    for (const Shape &shape : {shapes[1], eightToSeven, shapes[3]})
+        addRow("one step to a changed tree", "StepToChangedTree", shape, shape.goalMs,
+               stepToChangedTree);
+    // The shrunk view copies the whole picture scaled down instead of the visible part.
+    for (const Shape &shape : {shapes[1], shapes[3]})
+        addRow("one step forward, shrunk view", "StepShrunk", shape, 16, stepForward, true);
     return RunComparison(argc, argv, rows);
 }
