@@ -45,9 +45,8 @@ bool withinInt32(const char *digits, bool negative)
 
 } // namespace
 
-BlockKeys FindBlockKeys(const char *block, const TokenBlock &classes, std::uint64_t whole)
+BlockKeys FindBlockKeys(const char *block, const TokenBlock &classes, std::uint64_t tokens)
 {
-    const std::uint64_t tokens = whole;
     // A run of more than 32 token bytes is cut into tokens.
     if ((runsOf(tokens, 32) & tokens << 32) != 0)
         return {};

@@ -22,9 +22,9 @@ struct BlockKeys
     std::uint64_t minusPattern = 0;
 };
 
-// The tokens taken are the runs of token bytes in whole, those that end inside the block.
+// The tokens taken are the runs of token bytes in tokens, those that end inside the block.
 // Reads the block only.
-BlockKeys FindBlockKeys(const char *block, const TokenBlock &classes, std::uint64_t whole);
+BlockKeys FindBlockKeys(const char *block, const TokenBlock &classes, std::uint64_t tokens);
 
 // The number of the token that ends at byte end of the block, one of keys.ends: exact when it
 // lies in -98..98, some number outside -98..98 otherwise. Reads the byte before the block.

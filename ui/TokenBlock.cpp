@@ -4,12 +4,6 @@
 #include <emmintrin.h>
 #endif
 
-namespace {
-
-constexpr unsigned char EndOfText = 26;
-
-} // namespace
-
 TokenBlock ClassifyBlockPlainly(const char *block)
 {
     TokenBlock classes;

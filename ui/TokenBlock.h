@@ -21,6 +21,9 @@ struct TokenBlock
     bool endOfText = false;          // byte 26 somewhere in the block
 };
 
+// Byte 26 (Ctrl-Z) ends the text of a tree file.
+constexpr unsigned char EndOfText = 26;
+
 // With SSE2 where the machine has it, byte by byte elsewhere.
 TokenBlock ClassifyBlock(const char *block);
 // Byte by byte.

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr unsigned char EndOfText = 26;
-
 // Bytes are taken a block at a time where the byte before the block, which KeyAt reads, is
 // one of the bytes taken.
 constexpr std::size_t BlockSize = TokenBlock::Size;
