@@ -1,8 +1,8 @@
 // Start-up to the first painted main window, and the peak memory of the program at start and
 // with a large picture shown. Each run is a child process of the benchmark's own: one that
 // starts the program's windows as app/main.cpp does (and may then show a tree), and, as the
-// floor, one with a bare Qt window or the program at start. All run in data/, where the
-// program finds its help text.
+// floor, one with a bare Qt window or the program at start. They run in data/, where the
+// program finds its help text, or in a folder with a help text of 20 MB against one without.
 
 #include "ChildProcess.h"
 #include "Comparison.h"
@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -25,29 +28,60 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+struct Child
+{
+    std::vector<std::string> command;
+    std::string folder = DataDirectory; // its working directory
+};
+
+// A folder of its own for a start-up, with a help text of the given size, or none; removed at
+// exit.
+std::string folderWithHelpText(std::size_t bytes)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("kronolis-bench-" + std::to_string(getpid()) + "-" +
+                                          std::to_string(bytes));
+    std::filesystem::create_directories(folder);
+    if (bytes > 0) {
+        std::string line(79, 'a');
+        line += '\n';
+        std::ofstream text(folder / "Readme.txt", std::ios::binary);
+        for (std::size_t written = 0; written < bytes; written += line.size())
+            text << line;
+    }
+    static std::vector<std::filesystem::path> made;
+    if (made.empty())
+        std::atexit([] {
+            for (const auto &path : made)
+                std::filesystem::remove_all(path);
+        });
+    made.push_back(folder);
+    return folder.string();
+}
+
 // Runs the program's child and the floor's child in turn, so that both meet the same load of
 // the machine. The figures are the median CPU time and the largest peak memory.
-void runChildren(benchmark::State &state, const std::vector<std::string> &program,
-                 const std::vector<std::string> &floor)
+void runChildren(benchmark::State &state, const Child &program, const Child &floor)
 {
+    const auto run = [](const Child &child) { return RunChild(child.command, child.folder); };
     // Once unmeasured, so the libraries and fonts are in the page cache for every run.
-    if (!RunChild(program, DataDirectory).succeeded || !RunChild(floor, DataDirectory).succeeded) {
+    if (!run(program).succeeded || !run(floor).succeeded) {
         state.SkipWithError("a child program failed");
         return;
     }
     std::vector<double> cpuMs, floorCpuMs;
     double peakMB = 0, floorPeakMB = 0;
     for (auto _ : state) {
-        const ChildRun run = RunChild(program, DataDirectory);
-        const ChildRun floorRun = RunChild(floor, DataDirectory);
-        if (!run.succeeded || !floorRun.succeeded) {
+        const ChildRun programRun = run(program);
+        const ChildRun floorRun = run(floor);
+        if (!programRun.succeeded || !floorRun.succeeded) {
             state.SkipWithError("a child program failed");
             return;
         }
-        state.SetIterationTime(run.wallMs / 1e3);
-        cpuMs.push_back(run.cpuMs);
+        state.SetIterationTime(programRun.wallMs / 1e3);
+        cpuMs.push_back(programRun.cpuMs);
         floorCpuMs.push_back(floorRun.cpuMs);
-        peakMB = std::max(peakMB, run.peakMiB * 1.048576);
+        peakMB = std::max(peakMB, programRun.peakMiB * 1.048576);
         floorPeakMB = std::max(floorPeakMB, floorRun.peakMiB * 1.048576);
     }
     state.counters["cpu_ms"] = median(cpuMs);
@@ -62,16 +96,17 @@ int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0); // headless, unless told otherwise
 
-    auto add = [](const char *name, std::vector<std::string> program,
-                  std::vector<std::string> floor, int runs) {
+    auto add = [](const char *name, Child program, Child floor, int runs) {
         benchmark::RegisterBenchmark(name, runChildren, std::move(program), std::move(floor))
             ->UseManualTime()
             ->Iterations(runs)
             ->Unit(benchmark::kMillisecond);
     };
-    add("Startup", {ProgramWindows}, {BareWindow}, 12);
-    add("PictureShown/EightLevels199", {ProgramWindows, "eight"}, {ProgramWindows}, 3);
-    add("PictureShown/Chain199", {ProgramWindows, "chain"}, {ProgramWindows}, 2);
+    add("Startup", {{ProgramWindows}}, {{BareWindow}}, 12);
+    add("Startup/HelpText20MB", {{ProgramWindows}, folderWithHelpText(20'000'000)},
+        {{ProgramWindows}, folderWithHelpText(0)}, 8);
+    add("PictureShown/EightLevels199", {{ProgramWindows, "eight"}}, {{ProgramWindows}}, 3);
+    add("PictureShown/Chain199", {{ProgramWindows, "chain"}}, {{ProgramWindows}}, 2);
 
     const std::vector<ComparisonRow> rows = {
         {"start-up to first paint, time",
@@ -88,6 +123,20 @@ int main(int argc, char **argv)
          "MB",
          "ratio <= 1.3",
          RatioAtMost(1.3)},
+        {"start-up with a help text of 20 MB, time",
+         "against no help text",
+         {"Startup/HelpText20MB", "cpu_ms"},
+         {"Startup/HelpText20MB", "floor_cpu_ms"},
+         "ms",
+         "ratio <= 1.1",
+         RatioAtMost(1.1)},
+        {"start-up with a help text of 20 MB, peak memory",
+         "against no help text",
+         {"Startup/HelpText20MB", "peak_MB"},
+         {"Startup/HelpText20MB", "floor_peak_MB"},
+         "MB",
+         "ratio <= 1.02",
+         RatioAtMost(1.02)},
         {"peak memory, picture shown",
          "8 levels, 199 nodes",
          {"PictureShown/EightLevels199", "peak_MB"},

@@ -1,11 +1,10 @@
-// Loads any bytes as a tree file. Afterwards the tree is a search tree of unique keys in -98..98,
-// equal to the tree a second, plain reading of the bytes gives, the load failed only for an
-// invalid token, it recorded no step, and no file descriptor was left open.
+// Reads any bytes as a tree file. The keys are unique, in -98..98, and those a second, plain
+// reading of the bytes gives, each where it first appears; the reading failed only for an
+// invalid token, and no file descriptor was left open.
 
 #include "InputError.h"
 #include "ReferenceTreeFile.h"
 #include "TreeFile.h"
-#include "TreeShape.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -72,19 +72,6 @@ int lowestFreeDescriptor()
     return fd;
 }
 
-// Keys strictly ascending in order, each in -98..98: a search tree of unique keys.
-bool isSearchTree(const TNode *node, int &previous)
-{
-    if (!node)
-        return true;
-    if (!isSearchTree(node->Left.get(), previous))
-        return false;
-    if (node->Key <= previous || node->Key < -98 || node->Key > 98)
-        return false;
-    previous = node->Key;
-    return isSearchTree(node->Right.get(), previous);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -92,28 +79,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     writeFile(scratchFile(), bytes);
 
-    LiveTree live({1000}); // a key no file gives: the load must clear it
-    live.history.StartAfresh();
     const int freeDescriptor = lowestFreeDescriptor();
+    std::vector<std::int32_t> keys;
     std::string error;
     try {
-        LoadTreeFile(scratchFile(), live.tree, live.history);
+        keys = ReadTreeFile(scratchFile());
     } catch (const InputError &failure) {
         error = failure.what();
     }
     if (lowestFreeDescriptor() != freeDescriptor)
-        fail("the load left a file open");
+        fail("the reading left a file open");
 
     // Reading a regular scratch file can only fail at an invalid token.
     const ReferenceTreeFile expected = ReadReferenceTreeFile(bytes);
     if (error != (expected.invalid ? "Invalid numeric input" : ""))
-        fail("the load's error differs from the reference");
-    int previous = -99;
-    if (!isSearchTree(live.tree.Root.get(), previous))
-        fail("the loaded tree is not a search tree of unique keys in -98..98");
-    if (Shape(live.tree.Root.get()) != Shape(LiveTree(expected.keys).tree.Root.get()))
-        fail("the loaded tree differs from the reference");
-    if (live.history.StepCount() != 2)
-        fail("the load recorded steps");
+        fail("the reading's error differs from the reference");
+    if (expected.invalid)
+        return 0;
+    if (keys != FirstAppearances(expected.keys))
+        fail("the keys differ from the reference");
     return 0;
 }

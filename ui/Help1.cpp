@@ -42,11 +42,26 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
 void TForm3::FormCreate()
 {
     Memo1->clear();
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TForm3::FormShow()
+{
+    const HelpText text = ReadHelpText("Readme.txt", ShownBytes);
     QStringList lines;
-    for (const std::string &line : ReadHelpText("Readme.txt"))
+    for (const std::string &line : text.lines)
         lines.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
+    if (text.cut)
+        lines.append(QStringLiteral("[Дальше текст не показан: справка длиннее 1 МБ.]"));
     // One text for all lines, so that empty lines (the first one too) keep their places.
-    if (!lines.isEmpty())
+    if (lines.isEmpty())
+        Memo1->clear();
+    else
         Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

@@ -47,3 +47,13 @@ inline ReferenceTreeFile ReadReferenceTreeFile(std::string_view bytes)
     }
     return expected;
 }
+
+// The keys of a tree file as a tree takes them: each where it first appears.
+inline std::vector<std::int32_t> FirstAppearances(const std::vector<int> &keys)
+{
+    std::vector<std::int32_t> first;
+    for (const int key : keys)
+        if (std::find(first.begin(), first.end(), key) == first.end())
+            first.push_back(key);
+    return first;
+}

@@ -104,9 +104,12 @@ TEST_F(HelpWindows, NoReadableReadmeGivesEmptyMemoAndNoError)
         row.prepare();
         TForm3 form;
         EXPECT_TRUE(memoLines(form).isEmpty());
-        EXPECT_TRUE(
-            modalShowingEndsBy(form, [&] { QTest::mouseClick(form.Button1, Qt::LeftButton); }));
-        EXPECT_TRUE(memoLines(form).isEmpty());
+        bool emptyWhileOpen = false;
+        EXPECT_TRUE(modalShowingEndsBy(form, [&] {
+            emptyWhileOpen = memoLines(form).isEmpty();
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+        }));
+        EXPECT_TRUE(emptyWhileOpen);
     }
 }
 
@@ -116,6 +119,7 @@ TEST_F(HelpWindows, ReadmeFillsMemoLineByLine)
     // and a line end after the last line.
     writeReadme("\r\n\xCF\xEE\xEC\xEE\xF9\xFC\r\n\r\nthird line\n\nlast\r\n");
     TForm3 form;
+    form.show();
     const QStringList expected = {QString(), QStringLiteral("Помощь"),
                                   QString(), QStringLiteral("third line"),
                                   QString(), QStringLiteral("last")};
@@ -123,15 +127,46 @@ TEST_F(HelpWindows, ReadmeFillsMemoLineByLine)
     EXPECT_EQ(form.Memo1->document()->blockCount(), expected.size());
 }
 
-TEST_F(HelpWindows, ReadmeIsReadOnceWhenTheWindowIsCreated)
+// The text is read when the window opens, each time, and not before: a changed or removed
+// file shows as it is then.
+TEST_F(HelpWindows, ReadmeIsReadEachTimeTheWindowOpens)
 {
-    writeReadme("first\r\nsecond\r\n");
     TForm3 form;
+    writeReadme("first\r\nsecond\r\n");
+    QStringList whileOpen;
+    const auto readAndClose = [&] {
+        whileOpen = memoLines(form);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    };
+    EXPECT_TRUE(modalShowingEndsBy(form, readAndClose));
+    EXPECT_EQ(whileOpen, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+
     writeReadme("changed\r\n");
-    EXPECT_TRUE(modalShowingEndsBy(form, [&] { QTest::mouseClick(form.Button1, Qt::LeftButton); }));
+    EXPECT_TRUE(modalShowingEndsBy(form, readAndClose));
+    EXPECT_EQ(whileOpen, QStringList{QStringLiteral("changed")});
+
     ASSERT_TRUE(QFile::remove(QStringLiteral("Readme.txt")));
-    EXPECT_TRUE(modalShowingEndsBy(form, [&] { form.close(); }));
-    EXPECT_EQ(memoLines(form), QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_TRUE(modalShowingEndsBy(form, readAndClose));
+    EXPECT_EQ(whileOpen, QStringList());
+}
+
+// Of a help file of 20 MB, the first MiB is shown, then a line that says the rest is not.
+TEST_F(HelpWindows, LargeReadmeShowsItsFirstMebibyte)
+{
+    std::string line(99, 'a');
+    line += '\n';
+    std::string text;
+    text.reserve(20'000'000);
+    while (text.size() < 20'000'000)
+        text += line;
+    writeReadme(text);
+    TForm3 form;
+    showActive(form);
+    const QStringList lines = memoLines(form);
+    ASSERT_EQ(lines.size(), (1 << 20) / 100 + 2); // whole lines, a part of one, the notice
+    EXPECT_EQ(lines.front(), QString(99, u'a'));
+    EXPECT_EQ(lines[lines.size() - 2], QString((1 << 20) % 100, u'a'));
+    EXPECT_EQ(lines.back(), QStringLiteral("[Дальше текст не показан: справка длиннее 1 МБ.]"));
 }
 
 TEST_F(HelpWindows, LongLineWrapsAtMemoWidth)
@@ -313,6 +348,7 @@ TEST_F(HelpWindows, ShippedHelpTextReadsAsRussian)
 {
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KRONOLIS_DATA_DIR)));
     TForm3 form;
+    form.show();
     const QString text = form.Memo1->toPlainText();
     ASSERT_FALSE(text.isEmpty());
     EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));

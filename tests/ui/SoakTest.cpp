@@ -556,10 +556,9 @@ protected:
         expectNewTreeControls();
         EXPECT_FALSE(form->Prepared);
         if (kind == 1 || kind == 2) {
+            // A failed load leaves the tree as it was.
             errorsExpected << (kind == 1 ? QStringLiteral("File not found.")
                                          : QStringLiteral("Invalid numeric input."));
-            if (kind == 2)
-                keys = {5};
             EXPECT_EQ(form->History.StepPos, pos);
             EXPECT_EQ(form->History.StepCount(), count);
             return;

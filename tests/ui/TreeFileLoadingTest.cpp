@@ -126,23 +126,76 @@ TEST_F(TreeFileLoading, MissingFolderAndFolderAsFile)
               (QStringList{QStringLiteral("Invalid filename."), QStringLiteral("I/O error 21.")}));
 }
 
-TEST_F(TreeFileLoading, PartialLoadShowsOnlyAfterAnActionIsChosen)
+// A file that fails after it was opened changes no tree: the tree, its picture, the history
+// and the step position stay as they were, whether the tree was built by hand or loaded.
+TEST_F(TreeFileLoading, FailedLoadKeepsTheTreeAndItsPicture)
 {
-    buildTree({50, 30, 70});
-    const QImage before = shown();
-    const int count = form->History.StepCount();
-    load(file("bad.btf", "5 abc 7\n"));
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Invalid numeric input.")});
-    EXPECT_EQ(Shape(form->Tree.Root.get()), "5");
-    EXPECT_EQ(shown(), before);
-    EXPECT_EQ(form->History.StepCount(), count);
-    expectReset();
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        {"byte-order mark", QByteArray("\xef\xbb\xbf") + "10 20 30"},
+        {"bad token after good ones", "10 20 abc 30"},
+        {"beyond 32 bits", "10 20 2147483648 30"},
+        {"UTF-16", QByteArray("\xff\xfe" "1\0" "0\0" " \0" "2\0" "0\0", 12)},
+    };
+    const QString example = file("example.btf", "40 20 60 10");
+    for (const bool byHand : {true, false}) {
+        for (const auto &row : files) {
+            SCOPED_TRACE(std::string(row.name) + (byHand ? ", tree built by hand" : ", tree loaded"));
+            errors.clear();
+            if (byHand) {
+                buildTree({50, 30, 70});
+            } else {
+                load(example);
+                ASSERT_TRUE(errors.isEmpty());
+            }
+            choose(Find);
+            typeKey(QStringLiteral("30"));
+            next();
+            next();
+            const std::string shape = Shape(form->Tree.Root.get());
+            const QImage before = shown();
+            const int count = form->History.StepCount();
+            const int pos = form->History.StepPos;
+            std::vector<std::string> steps;
+            for (int n = 1; n < count; ++n)
+                steps.push_back(Shape(form->History.Steps(n).Snapshot.get()));
+
+            load(file("bad.btf", row.bytes));
+            EXPECT_EQ(errors, QStringList{QStringLiteral("Invalid numeric input.")});
+            EXPECT_EQ(Shape(form->Tree.Root.get()), shape);
+            EXPECT_EQ(shown(), before);
+            EXPECT_EQ(form->History.StepCount(), count);
+            EXPECT_EQ(form->History.StepPos, pos);
+            for (int n = 1; n < count; ++n)
+                EXPECT_EQ(Shape(form->History.Steps(n).Snapshot.get()), steps[std::size_t(n - 1)]);
+            expectReset();
+
+            // Choosing an action shows the tree that was kept.
+            choose(Find);
+            EXPECT_EQ(Shape(form->History.Steps(1).Snapshot.get()), shape);
+            EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, Silver));
+        }
+    }
+}
+
+// The file's keys go into the tree without recording a step; runs afterwards record theirs.
+TEST_F(TreeFileLoading, LoadRecordsNoSteps)
+{
+    QByteArray ascending;
+    for (int key = -98; key <= 98; ++key)
+        ascending += QByteArray::number(key) + '\n';
+    load(file("ascending.btf", ascending));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(NodeCount(form->Tree.Root.get()), 197);
+    EXPECT_EQ(form->History.StepCount(), 2);
 
     choose(Find);
-    EXPECT_EQ(form->History.StepCount(), 2);
-    EXPECT_EQ(Shape(form->History.Steps(1).Snapshot.get()), "5");
-    EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, Silver));
-    EXPECT_TRUE(HasColour(shown(), 206 - 10, 100, QColor(255, 255, 255)));
+    typeKey(QStringLiteral("-98"));
+    next();
+    EXPECT_EQ(form->History.StepCount(), 4) << "recording goes on after the load";
 }
 
 TEST_F(TreeFileLoading, LoadDuringAutomaticSteppingStopsIt)

@@ -27,15 +27,29 @@ int lowestFreeDescriptor()
     return fd;
 }
 
-// The message of the InputError that the load throws, or "" when it succeeds.
-std::string loadError(const std::string &path, LiveTree &live)
+// A tree file read: the shape of the tree its keys give, or the message of the InputError the
+// reading throws, "" when it succeeds.
+struct Reading
+{
+    std::string shape;
+    std::string error;
+};
+
+Reading readFile(const std::string &path)
 {
     try {
-        LoadTreeFile(path, live.tree, live.history);
+        return {Shape(LiveTree(ReadTreeFile(path)).tree.Root.get()), ""};
     } catch (const InputError &error) {
-        return error.what();
+        return {"", error.what()};
     }
-    return "";
+}
+
+// The keys of a whole text, read in one part.
+TreeFileKeys keysOfText(std::string_view text)
+{
+    TreeFileKeys keys;
+    ReadTreeFileText(text, false, keys);
+    return keys;
 }
 
 class TreeFileTest : public testing::Test
@@ -72,20 +86,22 @@ struct FileCase
 {
     const char *name;
     std::string bytes;
-    std::string shape; // the tree after the load, in pre-order
-    std::string error; // "" when the load succeeds
+    std::string shape; // the tree of the keys before the end or an invalid token, in pre-order
+    std::string error; // "" when the file reads whole
 };
 
 class TreeFileContentTest : public TreeFileTest, public testing::WithParamInterface<FileCase>
 {};
 
-// Every load starts from a tree that none of the files gives, so a kept tree shows.
-TEST_P(TreeFileContentTest, ReplacesTheTree)
+TEST_P(TreeFileContentTest, GivesTheKeysOrTheError)
 {
-    LiveTree live({40, 20, 60});
-    const std::string error = loadError(write(GetParam().bytes), live);
-    EXPECT_EQ(error, GetParam().error);
-    EXPECT_EQ(Shape(live.tree.Root.get()), GetParam().shape);
+    const Reading reading = readFile(write(GetParam().bytes));
+    EXPECT_EQ(reading.error, GetParam().error);
+    EXPECT_EQ(reading.shape, GetParam().error.empty() ? GetParam().shape : "");
+
+    const TreeFileKeys keys = keysOfText(GetParam().bytes);
+    EXPECT_EQ(Shape(LiveTree(keys.keys).tree.Root.get()), GetParam().shape);
+    EXPECT_EQ(keys.invalid, !GetParam().error.empty());
 }
 
 const std::string FullTree = "50(30(20,40),70(60,80))";
@@ -126,7 +142,7 @@ const FileCase fileCases[] = {
     {"CtrlZAfterNumber", "5 7\x1a"s + "9", "5(.,7)", ""},
     {"CtrlZHidesInvalidRest", "5\x1a"s + "abc", "5", ""},
     {"CtrlZFirst", "\x1a"s + "5", "", ""},
-    // Invalid tokens stop the load, keeping the keys before them.
+    // Invalid tokens stop the reading: the keys before them are not a tree file's keys.
     {"WordAfterKey", "5 abc 7", "5", Invalid},
     {"DecimalAboveRange", "5 2147483648 7", "5", Invalid},
     {"NineHexDigits", "$100000000", "", Invalid},
@@ -149,42 +165,15 @@ INSTANTIATE_TEST_SUITE_P(Files, TreeFileContentTest, testing::ValuesIn(fileCases
 
 TEST_F(TreeFileTest, TokensAcrossReadsOfTheFile)
 {
-    // The file is read in blocks of 64 KiB: "12" stands across the first block's end.
-    LiveTree live;
-    const std::string path = write(std::string(65535, ' ') + "12 5" + std::string(70000, '\n'));
-    EXPECT_EQ(loadError(path, live), "");
-    EXPECT_EQ(Shape(live.tree.Root.get()), "12(5,.)");
+    // The file is read in blocks of 64 KiB: "12" stands across the first block's end, and a
+    // run of 40 zeros and a 7 across the second's.
+    const std::string text = std::string(65535, ' ') + "12 5" + std::string(65536 - 4 - 20, '\n') +
+                             std::string(40, '0') + "7" + std::string(70000, '\n');
+    EXPECT_EQ(readFile(write(text)).shape, "12(5(0,7),.)");
 }
 
-TEST_F(TreeFileTest, RecordsNoSteps)
-{
-    LiveTree live({1});
-    live.history.StartAfresh();
-    std::string ascending;
-    for (int key = -98; key <= 98; ++key)
-        ascending += std::to_string(key) + "\n";
-    EXPECT_EQ(loadError(write(ascending), live), "");
-    EXPECT_EQ(NodeCount(live.tree.Root.get()), 197);
-    EXPECT_EQ(live.history.StepCount(), 2);
-    EXPECT_EQ(Shape(live.history.Steps(1).Snapshot.get()), "1");
-
-    live.history.RecordStep(NoKey, NoKey, 0);
-    EXPECT_EQ(live.history.StepCount(), 3) << "recording stays paused after the load";
-}
-
-TEST_F(TreeFileTest, FailedLoadRecordsNoStepsAndResumesRecording)
-{
-    LiveTree live;
-    live.history.StartAfresh();
-    EXPECT_EQ(loadError(write("1 2 3 x"), live), Invalid);
-    EXPECT_EQ(Shape(live.tree.Root.get()), "1(.,2(.,3))");
-    EXPECT_EQ(live.history.StepCount(), 2);
-    live.history.RecordStep(NoKey, NoKey, 0);
-    EXPECT_EQ(live.history.StepCount(), 3);
-}
-
-// Files that cannot be opened, made for real; each keeps the tree as it was.
-TEST_F(TreeFileTest, FailedOpenKeepsTheTree)
+// Files that cannot be opened, made for real.
+TEST_F(TreeFileTest, FailedOpen)
 {
     write("5", "file.btf");
     std::filesystem::create_directory(folder / "folder.btf");
@@ -204,11 +193,8 @@ TEST_F(TreeFileTest, FailedOpenKeepsTheTree)
         {"device", "/dev/zero", "I/O error 6"},
     };
     alarm(30); // an open that waits for a FIFO's writer ends the test here
-    for (const auto &row : cases) {
-        LiveTree live({50, 30});
-        EXPECT_EQ(loadError(row.path, live), row.error) << row.name;
-        EXPECT_EQ(Shape(live.tree.Root.get()), "50(30,.)") << row.name;
-    }
+    for (const auto &row : cases)
+        EXPECT_EQ(readFile(row.path).error, row.error) << row.name;
     alarm(0);
 }
 
@@ -218,9 +204,7 @@ TEST_F(TreeFileTest, AccessDenied)
         GTEST_SKIP() << "access is never denied to root";
     const std::string path = write("5");
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
-    LiveTree live({50});
-    EXPECT_EQ(loadError(path, live), "File access denied");
-    EXPECT_EQ(Shape(live.tree.Root.get()), "50");
+    EXPECT_EQ(readFile(path).error, "File access denied");
 }
 
 TEST_F(TreeFileTest, TooManyOpenFiles)
@@ -234,8 +218,7 @@ TEST_F(TreeFileTest, TooManyOpenFiles)
         setrlimit(RLIMIT_NOFILE, &limit);
         while (open("/dev/null", O_RDONLY) >= 0) {
         }
-        LiveTree live;
-        const std::string error = loadError(path, live);
+        const std::string error = readFile(path).error;
         _exit(error == "Too many open files" ? 0 : error.empty() ? 2 : 1);
     }
     int status = 0;

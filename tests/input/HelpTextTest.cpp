@@ -84,26 +84,52 @@ TEST_F(HelpTextFileTest, ReadsTheWholeFile)
     const std::string longLine(70000, 'a');
     const std::string path =
         write("Readme.txt", "\xcf\xf0\xe8\xe2\xe5\xf2\r\n" + longLine + "\n\n");
-    EXPECT_EQ(ReadHelpText(path), (Lines{"Привет", longLine, ""}));
+    const HelpText text = ReadHelpText(path, 1 << 20);
+    EXPECT_EQ(text.lines, (Lines{"Привет", longLine, ""}));
+    EXPECT_FALSE(text.cut);
+}
+
+// Only the bytes up to the limit are read; the text is cut when more of it follows.
+TEST_F(HelpTextFileTest, ReadsUpToTheLimit)
+{
+    const struct
+    {
+        const char *name;
+        std::string bytes;
+        Lines lines;
+        bool cut;
+    } rows[] = {
+        {"shorter", "ab\ncd", {"ab", "cd"}, false},
+        {"exactly the limit", "ab\ncde", {"ab", "cde"}, false},
+        {"cut inside a line", "ab\ncdefg\nh", {"ab", "cde"}, true},
+        {"cut after a line end", "abcde\nfg", {"abcde"}, true},
+        {"text ended before the limit", "ab\n\x1a" "cdef", {"ab"}, false},
+        {"byte 26 inside a line", "a\x1a" "bcdefg", {"a"}, true},
+    };
+    for (const auto &row : rows) {
+        const HelpText text = ReadHelpText(write("Readme.txt", row.bytes), 6);
+        EXPECT_EQ(text.lines, row.lines) << row.name;
+        EXPECT_EQ(text.cut, row.cut) << row.name;
+    }
 }
 
 TEST_F(HelpTextFileTest, MissingFileGivesNoLines)
 {
-    EXPECT_EQ(ReadHelpText((folder / "Readme.txt").string()), Lines{});
-    EXPECT_EQ(ReadHelpText((folder / "missing" / "Readme.txt").string()), Lines{});
+    EXPECT_EQ(ReadHelpText((folder / "Readme.txt").string(), 1 << 20).lines, Lines{});
+    EXPECT_EQ(ReadHelpText((folder / "missing" / "Readme.txt").string(), 1 << 20).lines, Lines{});
 }
 
 TEST_F(HelpTextFileTest, FolderGivesNoLines)
 {
     std::filesystem::create_directory(folder / "Readme.txt");
-    EXPECT_EQ(ReadHelpText((folder / "Readme.txt").string()), Lines{});
+    EXPECT_EQ(ReadHelpText((folder / "Readme.txt").string(), 1 << 20).lines, Lines{});
 }
 
 TEST_F(HelpTextFileTest, FifoGivesNoLinesWithoutWaiting)
 {
     const std::string path = (folder / "Readme.txt").string();
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    EXPECT_EQ(ReadHelpText(path), Lines{});
+    EXPECT_EQ(ReadHelpText(path, 1 << 20).lines, Lines{});
 }
 
 } // namespace

@@ -1,9 +1,6 @@
-#include "TokenReader.h"
+#include "TreeFile.h"
 
-#include "InputError.h"
 #include "ReferenceTreeFile.h"
-#include "TokenBlock.h"
-#include "TreeShape.h"
 
 #include <gtest/gtest.h>
 
@@ -15,41 +12,15 @@
 
 namespace {
 
-// Bytes that matter to a number's reading, and a few that do not, for random blocks.
-constexpr std::string_view Telling = " \t\n\r\x1a\x01\x7f\x80\xff+-$xXfFaA09g0x.";
-
-TEST(ClassifyBlock, AgreesWithTheByteByByteReading)
-{
-    std::mt19937 random(5);
-    std::uniform_int_distribution<int> anyByte(0, 255), tellingByte(0, Telling.size() - 1);
-    for (int round = 0; round < 4000; ++round) {
-        char block[TokenBlock::Size];
-        for (char &byte : block)
-            byte = round % 2 ? static_cast<char>(anyByte(random)) : Telling[tellingByte(random)];
-        const TokenBlock fast = ClassifyBlock(block);
-        const TokenBlock plain = ClassifyBlockPlainly(block);
-        ASSERT_EQ(fast.tokenBytes, plain.tokenBytes) << "round " << round;
-        ASSERT_EQ(fast.digits, plain.digits) << "round " << round;
-        ASSERT_EQ(fast.hexLetters, plain.hexLetters) << "round " << round;
-        ASSERT_EQ(fast.zeros, plain.zeros) << "round " << round;
-        ASSERT_EQ(fast.fs, plain.fs) << "round " << round;
-        ASSERT_EQ(fast.signs, plain.signs) << "round " << round;
-        ASSERT_EQ(fast.minuses, plain.minuses) << "round " << round;
-        ASSERT_EQ(fast.shortPrefixes, plain.shortPrefixes) << "round " << round;
-        ASSERT_EQ(fast.xs, plain.xs) << "round " << round;
-        ASSERT_EQ(fast.endOfText, plain.endOfText) << "round " << round;
-    }
-}
-
 // Texts of tree files whose tokens come near every edge of the number rules: signs, every
 // prefix, leading zeros, the ends of the 32-bit range, eight hexadecimal digits, FFFFFFxx,
 // runs longer than a token. Some have one token that is not a number, or an end-of-text byte.
-class TreeFileText
+class GeneratedTreeFile
 {
 public:
     // One token in keyShare is a key, on average; when keys are rare, nearly every key is new
     // to the tree, so a key read wrong shows in the tree's shape.
-    TreeFileText(unsigned seed, unsigned share) : random(seed), keyShare(share) {}
+    GeneratedTreeFile(unsigned seed, unsigned share) : random(seed), keyShare(share) {}
 
     std::string make(std::size_t size)
     {
@@ -183,54 +154,34 @@ private:
     unsigned keyShare;
 };
 
-struct ReadResult
+// Reads the text the way a file is read: in parts of random sizes, each after the bytes the
+// part before left unread, the last one with nothing more to follow.
+TreeFileKeys readInParts(std::string_view text, std::mt19937 &random)
 {
-    std::string shape;
-    std::string message;
-    bool invalid = false;
-};
-
-// Reads the text the way a file is read: in pieces of random sizes, the last one taken at
-// the end, unless the end of the text came first.
-ReadResult readInPieces(std::string_view text, std::mt19937 &random)
-{
-    LiveTree live;
-    ReadResult result;
-    try {
-        TokenReader reader(live.tree);
-        bool open = true;
-        while (open && !text.empty()) {
-            const std::size_t piece =
-                std::min(text.size(), std::uniform_int_distribution<std::size_t>(1, 3000)(random));
-            open = reader.take(text.substr(0, piece));
-            text.remove_prefix(piece);
-        }
-        if (open)
-            reader.finish();
-    } catch (const InputError &error) {
-        EXPECT_STREQ(error.what(), "Invalid numeric input");
-        result.invalid = true;
+    TreeFileKeys keys;
+    std::string part;
+    while (!keys.ended) {
+        const std::size_t size =
+            std::min(text.size(), std::uniform_int_distribution<std::size_t>(0, 3000)(random));
+        part.append(text.substr(0, size));
+        text.remove_prefix(size);
+        const bool more = !text.empty();
+        part.erase(0, ReadTreeFileText(part, more, keys));
+        if (!more)
+            break;
     }
-    result.shape = Shape(live.tree.Root.get());
-    result.message = live.tree.ResultMessage;
-    return result;
+    return keys;
 }
 
-TEST(TokenReader, ReadsEveryTextAsThePlainReadingDoes)
+TEST(ReadTreeFileText, ReadsEveryTextInPartsAsThePlainReadingDoes)
 {
-    std::mt19937 pieces(11);
+    std::mt19937 parts(11);
     for (unsigned seed = 0; seed < 600; ++seed) {
-        const std::string text = TreeFileText(seed, seed % 3 ? 50 : 2).make(6000);
+        const std::string text = GeneratedTreeFile(seed, seed % 3 ? 50 : 2).make(6000);
         const ReferenceTreeFile expected = ReadReferenceTreeFile(text);
-        const ReadResult read = readInPieces(text, pieces);
-
-        const LiveTree reference(expected.keys);
-        std::vector<int> unique = expected.keys;
-        std::sort(unique.begin(), unique.end());
-        const bool duplicate = std::adjacent_find(unique.begin(), unique.end()) != unique.end();
+        const TreeFileKeys read = readInParts(text, parts);
         ASSERT_EQ(read.invalid, expected.invalid) << "seed " << seed;
-        ASSERT_EQ(read.shape, Shape(reference.tree.Root.get())) << "seed " << seed;
-        ASSERT_EQ(read.message, duplicate ? Messages::Duplicate : "") << "seed " << seed;
+        ASSERT_EQ(read.keys, FirstAppearances(expected.keys)) << "seed " << seed;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "RegularFile.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <iconv.h>
 
 namespace {
@@ -51,9 +53,8 @@ std::string decode(std::string_view line)
     return utf8;
 }
 
-} // namespace
-
-std::vector<std::string> HelpTextLines(std::string_view bytes)
+// The lines, and whether a byte 26 at the start of a line ended the text before its last byte.
+std::vector<std::string> linesOf(std::string_view bytes, bool &ended)
 {
     std::vector<std::string> lines;
     std::size_t pos = 0;
@@ -71,19 +72,30 @@ std::vector<std::string> HelpTextLines(std::string_view bytes)
         lines.push_back(decode(kept));
         pos = lineEnd + 1;
     }
+    ended = pos < bytes.size();
     return lines;
 }
 
-std::vector<std::string> ReadHelpText(const std::string &path)
+} // namespace
+
+std::vector<std::string> HelpTextLines(std::string_view bytes)
+{
+    bool ended = false;
+    return linesOf(bytes, ended);
+}
+
+HelpText ReadHelpText(const std::string &path, std::size_t limit)
 {
     RegularFile file(path);
     if (file.openError() != 0)
         return {};
     std::string bytes;
     std::array<char, 64 * 1024> buffer;
-    for (;;) {
+    // One byte past the limit tells whether the text goes on.
+    while (bytes.size() <= limit) {
         int error = 0;
-        const std::ptrdiff_t count = file.read(buffer, error);
+        const std::size_t wanted = std::min(buffer.size(), limit + 1 - bytes.size());
+        const std::ptrdiff_t count = file.read(std::span(buffer.data(), wanted), error);
         if (count < 0) {
             // Only the lines that were read whole survive a failure.
             const std::size_t lastLineEnd = bytes.rfind('\n');
@@ -95,5 +107,12 @@ std::vector<std::string> ReadHelpText(const std::string &path)
         bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }
     file.close();
-    return HelpTextLines(bytes);
+
+    HelpText text;
+    const bool more = bytes.size() > limit;
+    bytes.resize(std::min(bytes.size(), limit));
+    bool ended = false;
+    text.lines = linesOf(bytes, ended);
+    text.cut = more && !ended;
+    return text;
 }

@@ -1,0 +1,114 @@
+#include "TreeFile.h"
+
+#include "InputError.h"
+#include "NumberText.h"
+#include "RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+constexpr char EndOfText = 26;
+constexpr std::size_t MaxTokenLength = 32;
+
+bool isSeparator(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ' && c != EndOfText;
+}
+
+bool folderExists(const std::string &path)
+{
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ignored;
+    return std::filesystem::is_directory(folder, ignored);
+}
+
+// Reads one token; false when it is not a number.
+bool readToken(std::string_view token, TreeFileKeys &into)
+{
+    const std::optional<std::int32_t> number = NumberFromText(token);
+    if (!number)
+        return false;
+    if (*number >= -98 && *number <= 98 && !into.seen[std::size_t(*number + 98)]) {
+        into.seen[std::size_t(*number + 98)] = true;
+        into.keys.push_back(*number);
+    }
+    return true;
+}
+
+} // namespace
+
+std::size_t ReadTreeFileText(std::string_view text, bool more, TreeFileKeys &into)
+{
+    std::size_t pos = 0;
+    while (!into.ended && pos < text.size()) {
+        if (text[pos] == EndOfText) {
+            into.ended = true;
+            break;
+        }
+        if (isSeparator(text[pos])) {
+            ++pos;
+            continue;
+        }
+        std::size_t end = pos;
+        while (end < text.size() && end - pos < MaxTokenLength &&
+               static_cast<unsigned char>(text[end]) > ' ')
+            ++end;
+        if (end == text.size() && end - pos < MaxTokenLength && more)
+            break; // the token may go on in the next part
+        if (!readToken(text.substr(pos, end - pos), into))
+            into.ended = into.invalid = true;
+        pos = end;
+    }
+    return pos;
+}
+
+std::vector<std::int32_t> ReadTreeFile(const std::string &path)
+{
+    RegularFile file(path);
+    if (const int err = file.openError())
+        throw InputError(FileErrorMessage(err, path));
+
+    TreeFileKeys keys;
+    std::string text; // the bytes of a token left open by the last block, then the next block
+    std::array<char, 64 * 1024> buffer;
+    while (!keys.ended) {
+        int err = 0;
+        const std::ptrdiff_t count = file.read(buffer, err);
+        if (count < 0)
+            throw InputError(FileErrorMessage(err, path));
+        text.append(buffer.data(), std::size_t(count));
+        text.erase(0, ReadTreeFileText(text, count > 0, keys));
+        if (count == 0)
+            break;
+    }
+    if (const int err = file.close())
+        throw InputError(FileErrorMessage(err, path));
+    if (keys.invalid)
+        throw InputError("Invalid numeric input");
+    return std::move(keys.keys);
+}
+
+std::string FileErrorMessage(int err, const std::string &path)
+{
+    switch (err) {
+    case ENOENT:
+        return folderExists(path) ? "File not found" : "Invalid filename";
+    case ENOTDIR:
+        return "Invalid filename";
+    case EMFILE:
+    case ENFILE:
+        return "Too many open files";
+    case EACCES:
+    case EPERM:
+        return "File access denied";
+    default:
+        return "I/O error " + std::to_string(err);
+    }
+}
