@@ -2,7 +2,10 @@
 
 QValidator::State KeyFieldValidator::validate(QString &input, int &) const
 {
-    if (input.size() >= 3 && !input.startsWith(u'-'))
-        return Invalid;
-    return Acceptable;
+    return keepsTheRule(input) ? Acceptable : Invalid;
+}
+
+bool KeyFieldValidator::keepsTheRule(const QString &text)
+{
+    return text.size() <= 2 || (text.size() == 3 && text.startsWith(u'-'));
 }

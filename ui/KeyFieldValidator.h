@@ -12,4 +12,7 @@ class KeyFieldValidator : public QValidator
 public:
     using QValidator::QValidator;
     State validate(QString &input, int &pos) const override;
+
+    // At most two characters, or three when the first is "-".
+    static bool keepsTheRule(const QString &text);
 };

@@ -2,7 +2,7 @@
 
 #include "ErrorBox.h"
 #include "GroupBoxStyle.h"
-#include "KeyFieldValidator.h"
+#include "KeyField.h"
 #include "MenuBarStyle.h"
 #include "PaintBox.h"
 #include "ProgramLook.h"
@@ -105,9 +105,9 @@ void TForm1::createControls()
                                         QStringLiteral("Найти"), QStringLiteral("Инфиксный обход")},
                                        GroupBox3),
                         8, 24, 129, 81);
-    Edit1 = place(new QLineEdit(QStringLiteral("Edit1"), GroupBox3), 160, 64, 65, 21);
+    Edit1 = place(new KeyField(GroupBox3), 160, 64, 65, 21);
+    Edit1->setText(QStringLiteral("Edit1"));
     Edit1->setMaxLength(2);
-    Edit1->setValidator(new KeyFieldValidator(Edit1));
     CheckBox1 =
         place(new QCheckBox(QStringLiteral("Сжимать рисунок до размеров экрана"), GroupBox3), 320,
               48, 225, 17);

@@ -1,6 +1,11 @@
 #include "MainWindowFixture.h"
 #include "TreeShape.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 
 namespace {
@@ -314,6 +319,75 @@ TEST_F(StepController, KeyFieldLengthRule)
     QTest::keyClick(edit, Qt::Key_Delete);
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
     EXPECT_EQ(edit->maxLength(), 2);
+}
+
+// A paste is taken whole when the text it gives keeps the length rule, and not at all otherwise.
+TEST_F(StepController, PasteIsTakenWholeOrNotAtAll)
+{
+    const struct
+    {
+        const char *pasted;
+        const char *intoEmpty;
+        const char *intoFive;
+    } rows[] = {
+        {"-98", "-98", "5"}, {"98", "98", "5"}, {"123", "", "5"},
+        {"-123", "", "5"},   {"7", "7", "57"},  {"12345678901", "", "5"},
+    };
+    buildTree({5});
+    choose(Find);
+    QLineEdit *edit = form->Edit1;
+    for (const auto &row : rows) {
+        for (const char *before : {"", "5"}) {
+            const QString expected = QString::fromUtf8(*before ? row.intoFive : row.intoEmpty);
+            SCOPED_TRACE(std::string("pasting ") + row.pasted + " into '" + before + "'");
+            typeKey(QString::fromUtf8(before));
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), expected);
+            EXPECT_EQ(edit->maxLength(), expected.startsWith(u'-') ? 3 : 2);
+        }
+    }
+
+    // Pasted before the text, at the cursor.
+    typeKey(QStringLiteral("5"));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QGuiApplication::clipboard()->setText(QStringLiteral("-1"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("-15"));
+
+    // What was pasted is the key the run takes.
+    choose(Insert);
+    typeKey(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("-98"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    next();
+    EXPECT_EQ(Shape(form->Tree.Root.get()), "5(-98,.)");
+}
+
+// The paste of the field's context menu and a pasted selection replacing the text.
+TEST_F(StepController, PasteFromTheContextMenuReplacesTheSelection)
+{
+    buildTree({5});
+    choose(Insert);
+    QLineEdit *edit = form->Edit1;
+    typeKey(QStringLiteral("12"));
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("-45"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(edit, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().endsWith(shortcut))
+            paste = action;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(edit->text(), QStringLiteral("-45"));
+    EXPECT_EQ(edit->maxLength(), 3);
+    EXPECT_FALSE(form->Prepared);
 }
 
 TEST_F(StepController, EditingTheKeyWhileSteppingKeepsThePictureAndRunsAfreshOnTheLiveTree)
