@@ -36,7 +36,7 @@ void prepareRun(benchmark::State &state, const std::vector<int> &keys, const Ope
     std::vector<PNode> copies;
     double floorMs = 0;
     for (auto _ : state) {
-        live.history.StartAfresh();
+        live.tree.StartHistoryAfresh();
         op.run(live);
 
         state.PauseTiming();

@@ -107,6 +107,8 @@ int main(int argc, char **argv)
         {{ProgramWindows}, folderWithHelpText(0)}, 8);
     add("PictureShown/EightLevels199", {{ProgramWindows, "eight"}}, {{ProgramWindows}}, 3);
     add("PictureShown/Chain199", {{ProgramWindows, "chain"}}, {{ProgramWindows}}, 2);
+    add("PictureShown/Chain199Shrunk", {{ProgramWindows, "chain", "shrunk"}}, {{ProgramWindows}},
+        2);
 
     const std::vector<ComparisonRow> rows = {
         {"start-up to first paint, time",
@@ -149,8 +151,15 @@ int main(int argc, char **argv)
          {"PictureShown/Chain199", "peak_MB"},
          {"PictureShown/Chain199", "floor_peak_MB"},
          "MB",
-         "< 400 MB",
-         [](double program, double) { return program < 400; }},
+         "ratio < 1.5",
+         [](double program, double floor) { return program < 1.5 * floor; }},
+        {"peak memory, picture shown",
+         "199 chain, shrunk view",
+         {"PictureShown/Chain199Shrunk", "peak_MB"},
+         {"PictureShown/Chain199Shrunk", "floor_peak_MB"},
+         "MB",
+         "ratio < 1.5",
+         [](double program, double floor) { return program < 1.5 * floor; }},
     };
     return RunComparison(argc, argv, rows);
 }

@@ -1,30 +1,21 @@
 // One step forward as the user sees it: a click of "Далее" on the real main window draws the
-// next step of a run and asks for a repaint, and the repaint copies the picture into the
-// visible part of the paint box. The floor is one fill of a raster of the picture's size.
+// next step of a run and asks for a repaint, and the repaint paints the visible part of the
+// paint box from the step's layout. The floor is one fill of a raster of the visible area.
 
 #include "BenchTrees.h"
 #include "Comparison.h"
-#include "PaintBox.h"
-#include "RadioGroup.h"
+#include "ProgramLook.h"
 #include "TForm1.h"
+#include "WindowDriver.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QCheckBox>
 #include <QImage>
-#include <QLineEdit>
 #include <QPaintEvent>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
-
-constexpr int DeleteAction = 1;
-constexpr int FindAction = 2;
 
 // Counts the paint box's repaints and keeps the area each one had to paint.
 class PaintCounter : public QObject
@@ -49,36 +40,35 @@ protected:
 class SteppingWindow
 {
 public:
-    SteppingWindow(const std::vector<int> &keys, bool shrunk, int action = FindAction)
+    SteppingWindow(const std::vector<int> &keys, bool shrunk, int action = WindowDriver::Find)
     {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
             qFatal("the main window was never shown");
-        QTest::mouseClick(form->Button1, Qt::LeftButton); // "Создать"
-        {
-            StepHistory::Pause quiet(form->History);
-            for (int key : keys)
-                form->Tree.InsertKey(form->Tree.Root, key);
-        }
+        driver.buildTree(keys);
         if (shrunk)
-            QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-        QRadioButton *item = form->RadioGroup1->item(action);
-        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
-        form->Edit1->setFocus();
-        QTest::keyClicks(form->Edit1,
-                         QString::number(BenchTrees::DeepestKey(form->Tree.Root.get())));
-        QTest::mouseClick(form->Button3, Qt::LeftButton); // runs the action
+            driver.click("CheckBox1");
+        const BenchTrees::LiveTree live(keys);
+        const int deepest = BenchTrees::DeepestKey(live.tree.Root.get());
+        const int depth = BenchTrees::DepthOf(live.tree.Root.get(), deepest);
+        // Entry 2 is the first step drawn; finding the deepest key visits every node on its
+        // path and then shows the target, deleting it shows the target and the tree after.
+        lastPos = 2 + depth + 1;
+        driver.choose(action);
+        driver.typeKey(deepest);
+        driver.click("Button3"); // runs the action and draws entry 2
         // The first pictures of a large tree bring in the scroll bars, which lay out and paint
         // the scroll box again: let that settle before counting.
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        form->PaintBox1->installEventFilter(&counter);
+        driver.find<QWidget>("PaintBox1")->installEventFilter(&counter);
     }
 
     // Clicks "Далее" or "Назад" and lets the window repaint what the click changed.
     void step(bool forward = true)
     {
-        QTest::mouseClick(forward ? form->Button3 : form->Button4, Qt::LeftButton);
+        driver.click(forward ? "Button3" : "Button4");
+        pos += forward ? 1 : -1;
         QCoreApplication::processEvents();
     }
 
@@ -88,14 +78,23 @@ public:
             step();
     }
 
-    bool atLastStep() const { return form->History.StepPos >= form->History.StepCount() - 1; }
-    // Back to the first step of the run without drawing; the next click draws the second.
-    void rewind() { form->History.StepPos = 1; }
+    bool atLastStep() const { return pos >= lastPos; }
+    // Back to the run's first step; the paints this takes are not counted.
+    void rewind()
+    {
+        const int paints = counter.paints;
+        while (pos > 2)
+            step(false);
+        counter.paints = paints;
+    }
 
-    QSize pictureSize() const { return form->Drawing.Picture.image().size(); }
+    QSize pictureSize() const { return driver.find<QWidget>("PaintBox1")->size(); }
 
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    TForm1 form;
+    WindowDriver driver{form};
     PaintCounter counter;
+    int pos = 2;
+    int lastPos = 2;
 };
 
 void report(benchmark::State &state, const SteppingWindow &window, int steps)
@@ -134,7 +133,7 @@ void stepForward(benchmark::State &state, const std::vector<int> &keys, bool shr
 // step and the final step, whose tree has lost that key, so every step draws a new tree.
 void stepToChangedTree(benchmark::State &state, const std::vector<int> &keys)
 {
-    SteppingWindow window(keys, false, DeleteAction);
+    SteppingWindow window(keys, false, WindowDriver::Delete);
     window.goToLastStep();
     window.counter.paints = 0;
     bool forward = false;
@@ -146,10 +145,10 @@ void stepToChangedTree(benchmark::State &state, const std::vector<int> &keys)
     }
     report(state, window, steps);
 }
-void fillRaster(benchmark::State &state, const std::vector<int> &keys)
+// The least a repaint of the visible part of the scroll box does: fill it.
+void fillVisibleArea(benchmark::State &state)
 {
-    const BenchTrees::LiveTree live(keys);
-    QImage raster(TreePicture::SizeFor(live.tree.Root.get()), QImage::Format_RGB32);
+    QImage raster(829, 453, QImage::Format_RGB32);
     raster.fill(Qt::white); // the first fill also maps the memory in: not part of the floor
     for (auto _ : state) {
         raster.fill(Qt::white);
@@ -165,6 +164,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    SetUpApplication();
 
     struct Shape
     {
@@ -189,7 +189,7 @@ int main(int argc, char **argv)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
     };
-    // Every row compares a step with one fill of a raster of the shape's picture size.
+    // Every row compares a step with one fill of a raster of the visible area.
     std::vector<ComparisonRow> rows;
     const auto addRow = [&](const char *what, const char *kind, const Shape &shape, double goalMs,
                             auto function, auto... arguments) {
@@ -198,21 +198,20 @@ int main(int argc, char **argv)
         rows.push_back({what,
                         shape.text,
                         {step, {}},
-                        {std::string("FillRaster/") + shape.name, {}},
+                        {"FillVisibleArea", {}},
                         "ms",
                         goalMs == 2 ? "<= 2 ms" : "<= 16 ms (one frame)",
                         AtMost(goalMs)});
     };
 
-    for (const Shape &shape : {shapes[0], shapes[1], shapes[2], shapes[3], eightToSeven})
-        registerInMs(std::string("FillRaster/") + shape.name, fillRaster, shape.keys);
+    registerInMs("FillVisibleArea", fillVisibleArea);
     for (const Shape &shape : shapes)
         addRow("one step forward, as seen", "Step", shape, shape.goalMs, stepForward, false);
     // Steps to a tree that differs from the one shown: one node fewer.
     for (const Shape &shape : {shapes[1], eightToSeven, shapes[3]})
         addRow("one step to a changed tree", "StepToChangedTree", shape, shape.goalMs,
                stepToChangedTree);
-    // The shrunk view copies the whole picture scaled down instead of the visible part.
+    // The shrunk view paints the whole picture scaled down instead of the visible part.
     for (const Shape &shape : {shapes[1], shapes[3]})
         addRow("one step forward, shrunk view", "StepShrunk", shape, 16, stepForward, true);
     return RunComparison(argc, argv, rows);

@@ -1,189 +1,132 @@
 #include "TreePicture.h"
 
+#include "Raster.h"
+
+#include <QPainter>
+
 #include <algorithm>
-#include <cmath>
-#include <unordered_map>
+#include <vector>
 
-namespace {
+using namespace Geometry;
 
-const QColor Silver(192, 192, 192);
-const QColor Red(255, 0, 0);
-const QColor Green(25, 177, 0);
+namespace TreePicture {
 
-enum Kind
+QColor FillOf(NodeKind kind)
 {
-    Plain = 1,
-    Visited = 2,
-    Target = 3
-};
-
-void trimLastKey(QString &line)
-{
-    if (!line.isEmpty() && line.back() == u' ')
-        line.chop(std::min<qsizetype>(2, line.size()));
-    while (!line.isEmpty() && line.back() != u' ')
-        line.chop(1);
+    return kind == NodeKind::Target ? Green : kind == NodeKind::Visited ? Red : Silver;
 }
 
-} // namespace
-
-struct TreePicture::Draw
+QRect NodeArea(const PlacedNode &node)
 {
-    std::int32_t Key1;
-    std::int32_t Key2;
-    std::uint8_t Hit;
-    std::uint8_t Forward;
-    int Action;
-    QString &inOrderLine;
-    bool trimmed;
-    int W;                        // the picture's width after the draw
-    bool keyOrder;                // one column per node in ascending key order
-    int columnLeft;               // x of the left edge of the first column
-    std::vector<DrawnNode> nodes; // in drawing order
-};
-
-QSize TreePicture::SizeFor(const TNode *tree)
-{
-    const int levels = TreeLevels(tree);
-    const int height = std::max(ViewHeight, LevelStep * levels + 30);
-    if (levels <= MaxSlotLevels) {
-        const auto width = std::llround(SlotWidth * std::pow(2.0, levels));
-        return {std::max<int>(ViewWidth, int(width)), height};
-    }
-    return {std::max(ViewWidth, SlotWidth * (NodeCount(tree) + 1)), height};
+    const QPoint centre(node.centre.x, node.centre.y);
+    const QPoint edgeStart(node.parentCentre.x, node.parentCentre.y + NodeRadius);
+    const QRect circle(centre - QPoint(NodeRadius, NodeRadius), QSize(2, 2) * NodeRadius);
+    const QRect text = Raster::TextBox(centre.x() - TextOffset, centre.y() - TextOffset,
+                                       QString::number(node.key));
+    return QRect(edgeStart, centre).normalized().united(circle).united(text).adjusted(-1, -1, 1, 1);
 }
 
-void TreePicture::DrawTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2,
-                           std::uint8_t Hit, std::uint8_t Forward, int Action, QString &inOrderLine)
+void DrawNode(Raster &raster, std::int32_t key, int parentX, int parentY, int x, int y, int radius,
+              NodeKind kind)
 {
-    const QSize size = SizeFor(tree);
-    Draw draw{Key1, Key2, Hit, Forward, Action, inOrderLine, false, size.width(), false, 0, {}};
-    draw.keyOrder = TreeLevels(tree) > MaxSlotLevels;
-    draw.nodes.reserve(drawn.size() + 1);
-    int rootX = draw.W / 2;
-    if (draw.keyOrder) {
-        draw.columnLeft = (draw.W - SlotWidth * NodeCount(tree)) / 2;
-        rootX = draw.columnLeft + SlotWidth * NodeCount(tree->Left.get()) + SlotWidth / 2;
-    }
-    DrawSubtree(draw, tree, rootX, RootY, rootX, RootY, 0, 0);
+    raster.PenColor = Qt::black;
+    raster.MoveTo(parentX, parentY + radius);
+    raster.LineTo(x, y);
 
-    if (drawnAt == Picture.changes() && QSize(Picture.Width(), Picture.Height()) == size) {
-        redrawChanges(draw.nodes);
-    } else {
-        Picture.BrushColor = Qt::white;
-        Picture.PenColor = Qt::white;
-        Picture.Rectangle(0, 0, Picture.Width(), Picture.Height());
-        Picture.SetSize(size.width(), size.height()); // white all over, as the fill is white
-        for (const DrawnNode &node : draw.nodes)
-            DrawNode(node);
-    }
-    drawn = std::move(draw.nodes);
-    drawnAt = Picture.changes();
+    raster.BrushColor = FillOf(kind);
+    raster.Ellipse(x - radius, y - radius, x + radius, y + radius);
+
+    raster.FontColor = Qt::black;
+    raster.TextOut(x - TextOffset, y - TextOffset, QString::number(key));
 }
 
-std::vector<QRect> TreePicture::areasOf(const DrawnNode &node)
+void Paint(Raster &raster, const TreeLayout &layout)
 {
-    const int x = node.centre.x(), y = node.centre.y();
-    std::vector<QRect> areas =
-        Raster::LineAreas(node.parentCentre + QPoint(0, NodeRadius), node.centre);
-    areas.push_back(
-        Raster::EllipseArea(x - NodeRadius, y - NodeRadius, x + NodeRadius, y + NodeRadius));
-    areas.push_back(Picture.TextArea(x - TextOffset, y - TextOffset, QString::number(node.key)));
-    return areas;
-}
-
-// Picture shows the last draw, at the size of this one. No pixel of one node's circle, text or
-// edge is a pixel of another node's, so each pixel shows at most one node: the one that paints
-// it. The nodes drawn before that are gone or stand elsewhere now are whitened; a node that is
-// new, has moved, or has parts in a whitened area is drawn whole; a node that only changes its
-// colour is drawn again over itself. Every pixel then is what a draw from scratch makes it.
-void TreePicture::redrawChanges(const std::vector<DrawnNode> &nodes)
-{
-    std::unordered_map<std::int32_t, const DrawnNode *> gone; // before, until found in place
-    for (const DrawnNode &node : drawn)
-        gone.emplace(node.key, &node);
-    std::vector<bool> redraw(nodes.size(), true);
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const auto before = gone.find(nodes[i].key);
-        if (before == gone.end() || before->second->centre != nodes[i].centre ||
-            before->second->parentCentre != nodes[i].parentCentre)
-            continue;
-        redraw[i] = before->second->kind != nodes[i].kind;
-        gone.erase(before);
-    }
-
-    std::vector<QRect> whitened;
-    for (const auto &[key, node] : gone) {
-        const std::vector<QRect> areas = areasOf(*node);
-        whitened.insert(whitened.end(), areas.begin(), areas.end());
-    }
-    Picture.BrushColor = Qt::white;
-    Picture.PenColor = Qt::white;
-    for (const QRect &area : whitened)
-        Picture.Rectangle(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
-
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (!redraw[i] && !whitened.empty()) {
-            for (const QRect &area : areasOf(nodes[i]))
-                for (const QRect &white : whitened)
-                    redraw[i] = redraw[i] || area.intersects(white);
-        }
-        if (redraw[i])
-            DrawNode(nodes[i]);
+    const QRect area = raster.area();
+    for (const PlacedNode &node : layout.nodes) {
+        if (NodeArea(node).intersects(area))
+            DrawNode(raster, node.key, node.parentCentre.x, node.parentCentre.y, node.centre.x,
+                     node.centre.y, NodeRadius, node.kind);
     }
 }
 
-void TreePicture::DrawSubtree(Draw &draw, const TNode *node, int x, int y, int parentX, int parentY,
-                              int depth, int firstColumn)
+QImage PaintedArea(const TreeLayout &layout, QRect area)
 {
-    if (!node)
+    Raster raster(area);
+    Paint(raster, layout);
+    return raster.image();
+}
+
+void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area)
+{
+    const bool blank =
+        std::none_of(layout.nodes.begin(), layout.nodes.end(),
+                     [&](const PlacedNode &node) { return NodeArea(node).intersects(area); });
+    if (blank)
+        painter.fillRect(area, Qt::white);
+    else
+        painter.drawImage(area.topLeft(), PaintedArea(layout, area));
+}
+
+void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRect exposed)
+{
+    const QRect shown = exposed.intersected(target);
+    if (shown.isEmpty())
         return;
-    if (draw.Forward == 0 && draw.Action == InOrderAction && !draw.trimmed) {
-        trimLastKey(draw.inOrderLine);
-        draw.trimmed = true;
+    if (target.size() == QSize(layout.size.width, layout.size.height)) {
+        painter.save();
+        painter.translate(target.topLeft());
+        PaintPart(painter, layout, shown.translated(-target.topLeft()));
+        painter.restore();
+        return;
     }
-
-    const bool marked = node->Key == draw.Key1 || node->Key == draw.Key2;
-    const int kind = !marked ? Plain : draw.Hit == 1 ? Target : Visited;
-    draw.nodes.push_back({node->Key, kind, QPoint(x, y), QPoint(parentX, parentY)});
-    if (kind == Visited && draw.Action == InOrderAction && draw.Forward == 1)
-        draw.inOrderLine += QString::number(node->Key) + QStringLiteral("  ");
-
-    const TNode *left = node->Left.get();
-    const TNode *right = node->Right.get();
-    int leftX, rightX, rightFirst = 0;
-    if (draw.keyOrder) {
-        // Columns count from the subtree's smallest key: its left subtree, then the node.
-        const int column = firstColumn + NodeCount(left);
-        auto columnX = [&](int c) { return draw.columnLeft + SlotWidth * c + SlotWidth / 2; };
-        leftX = left ? columnX(firstColumn + NodeCount(left->Left.get())) : 0;
-        rightFirst = column + 1;
-        rightX = right ? columnX(rightFirst + NodeCount(right->Left.get())) : 0;
-    } else {
-        const int offset = draw.W / (1 << (depth + 2));
-        leftX = x - offset;
-        rightX = x + offset;
+    painter.save();
+    painter.fillRect(shown, Qt::white);
+    painter.setClipRect(shown);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(target.topLeft());
+    const double sx = double(target.width()) / layout.size.width;
+    const double sy = double(target.height()) / layout.size.height;
+    painter.scale(sx, sy);
+    // Outlines and edges stay one pixel of the screen wide at any scale.
+    const QPen line(Qt::black, 0);
+    // A circle only a few pixels across shows just its colour: its outline and key would
+    // cover the colour that marks it, and could not be read at that size anyway.
+    const bool colourOnly = NodeRadius * std::min(sx, sy) < 3;
+    painter.setFont(Raster::Font());
+    const QRectF visible = painter.transform().inverted().mapRect(QRectF(shown));
+    std::vector<const PlacedNode *> seen;
+    for (const PlacedNode &node : layout.nodes) {
+        if (QRectF(NodeArea(node)).intersects(visible))
+            seen.push_back(&node);
     }
-    DrawSubtree(draw, left, leftX, y + LevelStep, x, y, depth + 1, firstColumn);
-    DrawSubtree(draw, right, rightX, y + LevelStep, x, y, depth + 1, rightFirst);
+    auto centreOf = [](const PlacedNode &node) { return QPointF(node.centre.x, node.centre.y); };
+    auto drawEdge = [&](const PlacedNode &node) {
+        painter.setPen(line);
+        painter.drawLine(QPointF(node.parentCentre.x, node.parentCentre.y + NodeRadius),
+                         centreOf(node));
+    };
+    if (colourOnly) {
+        // The edges first: an edge leaving a circle this small would darken it.
+        for (const PlacedNode *node : seen)
+            drawEdge(*node);
+        painter.setPen(Qt::NoPen);
+        for (const PlacedNode *node : seen) {
+            painter.setBrush(FillOf(node->kind));
+            painter.drawEllipse(centreOf(*node), NodeRadius, NodeRadius);
+        }
+        painter.restore();
+        return;
+    }
+    for (const PlacedNode *node : seen) {
+        const QPointF centre = centreOf(*node);
+        drawEdge(*node);
+        painter.setBrush(FillOf(node->kind));
+        painter.drawEllipse(centre, NodeRadius, NodeRadius);
+        painter.drawText(QRectF(centre.x() - TextOffset, centre.y() - TextOffset, 40, 20),
+                         Qt::AlignLeft | Qt::AlignTop, QString::number(node->key));
+    }
+    painter.restore();
 }
 
-void TreePicture::DrawNode(const DrawnNode &node)
-{
-    DrawNode(node.key, node.parentCentre.x(), node.parentCentre.y(), node.centre.x(),
-             node.centre.y(), NodeRadius, node.kind);
-}
-
-void TreePicture::DrawNode(std::int32_t key, int parentX, int parentY, int x, int y, int radius,
-                           int kind)
-{
-    Picture.PenColor = Qt::black;
-    Picture.MoveTo(parentX, parentY + radius);
-    Picture.LineTo(x, y);
-
-    Picture.BrushColor = kind == Target ? Green : kind == Visited ? Red : Silver;
-    Picture.Ellipse(x - radius, y - radius, x + radius, y + radius);
-
-    Picture.FontColor = Qt::black;
-    Picture.TextOut(x - TextOffset, y - TextOffset, QString::number(key));
-}
+} // namespace TreePicture

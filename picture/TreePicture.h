@@ -1,66 +1,50 @@
 #pragma once
 
-#include "Raster.h"
-#include "TNode.h"
+#include "TreeLayout.h"
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
-// The picture of one recorded step: the tree drawn as numbered circles hung by lines from
-// their parents, the marked nodes red (visited) or green (the target).
-class TreePicture
-{
-public:
-    static constexpr int NodeRadius = 15;
-    static constexpr int LevelStep = 70;
-    static constexpr int ViewWidth = 825;
-    static constexpr int ViewHeight = 449;
-    static constexpr int RootY = 30;
-    static constexpr int SlotWidth = 30;
-    static constexpr int TextOffset = 5;
-    // Trees of more levels than this are laid out in key-order columns, one per node,
-    // since the doubling width would be far too large to draw.
-    static constexpr int MaxSlotLevels = 8;
+class QPainter;
+class Raster;
 
-    static constexpr int InOrderAction = 3;
+// Painting the picture of a step from its layout: each node a numbered circle hung by a line
+// from its parent, filled by its kind. Only the nodes that meet the area painted are drawn.
+namespace TreePicture {
 
-    // White, 822 x 449, until the first draw.
-    Raster Picture{822, ViewHeight};
+inline const QColor Silver(192, 192, 192);
+inline const QColor Red(255, 0, 0);
+inline const QColor Green(25, 177, 0);
 
-    // Draws the tree onto Picture, marking the nodes whose key is Key1 or Key2. The picture is
-    // always the one a draw from scratch gives; while Picture still holds the last draw at the
-    // size this tree needs, only what differs from it is drawn again.
-    // While Action is the in-order walk, a forward draw appends each visited key to
-    // inOrderLine and a backward draw of a non-empty tree removes its last key.
-    void DrawTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit,
-                  std::uint8_t Forward, int Action, QString &inOrderLine);
+QColor FillOf(NodeKind kind);
 
-    // The picture's size after drawing a tree of this shape.
-    static QSize SizeFor(const TNode *tree);
+// The area within which a node's edge, circle and text lie.
+QRect NodeArea(const PlacedNode &node);
 
-private:
-    struct Draw; // the state of one draw
+// Paints the raster's area of the picture, pixel for pixel: white, then every node that meets
+// the area.
+void Paint(Raster &raster, const TreeLayout &layout);
 
-    // A node as a draw places it.
-    struct DrawnNode
-    {
-        std::int32_t key;
-        int kind;
-        QPoint centre;
-        QPoint parentCentre;
-    };
-    std::vector<DrawnNode> drawn;         // the last draw's nodes, in pre-order
-    std::optional<std::uint64_t> drawnAt; // Picture.changes() right after the last draw
+// One node: the edge from below the parent's centre to its centre, the circle in the colour
+// of its kind, and its key.
+void DrawNode(Raster &raster, std::int32_t key, int parentX, int parentY, int x, int y, int radius,
+              NodeKind kind);
 
-    void redrawChanges(const std::vector<DrawnNode> &nodes);
-    std::vector<QRect> areasOf(const DrawnNode &node);
-    // Places the subtree's nodes in drawing order (pre-order) and keeps the in-order line;
-    // DrawTree then draws the nodes placed.
-    void DrawSubtree(Draw &draw, const TNode *node, int x, int y, int parentX, int parentY,
-                     int depth, int firstColumn);
-    void DrawNode(std::int32_t key, int parentX, int parentY, int x, int y, int radius, int kind);
-    void DrawNode(const DrawnNode &node);
-};
+// The part of the picture in `area`, as an image of that size.
+QImage PaintedArea(const TreeLayout &layout, QRect area);
+
+// Paints the part of the picture in `area` at its place on the painter's device, pixel for
+// pixel. A part that no node meets is white, and is filled without a raster of its own.
+void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area);
+
+// The picture scaled to fill `target` (of the painter's device), drawn smoothly so that the
+// keys stay as legible as the scale allows; only `exposed` needs painting. Circles shrunk to
+// a radius under 3 pixels are painted in their colour alone, without outline and key, over
+// all the edges. At the picture's own size it is painted pixel for pixel.
+void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRect exposed);
+
+} // namespace TreePicture

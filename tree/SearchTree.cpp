@@ -2,6 +2,19 @@
 
 #include <utility>
 
+void SearchTree::RecordStep(std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit)
+{
+    // A paused history takes no step: the copy is not even made.
+    if (History.Recording())
+        History.Record(TStep{CopyTree(Root.get()), Key1, Key2, Hit});
+}
+
+void SearchTree::StartHistoryAfresh()
+{
+    History.Empty();
+    RecordStep(NoKey, NoKey, 0);
+}
+
 void SearchTree::ClearTree()
 {
     Root.reset();
@@ -12,11 +25,11 @@ void SearchTree::InsertKey(PNode &link, std::int32_t key)
     if (!link) {
         link = std::make_unique<TNode>();
         link->Key = key;
-        History.RecordStep(key, key, 1);
+        RecordStep(key, key, 1);
         return;
     }
     TNode &node = *link;
-    History.RecordStep(node.Key, node.Key, 0);
+    RecordStep(node.Key, node.Key, 0);
     if (key == node.Key) {
         ResultMessage = Messages::Duplicate;
         return;
@@ -28,12 +41,12 @@ void SearchTree::FindKey(const TNode *subtree, std::int32_t key)
 {
     if (!subtree) {
         ResultMessage = Messages::NotFound;
-        History.RecordStep(NoKey, NoKey, 0);
+        RecordStep(NoKey, NoKey, 0);
         return;
     }
-    History.RecordStep(subtree->Key, subtree->Key, 0);
+    RecordStep(subtree->Key, subtree->Key, 0);
     if (key == subtree->Key) {
-        History.RecordStep(subtree->Key, subtree->Key, 1);
+        RecordStep(subtree->Key, subtree->Key, 1);
         return;
     }
     FindKey(key < subtree->Key ? subtree->Left.get() : subtree->Right.get(), key);
@@ -47,11 +60,11 @@ void SearchTree::DeleteKey(std::int32_t key, PNode &link)
     }
     TNode &node = *link;
     if (key != node.Key) {
-        History.RecordStep(node.Key, node.Key, 0);
+        RecordStep(node.Key, node.Key, 0);
         DeleteKey(key, key < node.Key ? node.Left : node.Right);
         return;
     }
-    History.RecordStep(node.Key, node.Key, 1);
+    RecordStep(node.Key, node.Key, 1);
 
     PNode released;
     if (!node.Right) {
@@ -64,13 +77,13 @@ void SearchTree::DeleteKey(std::int32_t key, PNode &link)
         released = std::move(deletion.released);
     }
     released.reset();
-    History.RecordStep(NoKey, NoKey, 0);
+    RecordStep(NoKey, NoKey, 0);
 }
 
 void SearchTree::ReplaceByPredecessor(PNode &link, Deletion &deletion)
 {
     TNode &candidate = *link;
-    History.RecordStep(candidate.Key, deletion.deleting->Key, 0);
+    RecordStep(candidate.Key, deletion.deleting->Key, 0);
     if (candidate.Right) {
         ReplaceByPredecessor(candidate.Right, deletion);
         return;
@@ -84,6 +97,6 @@ void SearchTree::WalkInOrder(const TNode *subtree)
     if (!subtree)
         return;
     WalkInOrder(subtree->Left.get());
-    History.RecordStep(subtree->Key, subtree->Key, 0);
+    RecordStep(subtree->Key, subtree->Key, 0);
     WalkInOrder(subtree->Right.get());
 }

@@ -13,17 +13,24 @@ inline constexpr const char *Duplicate = "Элемент с данным клю�
 inline constexpr const char *DeleteNotFound = "Удаляемый элемент в дереве не содержится";
 } // namespace Messages
 
-// The live search tree and its four traced operations. Every operation records a step in
-// the history for each node it looks at; none rebalances the tree.
+// The live search tree, its four traced operations and the history of the steps they record.
+// Every operation records a step for each node it looks at; none rebalances the tree.
 class SearchTree
 {
 public:
-    explicit SearchTree(StepHistory &history) : History(history) {}
+    SearchTree() = default;
     SearchTree(const SearchTree &) = delete;
     SearchTree &operator=(const SearchTree &) = delete;
 
     PNode Root;
     std::string ResultMessage;
+    StepHistory History;
+
+    // Records a copy of the whole live tree with the keys to mark.
+    void RecordStep(std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit);
+
+    // Empties the history, then records the start step: the live tree with no node marked.
+    void StartHistoryAfresh();
 
     // Releases every node; records nothing and leaves ResultMessage alone.
     void ClearTree();
@@ -45,6 +52,4 @@ private:
 
     // Moves the greatest key under the link into the node being deleted and unlinks its node.
     void ReplaceByPredecessor(PNode &link, Deletion &deletion);
-
-    StepHistory &History;
 };

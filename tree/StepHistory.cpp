@@ -11,15 +11,11 @@ PNode CopyTree(const TNode *source)
     return copy;
 }
 
-void StepHistory::RecordStep(std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit)
+void StepHistory::Record(TStep step)
 {
-    if (!recording || count > MaxSteps)
+    if (!Recording())
         return;
-    TStep &entry = table[count];
-    entry.Snapshot = CopyTree(Root.get());
-    entry.Key1 = Key1;
-    entry.Key2 = Key2;
-    entry.Hit = Hit;
+    table[count] = std::move(step);
     ++count;
 }
 
@@ -28,10 +24,4 @@ void StepHistory::Empty()
     for (int n = 1; n < count; ++n)
         table[n] = TStep{};
     count = 1;
-}
-
-void StepHistory::StartAfresh()
-{
-    Empty();
-    RecordStep(NoKey, NoKey, 0);
 }

@@ -21,35 +21,31 @@ struct TStep
 PNode CopyTree(const TNode *source);
 
 // The history of recorded steps. Entries are numbered 1 to MaxSteps; the valid ones are
-// 1 to StepCount() - 1. Each entry is a copy of the live tree it was given at construction.
+// 1 to StepCount() - 1.
 class StepHistory
 {
 public:
     static constexpr int MaxSteps = 500;
 
-    explicit StepHistory(const PNode &liveRoot) : Root(liveRoot) {}
+    StepHistory() = default;
     StepHistory(const StepHistory &) = delete;
     StepHistory &operator=(const StepHistory &) = delete;
 
-    // Writes entry StepCount() from the live tree and advances StepCount(). Records nothing
-    // while recording is paused or when all MaxSteps entries are valid.
-    void RecordStep(std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit);
+    // Whether Record would write a step: recording is not paused and an entry is free.
+    bool Recording() const { return recording && count <= MaxSteps; }
+
+    // Writes the step as entry StepCount() and advances StepCount(); nothing unless Recording().
+    void Record(TStep step);
 
     // Empties the history (StepCount() becomes 1) and releases the discarded snapshots.
     void Empty();
-
-    // Empties the history, then records the start step: the live tree with no node marked.
-    void StartAfresh();
 
     // 1 <= n < StepCount()
     const TStep &Steps(int n) const { return table[n]; }
 
     int StepCount() const { return count; }
 
-    // The entry that stepping has reached; 0 until a run is prepared.
-    int StepPos = 0;
-
-    // While paused, RecordStep records nothing (the insertions of a tree file load).
+    // While paused, Record records nothing (the insertions of a tree file load).
     class Pause
     {
     public:
@@ -67,7 +63,6 @@ public:
     };
 
 private:
-    const PNode &Root;
     std::array<TStep, MaxSteps + 1> table; // slot 0 is never used: entries count from 1
     int count = 1;
     bool recording = true;

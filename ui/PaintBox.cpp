@@ -1,6 +1,7 @@
 #include "PaintBox.h"
 
-#include <QImage>
+#include "TreePicture.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -27,33 +28,22 @@ void PaintBox::paintEvent(QPaintEvent *event)
     painter = nullptr;
 }
 
-void PaintBox::Draw(int x, int y, const QImage &picture)
+void PaintBox::Draw(const TreeLayout &picture)
 {
     if (!painter) {
         update();
         return;
     }
-    const QRect target = exposed.intersected(QRect(QPoint(x, y), picture.size()));
-    painter->drawImage(target.topLeft(), picture, target.translated(-x, -y));
+    const QRect target = exposed.intersected(QRect(0, 0, picture.size.width, picture.size.height));
+    if (!target.isEmpty())
+        TreePicture::PaintPart(*painter, picture, target);
 }
 
-void PaintBox::StretchDraw(const QRect &target, const QImage &picture)
+void PaintBox::StretchDraw(const QRect &target, const TreeLayout &picture)
 {
     if (!painter) {
         update();
         return;
     }
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->setClipRect(exposed);
-    painter->drawImage(target, picture);
-    painter->setClipping(false);
-}
-
-void PaintBox::Fill(const QRect &target, const QColor &colour)
-{
-    if (!painter) {
-        update();
-        return;
-    }
-    painter->fillRect(exposed.intersected(target), colour);
+    TreePicture::PaintScaled(*painter, picture, target, exposed);
 }

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-class QColor;
-class QImage;
 class QPainter;
+struct TreeLayout;
 
-// A plain area that the program paints itself: its paint handler runs on every repaint,
-// and Draw or StretchDraw, called from that handler, copy a picture into it.
+// A plain area that the program paints itself: its paint handler runs on every repaint, and
+// Draw or StretchDraw, called from that handler, paint a picture into the area to be painted.
+// Called at any other time, they ask for a repaint.
 class PaintBox : public QWidget
 {
     Q_OBJECT
@@ -22,14 +22,10 @@ public:
     // Sets the size; setting the size it already has does nothing.
     void SetSize(int width, int height);
 
-    // Copies the whole picture unscaled, its top-left corner at (x, y).
-    void Draw(int x, int y, const QImage &picture);
-    // Copies the whole picture scaled into the rectangle, each target pixel taking the
-    // colour of one source pixel.
-    void StretchDraw(const QRect &target, const QImage &picture);
-    // Fills the rectangle with one colour: what Draw and StretchDraw do with a picture of
-    // that one colour.
-    void Fill(const QRect &target, const QColor &colour);
+    // Paints the picture unscaled, its top-left corner at the area's, pixel for pixel.
+    void Draw(const TreeLayout &picture);
+    // Paints the picture scaled into the rectangle.
+    void StretchDraw(const QRect &target, const TreeLayout &picture);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

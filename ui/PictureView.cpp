@@ -4,31 +4,20 @@
 #include <QCheckBox>
 
 #include <cmath>
-#include <optional>
 
 void TForm1::ShowPicture()
 {
-    const Raster &picture = Drawing.Picture;
-    // A picture of one colour (at start, or of an empty tree) is shown by filling, without
-    // asking the raster for pixels it has no need to hold.
-    const std::optional<QColor> uniform = picture.UniformColour();
+    const TreeLayout &picture = lesson.Picture();
     if (!CheckBox1->isChecked()) {
-        PaintBox1->SetSize(picture.Width(), picture.Height());
-        if (uniform)
-            PaintBox1->Fill(QRect(0, 0, picture.Width(), picture.Height()), *uniform);
-        else
-            PaintBox1->Draw(0, 0, picture.image());
+        PaintBox1->SetSize(picture.size.width, picture.size.height);
+        PaintBox1->Draw(picture);
         return;
     }
-    PaintBox1->SetSize(TreePicture::ViewWidth, PaintBox1->height());
-    const double shrink = double(picture.Width()) / TreePicture::ViewWidth;
-    const int h = int(std::lrint(picture.Height() / shrink)); // halves to even
+    PaintBox1->SetSize(Geometry::ViewWidth, PaintBox1->height());
+    const double shrink = double(picture.size.width) / Geometry::ViewWidth;
+    const int h = int(std::lrint(picture.size.height / shrink)); // halves to even
     PaintBox1->SetSize(PaintBox1->width(), h);
-    const QRect target(0, 0, PaintBox1->width(), h);
-    if (uniform)
-        PaintBox1->Fill(target, *uniform);
-    else
-        PaintBox1->StretchDraw(target, picture.image());
+    PaintBox1->StretchDraw(QRect(0, 0, PaintBox1->width(), h), picture);
 }
 
 void TForm1::Button7Click()

@@ -1,5 +1,9 @@
 #include "ProgramLook.h"
 
+#include "GroupBoxStyle.h"
+#include "MenuBarStyle.h"
+
+#include <QApplication>
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
@@ -7,6 +11,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+
+void SetUpApplication()
+{
+    QApplication::setFont(ProgramFont());
+    // Group captions stand on the frame's top line, as the controls' positions expect; the
+    // menu bar, which always has room for both menus, needs no icon for an overflow button.
+    QApplication::setStyle(new MenuBarStyle(new GroupBoxStyle));
+}
 
 QFont ProgramFont()
 {

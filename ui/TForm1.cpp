@@ -1,16 +1,14 @@
 #include "TForm1.h"
 
 #include "ErrorBox.h"
-#include "GroupBoxStyle.h"
+#include "Help1.h"
+#include "Help2.h"
 #include "KeyField.h"
-#include "MenuBarStyle.h"
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -25,33 +23,39 @@
 
 namespace {
 
-template <class Control> Control *place(Control *control, int left, int top, int width, int height)
+template <class Control>
+Control *place(const char *name, Control *control, int left, int top, int width, int height)
 {
+    control->setObjectName(QLatin1String(name));
     control->setGeometry(left, top, width, height);
     return control;
 }
 
-QLabel *autoSizedLabel(const QString &text, QWidget *parent, int left, int top)
+QLabel *autoSizedLabel(const char *name, const QString &text, QWidget *parent, int left, int top)
 {
     auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
     label->move(left, top);
     label->adjustSize();
     return label;
+}
+
+// Labels are sized to their text.
+void setCaption(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->adjustSize();
 }
 
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Кронолис"));
     setWindowIcon(ProgramIcon());
-    // The program's font and style are the application's, so that the popup menus, the error
-    // box and the file dialog, which are windows of their own, have them too. Group captions
-    // stand on the frame's top line, as the controls' positions expect; the menu bar, which
-    // always has room for both menus, needs no icon for an overflow button.
-    QApplication::setFont(ProgramFont());
-    if (!dynamic_cast<MenuBarStyle *>(QApplication::style()))
-        QApplication::setStyle(new MenuBarStyle(new GroupBoxStyle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -65,6 +69,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     move(245, 223);
 
     FormCreate();
+
+    // The about and help windows come after the main window, in this order.
+    Form2 = new TForm2(this);
+    Form3 = new TForm3(this);
 }
 
 TForm1::~TForm1() = default;
@@ -72,12 +80,17 @@ TForm1::~TForm1() = default;
 void TForm1::createMenu()
 {
     MainMenu1 = menuBar();
-    N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
-    N5 = N1->addAction(QStringLiteral("Загрузить"));
-    N6 = N1->addAction(QStringLiteral("Выход"));
-    N2 = MainMenu1->addMenu(QStringLiteral("Справка"));
-    N3 = N2->addAction(QStringLiteral("Помощь"));
-    N4 = N2->addAction(QStringLiteral("О программе"));
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    auto named = [](auto *item, const char *name) {
+        item->setObjectName(QLatin1String(name));
+        return item;
+    };
+    N1 = named(MainMenu1->addMenu(QStringLiteral("Файл")), "N1");
+    N5 = named(N1->addAction(QStringLiteral("Загрузить")), "N5");
+    N6 = named(N1->addAction(QStringLiteral("Выход")), "N6");
+    N2 = named(MainMenu1->addMenu(QStringLiteral("Справка")), "N2");
+    N3 = named(N2->addAction(QStringLiteral("Помощь")), "N3");
+    N4 = named(N2->addAction(QStringLiteral("О программе")), "N4");
 }
 
 void TForm1::createControls()
@@ -86,32 +99,31 @@ void TForm1::createControls()
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
 
-    Label2 = autoSizedLabel(QStringLiteral("Label2"), client, 504, 600);
-    Label3 = autoSizedLabel(QStringLiteral("Результат инфиксного обхода"), client, 8, 608);
+    Label2 = autoSizedLabel("Label2", QStringLiteral("Label2"), client, 504, 600);
+    Label3 = autoSizedLabel("Label3", QStringLiteral("Результат инфиксного обхода"), client, 8, 608);
 
-    GroupBox2 = place(new QGroupBox(QStringLiteral("Создать дерево"), client), 8, 8, 233, 121);
-    Button1 = place(new QPushButton(QStringLiteral("Создать"), GroupBox2), 136, 32, 75, 57);
-    Button2 = place(new QPushButton(QStringLiteral("Загрузить"), GroupBox2), 16, 32, 75, 57);
+    GroupBox2 = place("GroupBox2", new QGroupBox(QStringLiteral("Создать дерево"), client), 8, 8, 233, 121);
+    Button1 = place("Button1", new QPushButton(QStringLiteral("Создать"), GroupBox2), 136, 32, 75, 57);
+    Button2 = place("Button2", new QPushButton(QStringLiteral("Загрузить"), GroupBox2), 16, 32, 75, 57);
 
-    GroupBox3 =
-        place(new QGroupBox(QStringLiteral("Пройти по шагам алгоритма"), client), 248, 8, 593, 121);
-    Label1 = autoSizedLabel(QStringLiteral("Время между шагами"), GroupBox3, 384, 104);
-    Label4 = autoSizedLabel(QStringLiteral("Значение элемента"), GroupBox3, 144, 40);
-    Button3 = place(new QPushButton(QStringLiteral("Далее"), GroupBox3), 496, 16, 75, 25);
-    Button4 = place(new QPushButton(QStringLiteral("Назад"), GroupBox3), 288, 16, 75, 25);
-    Button5 = place(new QPushButton(QStringLiteral("Авто"), GroupBox3), 392, 16, 75, 25);
-    RadioGroup1 = place(new RadioGroup(QStringLiteral("Действие"),
+    GroupBox3 = place("GroupBox3", new QGroupBox(QStringLiteral("Пройти по шагам алгоритма"), client),
+                      248, 8, 593, 121);
+    Label1 = autoSizedLabel("Label1", QStringLiteral("Время между шагами"), GroupBox3, 384, 104);
+    Label4 = autoSizedLabel("Label4", QStringLiteral("Значение элемента"), GroupBox3, 144, 40);
+    Button3 = place("Button3", new QPushButton(QStringLiteral("Далее"), GroupBox3), 496, 16, 75, 25);
+    Button4 = place("Button4", new QPushButton(QStringLiteral("Назад"), GroupBox3), 288, 16, 75, 25);
+    Button5 = place("Button5", new QPushButton(QStringLiteral("Авто"), GroupBox3), 392, 16, 75, 25);
+    RadioGroup1 = place("RadioGroup1", new RadioGroup(QStringLiteral("Действие"),
                                        {QStringLiteral("Добавить"), QStringLiteral("Удалить"),
                                         QStringLiteral("Найти"), QStringLiteral("Инфиксный обход")},
                                        GroupBox3),
                         8, 24, 129, 81);
-    Edit1 = place(new KeyField(GroupBox3), 160, 64, 65, 21);
-    Edit1->setText(QStringLiteral("Edit1"));
+    Edit1 = place("Edit1", new KeyField(GroupBox3), 160, 64, 65, 21);
     Edit1->setMaxLength(2);
     CheckBox1 =
-        place(new QCheckBox(QStringLiteral("Сжимать рисунок до размеров экрана"), GroupBox3), 320,
+        place("CheckBox1", new QCheckBox(QStringLiteral("Сжимать рисунок до размеров экрана"), GroupBox3), 320,
               48, 225, 17);
-    TrackBar1 = place(new QSlider(Qt::Horizontal, GroupBox3), 288, 72, 289, 33);
+    TrackBar1 = place("TrackBar1", new QSlider(Qt::Horizontal, GroupBox3), 288, 72, 289, 33);
     TrackBar1->setRange(100, 1000);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(20);
@@ -119,10 +131,10 @@ void TForm1::createControls()
     TrackBar1->setPageStep(2);
     TrackBar1->setValue(100);
 
-    Button7 = place(new QPushButton(QStringLiteral("Перерисовать"), client), 824, -16, 19, 25);
+    Button7 = place("Button7", new QPushButton(QStringLiteral("Перерисовать"), client), 824, -16, 19, 25);
     Button7->hide();
 
-    ScrollBox1 = place(new QScrollArea(client), 8, 136, 833, 457);
+    ScrollBox1 = place("ScrollBox1", new QScrollArea(client), 8, 136, 833, 457);
     ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ScrollBox1->setLineWidth(2);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
@@ -130,14 +142,16 @@ void TForm1::createControls()
     ScrollBox1->viewport()->setBackgroundRole(QPalette::Window);
     ScrollBox1->viewport()->setAutoFillBackground(true);
     PaintBox1 = new PaintBox;
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->resize(825, 449);
     ScrollBox1->setWidget(PaintBox1);
 
-    Edit2 = place(new QLineEdit(QStringLiteral("Edit2"), client), 8, 624, 833, 21);
+    Edit2 = place("Edit2", new QLineEdit(QStringLiteral("Edit2"), client), 8, 624, 833, 21);
     Edit2->setReadOnly(true);
 
     OpenDialog1.Filter = QStringLiteral("Файлы с примерами деревьев (*.btf)|*.btf");
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
@@ -156,45 +170,87 @@ void TForm1::createControls()
 
 void TForm1::connectHandlers()
 {
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
-    connect(N5, &QAction::triggered, this, Guarded([this] { Button2Click(); }));
-    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
-    connect(Timer1, &QTimer::timeout, this, Guarded([this] { Button3Click(); }));
-    connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
-    connect(Button5, &QPushButton::clicked, this, Guarded([this] { Button5Click(); }));
-    connect(Button7, &QPushButton::clicked, this, Guarded([this] { Button7Click(); }));
+    auto on = [this](void (TForm1::*handler)()) { return [this, handler] { handle(handler); }; };
+    connect(Button1, &QPushButton::clicked, this, on(&TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, on(&TForm1::Button2Click));
+    connect(N5, &QAction::triggered, this, on(&TForm1::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, on(&TForm1::Button3Click));
+    connect(Timer1, &QTimer::timeout, this, on(&TForm1::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, on(&TForm1::Button4Click));
+    connect(Button5, &QPushButton::clicked, this, on(&TForm1::Button5Click));
+    connect(Button7, &QPushButton::clicked, this, on(&TForm1::Button7Click));
     PaintBox1->OnPaint = [this] { RunHandler([this] { Button7Click(); }); };
-    connect(RadioGroup1, &RadioGroup::itemChosen, this,
-            [this](int index) { RunHandler([this, index] { RadioGroup1Click(index); }); });
-    connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(); }));
-    connect(TrackBar1, &QSlider::valueChanged, this, Guarded([this] { TrackBar1Change(); }));
-    connect(Edit1, &QLineEdit::textEdited, this, Guarded([this] { Edit1Change(); }));
-    connect(N3, &QAction::triggered, this, Guarded([this] { N3Click(); }));
-    connect(N4, &QAction::triggered, this, Guarded([this] { N4Click(); }));
-    connect(N6, &QAction::triggered, this, Guarded([this] { N6Click(); }));
+    connect(RadioGroup1, &RadioGroup::itemChosen, this, [this](int index) {
+        RunHandler([this, index] { RadioGroup1Click(index); });
+        mirror();
+    });
+    connect(CheckBox1, &QCheckBox::clicked, this, on(&TForm1::CheckBox1Click));
+    connect(TrackBar1, &QSlider::valueChanged, this, on(&TForm1::TrackBar1Change));
+    connect(Edit1, &QLineEdit::textEdited, this, on(&TForm1::Edit1Change));
+    connect(N3, &QAction::triggered, this, on(&TForm1::N3Click));
+    connect(N4, &QAction::triggered, this, on(&TForm1::N4Click));
+    connect(N6, &QAction::triggered, this, on(&TForm1::N6Click));
+}
+
+void TForm1::handle(void (TForm1::*handler)())
+{
+    // The controls show where the handler left the lesson before an error box shows.
+    struct Mirroring
+    {
+        TForm1 &form;
+        ~Mirroring() { form.mirror(); }
+    };
+    RunHandler([this, handler] {
+        const Mirroring mirrored{*this};
+        (this->*handler)();
+    });
+}
+
+void TForm1::mirror()
+{
+    const LessonControls &c = lesson.Controls();
+    const bool automatic = lesson.AutoMode();
+    RadioGroup1->setEnabled(c.actionChoiceEnabled);
+    if (c.chosenItem < 0 && RadioGroup1->ItemIndex() >= 0)
+        RadioGroup1->ClearSelection();
+    // Setting the text from here is not the user's edit: the change handler does not run.
+    const QString keyText = QString::fromStdString(c.keyText);
+    if (Edit1->text() != keyText)
+        Edit1->setText(keyText);
+    if (Edit1->maxLength() != c.keyMaxLength)
+        Edit1->setMaxLength(c.keyMaxLength);
+    Edit1->setEnabled(c.keyFieldEnabled);
+    const QString inOrderLine = QString::fromStdString(c.inOrderLine);
+    if (Edit2->text() != inOrderLine)
+        Edit2->setText(inOrderLine);
+    Edit2->setEnabled(c.inOrderLineEnabled);
+    Button3->setEnabled(c.nextEnabled);
+    Button4->setEnabled(c.backEnabled);
+    Button5->setEnabled(c.autoEnabled);
+    Button5->setText(automatic ? QStringLiteral("По шагам") : QStringLiteral("Авто"));
+    TrackBar1->setVisible(automatic);
+    setCaption(Label1, automatic ? QStringLiteral("Время между шагами") : QString());
+    setCaption(Label2, QString::fromStdString(c.resultCaption));
+
+    // Setting an interval restarts a running timer's countdown, even the same interval.
+    if (Timer1->interval() != lesson.Pace())
+        Timer1->setInterval(lesson.Pace());
+    if (automatic && !Timer1->isActive())
+        Timer1->start();
+    else if (!automatic && Timer1->isActive())
+        Timer1->stop();
+
+    if (drawsShown != lesson.Draws()) {
+        drawsShown = lesson.Draws();
+        ShowPicture();
+    }
 }
 
 void TForm1::FormCreate()
 {
-    Drawing.Picture.SetHeight(449);
-    Drawing.Picture.SetWidth(822);
-    emptyKeyField();
-    setCaption(Label1, QString());
-    TrackBar1->hide();
-    AutoMode = false;
-    Prepared = false;
-    Edit2->clear();
-    Edit2->setEnabled(false);
-    Timer1->stop();
-    RadioGroup1->setEnabled(false);
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
-    Button5->setEnabled(false);
-    Edit1->setEnabled(false);
-    setCaption(Label2, QString());
-    History.Empty();
-    Timer1->setInterval(TrackBar1->value());
+    // The lesson starts as the window does: no tree, nothing chosen, the picture white.
+    mirror();
+    ShowPicture();
 }
 
 void TForm1::N6Click()
@@ -204,12 +260,10 @@ void TForm1::N6Click()
 
 void TForm1::N3Click()
 {
-    if (Form3)
-        Form3->exec();
+    Form3->exec();
 }
 
 void TForm1::N4Click()
 {
-    if (Form2)
-        Form2->exec();
+    Form2->exec();
 }

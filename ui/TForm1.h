@@ -1,16 +1,16 @@
 #pragma once
 
+#include "Lesson.h"
 #include "OpenDialog.h"
-#include "SearchTree.h"
-#include "StepHistory.h"
-#include "TreePicture.h"
 
 #include <QMainWindow>
 
+#include <cstdint>
+
+class KeyField;
 class PaintBox;
 class QAction;
 class QCheckBox;
-class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,8 +21,12 @@ class QScrollArea;
 class QSlider;
 class QTimer;
 class RadioGroup;
+class TForm2;
+class TForm3;
 
-// The main window: building a tree, choosing an action, and stepping through its run.
+// The main window: building a tree, choosing an action, and stepping through its run. The
+// handlers forward what the user does to the lesson, then show the lesson's state in the
+// controls and the picture. It creates the about and help windows after itself.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -33,51 +37,6 @@ public:
 
     static constexpr int ClientWidth = 851;
     static constexpr int ClientHeight = 651;
-
-    // The about and help windows, shown modally from the menu.
-    QDialog *Form2 = nullptr;
-    QDialog *Form3 = nullptr;
-
-    QGroupBox *GroupBox2;
-    QGroupBox *GroupBox3;
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QPushButton *Button3;
-    QPushButton *Button4;
-    QPushButton *Button5;
-    QPushButton *Button7;
-    RadioGroup *RadioGroup1;
-    QLineEdit *Edit1;
-    QScrollArea *ScrollBox1;
-    PaintBox *PaintBox1;
-    QCheckBox *CheckBox1;
-    QSlider *TrackBar1;
-    QLabel *Label1;
-    OpenDialog OpenDialog1;
-    QTimer *Timer1;
-    QMenuBar *MainMenu1;
-    QMenu *N1;
-    QMenu *N2;
-    QAction *N3;
-    QAction *N4;
-    QAction *N5;
-    QAction *N6;
-    QLabel *Label2;
-    QLabel *Label4;
-    QLineEdit *Edit2;
-    QLabel *Label3;
-
-    // The step controller's state.
-    int Action = 0;
-    bool Prepared = false;
-    bool AutoMode = false;
-
-    // The live tree, its history of steps, and the picture of the step shown.
-    SearchTree Tree{History};
-    StepHistory History{Tree.Root};
-    TreePicture Drawing;
-
-    void ShowPicture();
 
 private:
     void createControls();
@@ -99,16 +58,46 @@ private:
     void N4Click();
     void N3Click();
 
-    // Labels are sized to their text.
-    static void setCaption(QLabel *label, const QString &text);
-    // Draws onto the picture, with the in-order line bound to Edit2.
-    void DrawTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit,
-                  std::uint8_t Forward);
-    void drawStep(const TStep &step, std::uint8_t forward);
-    void drawLiveTree();
-    void emptyKeyField();
-    void endAutomaticStepping();
-    // Automatic stepping off, and the step buttons back in the user's hands.
-    void stepByHand();
-    void resetToNewTree();
+    // Runs a handler of the user's doing: an error it raises ends it and shows in the error
+    // box, after the controls show where the handler left the lesson.
+    void handle(void (TForm1::*handler)());
+    // Shows the lesson's state in the controls; a new picture shows at once.
+    void mirror();
+    void ShowPicture();
+
+    QGroupBox *GroupBox2;
+    QGroupBox *GroupBox3;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QPushButton *Button3;
+    QPushButton *Button4;
+    QPushButton *Button5;
+    QPushButton *Button7;
+    RadioGroup *RadioGroup1;
+    KeyField *Edit1;
+    QScrollArea *ScrollBox1;
+    PaintBox *PaintBox1;
+    QCheckBox *CheckBox1;
+    QSlider *TrackBar1;
+    QLabel *Label1;
+    OpenDialog OpenDialog1;
+    QTimer *Timer1;
+    QMenuBar *MainMenu1;
+    QMenu *N1;
+    QMenu *N2;
+    QAction *N3;
+    QAction *N4;
+    QAction *N5;
+    QAction *N6;
+    QLabel *Label2;
+    QLabel *Label4;
+    QLineEdit *Edit2;
+    QLabel *Label3;
+
+    // The about and help windows, shown modally from the menu.
+    TForm2 *Form2 = nullptr;
+    TForm3 *Form3 = nullptr;
+
+    Lesson lesson;
+    std::uint64_t drawsShown = 0; // the lesson's draws when the picture was last shown
 };

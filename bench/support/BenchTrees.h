@@ -1,7 +1,6 @@
 #pragma once
 
 #include "SearchTree.h"
-#include "StepHistory.h"
 #include "TNode.h"
 
 #include <algorithm>
@@ -68,8 +67,8 @@ inline std::vector<int> Random199()
 // A live tree with its history, built from the keys without recording any step.
 struct LiveTree
 {
-    StepHistory history{tree.Root};
-    SearchTree tree{history};
+    SearchTree tree;
+    StepHistory &history = tree.History;
 
     explicit LiveTree(const std::vector<int> &keys)
     {
@@ -79,6 +78,15 @@ struct LiveTree
         tree.ResultMessage.clear();
     }
 };
+
+// The depth of the node holding the key: 0 for the root.
+inline int DepthOf(const TNode *tree, int key)
+{
+    int depth = 0;
+    for (const TNode *node = tree; node && node->Key != key; ++depth)
+        node = key < node->Key ? node->Left.get() : node->Right.get();
+    return depth;
+}
 
 // The key of a node on the lowest level; the smallest such key when there are several.
 inline int DeepestKey(const TNode *tree)

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -13,8 +18,8 @@ const QColor White(255, 255, 255), Black(0, 0, 0), Red(255, 0, 0), Blue(0, 0, 25
 TEST(Raster, StartsWhite)
 {
     Raster r(822, 449);
-    EXPECT_EQ(r.Width(), 822);
-    EXPECT_EQ(r.Height(), 449);
+    EXPECT_EQ(r.area(), QRect(0, 0, 822, 449));
+    EXPECT_EQ(r.image().size(), QSize(822, 449));
     EXPECT_TRUE(HasColour(r.image(), 0, 0, White));
     EXPECT_TRUE(HasColour(r.image(), 821, 448, White));
 }
@@ -51,112 +56,6 @@ TEST(Raster, EllipseIsInscribedInItsBoxWithExactColours)
     KeepPictureOnFailure(img);
 }
 
-TEST(Raster, ResizingKeepsPixelsAndFillsTheAddedAreaWithTheFillColour)
-{
-    Raster r(20, 10);
-    r.BrushColor = Red;
-    r.PenColor = Red;
-    r.Rectangle(0, 0, 5, 5);
-    r.BrushColor = Blue;
-    r.SetWidth(30);
-    r.SetHeight(12);
-    const QImage &img = r.image();
-    EXPECT_EQ(img.size(), QSize(30, 12));
-    EXPECT_TRUE(HasColour(img, 2, 2, Red));
-    EXPECT_TRUE(HasColour(img, 10, 5, White));
-    EXPECT_TRUE(HasColour(img, 25, 5, Blue));
-    EXPECT_TRUE(HasColour(img, 10, 11, Blue));
-
-    r.SetWidth(3);
-    EXPECT_EQ(r.image().size(), QSize(3, 12));
-    EXPECT_TRUE(HasColour(r.image(), 2, 2, Red));
-}
-
-TEST(Raster, GrowingBackFillsTheAddedAreaWithTheFillColourNotWhatWasThereBefore)
-{
-    Raster r(40, 30);
-    r.BrushColor = Red;
-    r.PenColor = Red;
-    r.Rectangle(0, 0, 40, 30);
-    r.SetWidth(30); // the picture shrinks and keeps its memory
-    r.SetHeight(20);
-    r.BrushColor = Blue;
-    r.SetWidth(40);
-    r.SetHeight(30);
-    EXPECT_TRUE(HasColour(r.image(), 29, 19, Red));
-    EXPECT_TRUE(HasColour(r.image(), 35, 5, Blue));
-    EXPECT_TRUE(HasColour(r.image(), 5, 25, Blue));
-    EXPECT_TRUE(HasColour(r.image(), 39, 29, Blue));
-    KeepPictureOnFailure(r.image());
-}
-
-TEST(Raster, GrowingBackAfterShrinkingAwayADrawingShowsNoTraceOfIt)
-{
-    for (const QColor &fill : {White, Red}) {
-        Raster r(40, 30);
-        r.BrushColor = Red;
-        r.PenColor = Red;
-        r.Rectangle(25, 0, 40, 30); // a red band at the right
-        r.BrushColor = White;
-        r.SetWidth(20); // the band falls outside the picture
-        r.BrushColor = fill;
-        r.SetWidth(40);
-        EXPECT_TRUE(HasColour(r.image(), 30, 5, fill));
-        EXPECT_TRUE(HasColour(r.image(), 10, 5, White));
-    }
-}
-
-TEST(Raster, KnowsWhileItIsAllOneColour)
-{
-    auto filled = [](int width, int height, QColor colour) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        return image;
-    };
-    Raster r(20, 10);
-    EXPECT_EQ(r.UniformColour(), White);
-    r.BrushColor = Blue;
-    r.PenColor = Blue;
-    r.Rectangle(0, 0, 20, 10);
-    EXPECT_EQ(r.UniformColour(), Blue);
-    r.SetWidth(30); // the added area is blue as well
-    EXPECT_EQ(r.UniformColour(), Blue);
-    EXPECT_EQ(r.image(), filled(30, 10, Blue));
-
-    r.BrushColor = Red;
-    r.SetHeight(12);
-    EXPECT_EQ(r.UniformColour(), std::nullopt);
-    EXPECT_TRUE(HasColour(r.image(), 5, 5, Blue));
-    EXPECT_TRUE(HasColour(r.image(), 5, 11, Red));
-
-    r.BrushColor = White;
-    r.PenColor = White;
-    r.Rectangle(0, 0, 30, 12);
-    EXPECT_EQ(r.UniformColour(), White);
-    EXPECT_EQ(r.image(), filled(30, 12, White));
-    r.PenColor = Black;
-    r.MoveTo(0, 0);
-    r.LineTo(5, 5);
-    EXPECT_EQ(r.UniformColour(), std::nullopt);
-}
-
-TEST(Raster, ACopyOfThePictureOutlivesResizingAndDrawing)
-{
-    auto r = std::make_unique<Raster>(20, 10);
-    r->BrushColor = Red;
-    r->PenColor = Red;
-    r->Rectangle(0, 0, 5, 5);
-    const QImage copy = r->image();
-    r->BrushColor = Blue;
-    r->Rectangle(0, 0, 20, 10); // drawn on after the copy was taken
-    r->SetSize(400, 300);       // new memory for the larger picture
-    r->SetSize(10, 5);          // and back to less than before
-    r.reset();
-    EXPECT_EQ(copy.size(), QSize(20, 10));
-    EXPECT_TRUE(HasColour(copy, 2, 2, Red));
-    EXPECT_TRUE(HasColour(copy, 10, 5, White));
-}
-
 TEST(Raster, TextStandsOnAnOpaqueBoxOfTheFillColour)
 {
     Raster r(60, 30);
@@ -174,6 +73,47 @@ TEST(Raster, TextStandsOnAnOpaqueBoxOfTheFillColour)
     KeepPictureOnFailure(img);
 }
 
+// A line covers both its ends and one pixel for each step along its longer side, each within a
+// pixel of the exact line; the next line starts where it ended.
+TEST(Raster, LineTakesOnePixelOfEachStepBothEndsIncluded)
+{
+    const QLine lines[] = {{2, 5, 30, 5},    {30, 5, 2, 5},   {7, 1, 7, 33},  {3, 3, 30, 30},
+                           {30, 3, 3, 30},   {1, 2, 37, 11},  {37, 11, 1, 2}, {4, 1, 9, 38},
+                           {20, 20, 20, 20}, {1, 30, 38, 28}, {35, 36, 2, 10}};
+    for (const QLine &line : lines) {
+        SCOPED_TRACE(testing::Message() << "line from (" << line.x1() << ", " << line.y1()
+                                        << ") to (" << line.x2() << ", " << line.y2() << ")");
+        Raster r(40, 40);
+        r.PenColor = Red;
+        r.MoveTo(line.x1(), line.y1());
+        r.LineTo(line.x2(), line.y2());
+        r.PenColor = Blue;
+        r.LineTo(line.x2(), 39); // from where the first line ended
+        const QImage &img = r.image();
+        if (line.p1() != line.p2()) {
+            EXPECT_TRUE(HasColour(img, line.x1(), line.y1(), Red));
+        }
+        EXPECT_TRUE(HasColour(img, line.x2(), 39, Blue));
+        const int dx = line.dx(), dy = line.dy();
+        const bool alongX = std::abs(dx) >= std::abs(dy);
+        int red = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                if (img.pixelColor(x, y) != Red)
+                    continue;
+                ++red;
+                if (dx == 0 && dy == 0)
+                    continue;
+                // Its distance from the exact line, across the longer side.
+                const double off = alongX ? y - (line.y1() + double(dy) * (x - line.x1()) / dx)
+                                          : x - (line.x1() + double(dx) * (y - line.y1()) / dy);
+                EXPECT_LT(std::abs(off), 1) << "pixel (" << x << ", " << y << ")";
+            }
+        // The second line covers the first one's end.
+        EXPECT_EQ(red + 1, std::max(std::abs(dx), std::abs(dy)) + 1);
+    }
+}
+
 TEST(Raster, WhiteningAfterDrawingLeavesNoTrace)
 {
     Raster r(100, 80);
@@ -183,16 +123,79 @@ TEST(Raster, WhiteningAfterDrawingLeavesNoTrace)
     r.MoveTo(0, 79);
     r.LineTo(99, 0);
     r.TextOut(50, 50, QStringLiteral("42"));
-    r.BrushColor = Blue;
-    r.SetHeight(120); // the added band is blue, so the whole raster must be filled again
     r.BrushColor = White;
     r.PenColor = White;
-    r.Rectangle(0, 0, r.Width(), r.Height());
+    r.Rectangle(0, 0, 100, 80);
 
-    QImage white(100, 120, QImage::Format_RGB32);
+    QImage white(100, 80, QImage::Format_RGB32);
     white.fill(Qt::white);
     EXPECT_EQ(r.image(), white);
     KeepPictureOnFailure(r.image());
+}
+
+// The same drawing on a raster of the whole picture and on rasters of parts of it: each part
+// holds exactly its pixels of the whole, wherever the part cuts a line, a circle or a text.
+TEST(Raster, APartHoldsThePixelsOfTheWhole)
+{
+    std::mt19937 random(17);
+    auto pick = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    const QColor fills[] = {White, Red, Blue, QColor(192, 192, 192)};
+    const QString texts[] = {QStringLiteral("7"), QStringLiteral("-99"), QStringLiteral("42")};
+    const QRect whole(0, 0, 300, 200);
+    for (int round = 0; round < 30; ++round) {
+        // One drawing, as a list of calls made on any raster.
+        std::vector<std::function<void(Raster &)>> calls;
+        for (int n = 0; n < 12; ++n) {
+            const int x = pick(-20, 319), y = pick(-20, 219), x2 = pick(-20, 319),
+                      y2 = pick(-20, 219), r = pick(1, 40);
+            const QColor fill = fills[pick(0, 3)];
+            const QString text = texts[pick(0, 2)];
+            switch (pick(0, 3)) {
+            case 0:
+                calls.push_back([=](Raster &raster) {
+                    raster.PenColor = Black;
+                    raster.MoveTo(x, y);
+                    raster.LineTo(x2, y2);
+                });
+                break;
+            case 1:
+                calls.push_back([=](Raster &raster) {
+                    raster.BrushColor = fill;
+                    raster.Ellipse(x - r, y - r, x + r, y + r);
+                });
+                break;
+            case 2:
+                calls.push_back([=](Raster &raster) {
+                    raster.BrushColor = fill;
+                    raster.TextOut(x, y, text);
+                });
+                break;
+            default:
+                calls.push_back([=](Raster &raster) {
+                    raster.BrushColor = fill;
+                    raster.Rectangle(x, y, x2, y2);
+                });
+            }
+        }
+        auto draw = [&](QRect area) {
+            auto raster = std::make_unique<Raster>(area);
+            for (const auto &call : calls)
+                call(*raster);
+            return QImage(raster->image());
+        };
+        const QImage all = draw(whole);
+        for (int n = 0; n < 10; ++n) {
+            QRect part(pick(0, 299), pick(0, 199), pick(1, 120), pick(1, 80));
+            if (n % 4 == 3)
+                part.setWidth(1);
+            part = part.intersected(whole);
+            ASSERT_TRUE(SameImage(draw(part), all.copy(part)))
+                << "round " << round << ", part at (" << part.x() << ", " << part.y() << ") of "
+                << part.width() << " x " << part.height();
+        }
+    }
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "TreePicture.h"
 
+#include "KeyLists.h"
 #include "PictureProbe.h"
+#include "Raster.h"
 #include "TreeShape.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
+#include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -16,52 +20,63 @@ const QColor White(255, 255, 255), Black(0, 0, 0), Silver(192, 192, 192), Red(25
     Green(25, 177, 0);
 
 const std::vector<int> FullThree = {50, 30, 70, 20, 40, 60, 80};
+const std::vector<int> ZigzagNine = {50, 10, 40, 20, 30, 25, 27, 26, 28, 29};
 
-std::vector<int> range(int from, int to)
+QRect wholeOf(const TreeLayout &layout)
 {
-    std::vector<int> keys;
-    for (int k = from; from <= to ? k <= to : k >= to; k += from <= to ? 1 : -1)
-        keys.push_back(k);
-    return keys;
+    return QRect(0, 0, layout.size.width, layout.size.height);
 }
 
-// A full tree of the given number of levels, keys 1 .. 2^levels - 1.
-std::vector<int> fullTree(int levels)
+QPoint at(Point p)
 {
-    std::vector<int> keys;
-    for (int level = 0; level < levels; ++level) {
-        const int step = 1 << (levels - level);
-        for (int k = step / 2; k < (1 << levels); k += step)
-            keys.push_back(k);
-    }
-    return keys;
+    return QPoint(p.x, p.y);
 }
 
+QColor fillOf(NodeKind kind)
+{
+    return kind == NodeKind::Target ? Green : kind == NodeKind::Visited ? Red : Silver;
+}
+
+// A tree and a step's picture of it, painted whole or in parts.
 class TreePictureTest : public testing::Test
 {
 protected:
-    TreePicture picture;
-    QString line;
+    std::unique_ptr<LiveTree> live;
+    TreeLayout layout;
+    QImage image;  // painted last; kept when the test fails
+    QPoint origin; // of `image` in the picture
 
-    void draw(const std::vector<int> &keys, int key1 = NoKey, int key2 = NoKey, int hit = 0,
-              int forward = 0, int action = 0)
+    void lay(const std::vector<int> &keys, int key1 = NoKey, int key2 = NoKey, int hit = 0)
     {
         live = std::make_unique<LiveTree>(keys);
-        picture.DrawTree(live->tree.Root.get(), key1, key2, std::uint8_t(hit),
-                         std::uint8_t(forward), action, line);
+        layout = LayOutTree(live->tree.Root.get(), key1, key2, std::uint8_t(hit));
     }
-    const QImage &image() const { return picture.Picture.image(); }
 
-    // A node drawn at (x, y): its fill away from the text, and its black outline.
-    void expectNode(int x, int y, QColor fill)
+    void paint(QRect area)
+    {
+        image = TreePicture::PaintedArea(layout, area);
+        origin = area.topLeft();
+    }
+    void paintWhole() { paint(wholeOf(layout)); }
+
+    QColor pixel(int x, int y) const { return PixelAt(image, x - origin.x(), y - origin.y()); }
+    testing::AssertionResult has(int x, int y, QColor colour) const
+    {
+        return HasColour(image, x - origin.x(), y - origin.y(), colour);
+    }
+
+    // A node painted at (x, y): its fill away from the text, its black outline, and white
+    // outside it. An edge that comes in nearly flat from far to the left reaches the node
+    // along its row: then the white is looked for on the right.
+    void expectNode(int x, int y, QColor fill, bool edgeFromTheLeft = false)
     {
         SCOPED_TRACE(testing::Message() << "node at (" << x << ", " << y << ")");
-        EXPECT_TRUE(HasColour(image(), x - 10, y, fill));
-        EXPECT_TRUE(HasColour(image(), x, y - 10, fill));
-        EXPECT_TRUE(HasColour(image(), x + 9, y + 9, fill));
-        EXPECT_TRUE(HasColour(image(), x - 15, y, Black));
-        EXPECT_TRUE(HasColour(image(), x, y - 15, Black));
-        EXPECT_TRUE(HasColour(image(), x - 17, y, White));
+        EXPECT_TRUE(has(x - 10, y, fill));
+        EXPECT_TRUE(has(x, y - 10, fill));
+        EXPECT_TRUE(has(x + 9, y + 9, fill));
+        EXPECT_TRUE(has(x - 15, y, Black));
+        EXPECT_TRUE(has(x, y - 15, Black));
+        EXPECT_TRUE(has(edgeFromTheLeft ? x + 17 : x - 17, y, White));
     }
 
     // Some pixel within one pixel of the point lies on a black line.
@@ -69,337 +84,361 @@ protected:
     {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if (PixelAt(image(), x + dx, y + dy) == Black)
+                if (pixel(x + dx, y + dy) == Black)
                     return true;
         return false;
     }
 
-    void TearDown() override { KeepPictureOnFailure(image()); }
-
-    std::unique_ptr<LiveTree> live;
-};
-
-struct SizeRow
-{
-    const char *name;
-    std::vector<int> keys;
-    QSize size;
-};
-
-class PictureSize : public TreePictureTest, public testing::WithParamInterface<SizeRow>
-{};
-
-TEST_P(PictureSize, FollowsTheLevelsOfTheTree)
-{
-    draw(GetParam().keys);
-    EXPECT_EQ(image().size(), GetParam().size);
-}
-
-std::vector<int> random199()
-{
-    std::vector<int> keys = range(-99, 99);
-    std::shuffle(keys.begin(), keys.end(), std::mt19937(1999));
-    return keys;
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, PictureSize,
-                         testing::Values(SizeRow{"Empty", {}, {825, 449}},
-                                         SizeRow{"One", {1}, {825, 449}},
-                                         SizeRow{"Two", range(1, 2), {825, 449}},
-                                         SizeRow{"Three", FullThree, {825, 449}},
-                                         SizeRow{"Four", range(1, 4), {825, 449}},
-                                         SizeRow{"Five", range(1, 5), {960, 449}},
-                                         SizeRow{"Six", range(6, 1), {1920, 450}},
-                                         SizeRow{"Seven", range(1, 7), {3840, 520}},
-                                         SizeRow{"Eight", fullTree(8), {7680, 590}},
-                                         SizeRow{"NineKeyOrder", range(1, 9), {825, 660}},
-                                         SizeRow{"Chain199", range(-99, 99), {6000, 13960}}),
-                         [](const auto &row) { return std::string(row.param.name); });
-
-TEST_F(TreePictureTest, EmptyTreeIsWhiteAndLeavesTheLineAlone)
-{
-    line = QStringLiteral("3  5  ");
-    for (int forward : {0, 1}) {
-        draw({}, NoKey, NoKey, 0, forward, TreePicture::InOrderAction);
-        QImage white(825, 449, QImage::Format_RGB32);
-        white.fill(Qt::white);
-        EXPECT_EQ(image(), white);
-        EXPECT_EQ(line, QStringLiteral("3  5  "));
+    int count(QColor colour) const
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
     }
+
+    void TearDown() override { KeepPictureOnFailure(image); }
+};
+
+TEST_F(TreePictureTest, EmptyTreeIsWhite)
+{
+    lay({});
+    paintWhole();
+    QImage white(825, 449, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(image, white);
 }
 
 TEST_F(TreePictureTest, SingleNode)
 {
-    draw({7});
-    EXPECT_EQ(image().size(), QSize(825, 449));
+    lay({7});
+    paintWhole();
+    EXPECT_EQ(image.size(), QSize(825, 449));
     expectNode(412, 30, Silver);
-    EXPECT_TRUE(HasColour(image(), 412, 14, White));
-    EXPECT_TRUE(HasColour(image(), 412, 46, White)); // no edge leads to the root from outside
+    EXPECT_TRUE(has(412, 14, White));
+    EXPECT_TRUE(has(412, 46, White)); // no edge leads to the root from outside
     // The key's text starts at (407, 25): dark pixels there, and none left of it.
     int dark = 0;
     for (int x = 407; x < 415; ++x)
         for (int y = 25; y < 37; ++y)
-            dark += image().pixelColor(x, y).lightness() < 100;
+            dark += pixel(x, y).lightness() < 100;
     EXPECT_GT(dark, 3);
     for (int y = 25; y < 37; ++y)
-        EXPECT_TRUE(HasColour(image(), 406, y, Silver));
+        EXPECT_TRUE(has(406, y, Silver));
 }
 
-struct GeometryRow
+struct ShapeRow
 {
     const char *name;
     std::vector<int> keys;
-    QSize size;
-    std::vector<QPoint> centres; // in pre-order
 };
 
-class Geometry : public TreePictureTest, public testing::WithParamInterface<GeometryRow>
+class Shapes : public TreePictureTest, public testing::WithParamInterface<ShapeRow>
 {};
 
-TEST_P(Geometry, NodesStandAtTheirCentresJoinedByEdges)
+// Each node stands at the centre its layout gives, hung by an edge from below its parent's
+// centre; the edge is seen from the parent's rim to the child's.
+TEST_P(Shapes, NodesStandAtTheirCentresJoinedByEdges)
 {
-    const GeometryRow &row = GetParam();
-    draw(row.keys);
-    ASSERT_EQ(image().size(), row.size);
-    for (const QPoint &c : row.centres)
+    lay(GetParam().keys);
+    paintWhole();
+    for (const PlacedNode &node : layout.nodes) {
+        const QPoint c = at(node.centre), parent = at(node.parentCentre);
         expectNode(c.x(), c.y(), Silver);
-    // Each edge leaves its parent's lowest point and reaches the child's rim: check the
-    // pixel a third of the way down the edge, outside both circles.
-    std::map<int, QPoint> byDepth;
-    for (const QPoint &c : row.centres) {
-        const int depth = (c.y() - 30) / 70;
-        byDepth[depth] = c;
-        if (depth == 0)
+        if (c == parent)
             continue;
-        const QPoint parent = byDepth[depth - 1];
+        // The pixel a third of the way down the edge, outside both circles.
         const int y = parent.y() + 15 + 55 / 3;
         const int x = parent.x() + (c.x() - parent.x()) / 3;
         EXPECT_TRUE(blackNear(x, y)) << "edge to (" << c.x() << ", " << c.y() << ")";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, Geometry,
-    testing::Values(
-        GeometryRow{
-            "FullThreeLevels",
-            FullThree,
-            {825, 449},
-            {{412, 30}, {206, 100}, {103, 170}, {309, 170}, {618, 100}, {515, 170}, {721, 170}}},
-        GeometryRow{"FourLevels",
-                    {50, 30, 70, 20, 40, 10},
-                    {825, 449},
-                    {{412, 30}, {206, 100}, {103, 170}, {52, 240}, {309, 170}, {618, 100}}},
-        GeometryRow{"FiveLevels",
-                    {50, 30, 60, 20, 10, 5},
-                    {960, 449},
-                    {{480, 30}, {240, 100}, {120, 170}, {60, 240}, {30, 310}, {720, 100}}},
-        GeometryRow{"RightChainOfSix",
-                    range(1, 6),
-                    {1920, 450},
-                    {{960, 30}, {1440, 100}, {1680, 170}, {1800, 240}, {1860, 310}, {1890, 380}}},
-        GeometryRow{"LeftChainOfSix",
-                    range(6, 1),
-                    {1920, 450},
-                    {{960, 30}, {480, 100}, {240, 170}, {120, 240}, {60, 310}, {30, 380}}}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, Shapes,
+                         testing::Values(ShapeRow{"FullThreeLevels", FullThree},
+                                         ShapeRow{"FourLevels", {50, 30, 70, 20, 40, 10}},
+                                         ShapeRow{"FiveLevels", {50, 30, 60, 20, 10, 5}},
+                                         ShapeRow{"RightChainOfSix", KeyRange(1, 6)},
+                                         ShapeRow{"LeftChainOfSix", KeyRange(6, 1)},
+                                         ShapeRow{"ZigzagNineKeyOrder", ZigzagNine}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
-TEST_F(TreePictureTest, TargetIsGreenAndNothingRed)
+struct MarkRow
 {
-    draw(FullThree, 40, 40, 1);
-    expectNode(309, 170, Green);
-    for (QPoint c : {QPoint(412, 30), QPoint(206, 100), QPoint(103, 170), QPoint(618, 100)})
-        expectNode(c.x(), c.y(), Silver);
-    int red = 0;
-    for (int y = 0; y < image().height(); y += 2)
-        for (int x = 0; x < image().width(); x += 2)
-            red += image().pixelColor(x, y) == Red;
-    EXPECT_EQ(red, 0);
-}
+    const char *name;
+    int key1, key2, hit;
+    std::vector<std::pair<QPoint, QColor>> nodes;
+};
 
-TEST_F(TreePictureTest, PredecessorWalkMarksTwoNodesRed)
-{
-    draw(FullThree, 30, 50, 0);
-    expectNode(412, 30, Red);
-    expectNode(206, 100, Red);
-    expectNode(309, 170, Silver);
-}
-
-TEST_F(TreePictureTest, NoKeyMarksNothing)
-{
-    draw(FullThree);
-    for (QPoint c : {QPoint(412, 30), QPoint(206, 100), QPoint(618, 100), QPoint(721, 170)})
-        expectNode(c.x(), c.y(), Silver);
-}
-
-TEST_F(TreePictureTest, InOrderLineFollowsTheWalkBothWays)
-{
-    const int walk = TreePicture::InOrderAction;
-    auto step = [&](int key, int forward) { draw({5, 3, 8}, key, key, 0, forward, walk); };
-    step(3, 1);
-    EXPECT_EQ(line, QStringLiteral("3  "));
-    step(5, 1);
-    step(8, 1);
-    EXPECT_EQ(line, QStringLiteral("3  5  8  "));
-    step(5, 0);
-    EXPECT_EQ(line, QStringLiteral("3  5  "));
-    step(3, 0);
-    EXPECT_EQ(line, QStringLiteral("3  "));
-    step(NoKey, 0);
-    EXPECT_EQ(line, QString());
-    step(NoKey, 0);
-    EXPECT_EQ(line, QString());
-
-    line = QStringLiteral("-7  -2  ");
-    draw({-2, -7}, -7, -7, 0, 0, walk);
-    EXPECT_EQ(line, QStringLiteral("-7  "));
-}
-
-TEST_F(TreePictureTest, OtherActionsAndTargetsNeverTouchTheLine)
-{
-    line = QStringLiteral("1  ");
-    draw({5, 3, 8}, 3, 3, 0, 1, 2);
-    draw({5, 3, 8}, 3, 3, 0, 0, 2);
-    draw({5, 3, 8}, 3, 3, 1, 1, TreePicture::InOrderAction);
-    EXPECT_EQ(line, QStringLiteral("1  "));
-}
-
-// Centres in the key-order layout: column by ascending key, row by depth.
-std::map<int, QPoint> keyOrderCentres(const TNode *tree, int width)
-{
-    std::map<int, QPoint> centres;
-    std::vector<std::pair<int, int>> inOrder; // key, depth
-    auto walk = [&](auto &&self, const TNode *n, int depth) -> void {
-        if (!n)
-            return;
-        self(self, n->Left.get(), depth + 1);
-        inOrder.emplace_back(n->Key, depth);
-        self(self, n->Right.get(), depth + 1);
-    };
-    walk(walk, tree, 0);
-    const int left = (width - 30 * int(inOrder.size())) / 2;
-    for (int i = 0; i < int(inOrder.size()); ++i)
-        centres[inOrder[i].first] = QPoint(left + 30 * i + 15, 30 + 70 * inOrder[i].second);
-    return centres;
-}
-
-class KeyOrder : public TreePictureTest, public testing::WithParamInterface<SizeRow>
+class Marks : public TreePictureTest, public testing::WithParamInterface<MarkRow>
 {};
 
-TEST_P(KeyOrder, EveryNodeWhollyInsideAndApartFromTheOthers)
+// The full tree of three levels, 50 30 70 20 40 60 80, with a step's marks.
+TEST_P(Marks, MarkedNodesTakeTheirColours)
 {
-    const int marked = GetParam().keys[GetParam().keys.size() / 2];
-    draw(GetParam().keys, marked, marked, 0);
-    const auto centres = keyOrderCentres(live->tree.Root.get(), image().width());
-    QSize expected = GetParam().size;
-    if (expected.height() == 0) // as the tree's levels say
-        expected.setHeight(70 * TreeLevels(live->tree.Root.get()) + 30);
-    EXPECT_EQ(image().size(), expected);
-    std::map<int, std::vector<int>> rows;
-    for (const auto &[key, c] : centres) {
-        EXPECT_TRUE(QRect(0, 0, image().width(), image().height())
-                        .contains(QRect(c.x() - 15, c.y() - 15, 31, 31)))
-            << "key " << key;
-        expectNode(c.x(), c.y(), key == marked ? Red : Silver);
-        rows[c.y()].push_back(c.x());
-    }
-    for (auto &[y, xs] : rows) {
-        std::sort(xs.begin(), xs.end());
-        for (size_t i = 1; i < xs.size(); ++i)
-            EXPECT_GE(xs[i] - xs[i - 1], 60) << "row " << y;
-    }
+    const MarkRow &row = GetParam();
+    lay(FullThree, row.key1, row.key2, row.hit);
+    paintWhole();
+    for (const auto &[c, fill] : row.nodes)
+        expectNode(c.x(), c.y(), fill);
+    // A target step shows nothing red, any other step nothing green.
+    EXPECT_EQ(count(row.hit == 1 ? Red : Green), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Deep, KeyOrder,
-    testing::Values(SizeRow{"Chain199", range(-99, 99), {6000, 13960}},
-                    SizeRow{"Random199", random199(), {6000, 0}},
-                    SizeRow{"ZigzagNine", {50, 10, 40, 20, 30, 25, 27, 26, 28, 29}, {825, 660}}),
+    Steps, Marks,
+    testing::Values(MarkRow{"TargetIsGreen",
+                            40,
+                            40,
+                            1,
+                            {{{309, 170}, Green},
+                             {{412, 30}, Silver},
+                             {{206, 100}, Silver},
+                             {{103, 170}, Silver},
+                             {{618, 100}, Silver}}},
+                    MarkRow{"PredecessorWalkMarksTwoNodesRed",
+                            30,
+                            50,
+                            0,
+                            {{{412, 30}, Red}, {{206, 100}, Red}, {{309, 170}, Silver}}},
+                    MarkRow{"NoKeyMarksNothing",
+                            NoKey,
+                            NoKey,
+                            0,
+                            {{{412, 30}, Silver},
+                             {{206, 100}, Silver},
+                             {{618, 100}, Silver},
+                             {{721, 170}, Silver}}}),
     [](const auto &row) { return std::string(row.param.name); });
 
-TEST_F(TreePictureTest, DrawDoesNotDependOnWhatWasDrawnBefore)
+class KeyOrder : public TreePictureTest, public testing::WithParamInterface<ShapeRow>
+{};
+
+// Deep trees, far too large to paint whole many times over: each node is painted in a part
+// of the picture around it, and shows there in its colour.
+TEST_P(KeyOrder, EveryNodeShowsInAPartAroundIt)
 {
-    std::mt19937 random(7);
-    TreePicture fresh;
-    for (int round = 0; round < 40; ++round) {
-        std::vector<int> keys = range(-99, 99);
-        std::shuffle(keys.begin(), keys.end(), random);
-        keys.resize(std::uniform_int_distribution<size_t>(0, 40)(random));
-        if (round % 7 == 3)
-            keys = range(1, int(keys.size() % 12));
-        const int key = keys.empty() ? NoKey : keys[keys.size() / 2];
-        const int hit = round % 2;
-        draw(keys, key, key, hit, 0, 0);
-        TreePicture reference;
-        QString unused;
-        reference.DrawTree(live->tree.Root.get(), key, key, std::uint8_t(hit), 0, 0, unused);
-        ASSERT_EQ(image(), reference.Picture.image()) << "round " << round;
+    const std::vector<int> &keys = GetParam().keys;
+    const int marked = keys[keys.size() / 2];
+    lay(keys, marked, marked, 0);
+    ASSERT_EQ(layout.nodes.size(), keys.size());
+    for (const PlacedNode &node : layout.nodes) {
+        const QPoint c = at(node.centre);
+        paint(QRect(c - QPoint(20, 20), QSize(41, 41)));
+        expectNode(c.x(), c.y(), node.key == marked ? Red : Silver, node.parentCentre.x < c.x());
+        if (HasFailure())
+            return;
     }
 }
 
-std::vector<int> keysOf(const TNode *tree)
-{
-    std::vector<int> keys;
-    auto walk = [&](auto &&self, const TNode *n) -> void {
-        if (n) {
-            self(self, n->Left.get());
-            keys.push_back(n->Key);
-            self(self, n->Right.get());
-        }
-    };
-    walk(walk, tree);
-    return keys;
-}
+INSTANTIATE_TEST_SUITE_P(Deep, KeyOrder,
+                         testing::Values(ShapeRow{"Chain199", KeyRange(-99, 99)},
+                                         ShapeRow{"Random199", ShuffledKeys(1999)},
+                                         ShapeRow{"ZigzagNine", ZigzagNine}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
-// Runs of steps as the step controller draws them: the same tree several times with the marks
-// moving, then the tree after an insertion or a deletion, in both layouts, growing and
-// shrinking. Only what changed is drawn again; every draw on the reused picture must equal a
-// draw on a fresh, white one.
-TEST_F(TreePictureTest, RedrawingTheSameOrAChangedTreeGivesTheFreshPicture)
+// The trees whose parts are compared with the whole: both layouts, keys of one to three
+// characters, edges steep and nearly flat.
+const ShapeRow partTrees[] = {
+    {"FullThree", FullThree},
+    {"FullFive", FullTreeKeys(5)},
+    {"SixLevels", {0, -50, 50, -75, -25, 25, 75, -99, -60, -30, 10, 30, 60, 90, 99, 95}},
+    {"FullEight", FullTreeKeys(8)},
+    {"ZigzagNine", ZigzagNine},
+    {"Random40KeyOrder", ShuffledKeys(40, 40)},
+    {"LeftChain30", KeyRange(-70, -99)},
+};
+
+// A random rectangle of the picture: anywhere, or a few pixels around a node's centre or on
+// its edge, cutting through the circle, the text or the line; sometimes one pixel thin.
+QRect randomPart(const TreeLayout &layout, std::mt19937 &random)
 {
-    std::mt19937 random(11);
     auto pick = [&](int from, int to) {
         return std::uniform_int_distribution<int>(from, to)(random);
     };
-    for (int round = 0; round < 48; ++round) {
-        std::vector<int> keys;
-        switch (round % 8) {
-        case 0: // a random tree, mostly drawn in key order
-            keys = range(-99, 99);
-            std::shuffle(keys.begin(), keys.end(), random);
-            keys.resize(pick(0, 60));
-            live = std::make_unique<LiveTree>(keys);
-            break;
-        case 2: // a chain, drawn in key order from 9 levels on
-            live = std::make_unique<LiveTree>(pick(0, 1) ? range(1, pick(1, 40))
-                                                         : range(pick(1, 40), 1));
-            break;
-        case 4: // 7 full levels of even keys: odd keys then fill the eighth
-            for (int key : fullTree(7))
-                keys.push_back(2 * key);
-            live = std::make_unique<LiveTree>(keys);
-            break;
-        default: { // an insertion or a deletion, as the operations make them
-            StepHistory::Pause quiet(live->history);
-            keys = keysOf(live->tree.Root.get());
-            if (!keys.empty() && pick(0, 2) == 0)
-                live->tree.DeleteKey(keys[pick(0, int(keys.size()) - 1)], live->tree.Root);
-            else
-                live->tree.InsertKey(live->tree.Root, 2 * pick(0, 127) + 1);
+    const QRect whole = wholeOf(layout);
+    QPoint centre(pick(0, whole.width() - 1), pick(0, whole.height() - 1));
+    int reach = 150;
+    if (!layout.nodes.empty() && pick(0, 3) > 0) {
+        const PlacedNode &node = layout.nodes[std::size_t(pick(0, int(layout.nodes.size()) - 1))];
+        const QPoint c = at(node.centre), parent = at(node.parentCentre) + QPoint(0, 15);
+        const double t = pick(0, 1) ? 0.0 : pick(0, 100) / 100.0; // on the node or its edge
+        centre = c + (parent - c) * t + QPoint(pick(-18, 18), pick(-18, 18));
+        reach = 20;
+    }
+    QRect part(centre, QSize(pick(1, 2 * reach), pick(1, 2 * reach)));
+    part.translate(-pick(0, part.width() - 1), -pick(0, part.height() - 1));
+    if (pick(0, 5) == 0)
+        part.setWidth(1);
+    else if (pick(0, 5) == 0)
+        part.setHeight(1);
+    return part.intersected(whole);
+}
+
+// A raster of a part of the picture holds exactly the pixels that part has in the whole, and
+// so does the part painted in place.
+TEST_F(TreePictureTest, APartIsPaintedAsInTheWhole)
+{
+    std::mt19937 random(2024);
+    for (const ShapeRow &tree : partTrees) {
+        SCOPED_TRACE(tree.name);
+        const int key = tree.keys[std::size_t(random() % tree.keys.size())];
+        const int other = tree.keys[std::size_t(random() % tree.keys.size())];
+        lay(tree.keys, key, random() % 2 ? key : other, int(random() % 2));
+        paintWhole();
+        const QImage whole = image;
+        for (int round = 0; round < 300; ++round) {
+            const QRect part = randomPart(layout, random);
+            if (part.isEmpty())
+                continue;
+            Raster raster(part);
+            TreePicture::Paint(raster, layout);
+            ASSERT_EQ(raster.area(), part);
+            ASSERT_TRUE(SameImage(raster.image(), whole.copy(part)))
+                << "part at (" << part.x() << ", " << part.y() << ") of " << part.width() << " x "
+                << part.height();
+            // As the paint box paints it: in place, a part that no node meets filled white.
+            QImage inPlace(part.size(), QImage::Format_RGB32);
+            inPlace.fill(Qt::blue);
+            QPainter painter(&inPlace);
+            painter.translate(-part.topLeft());
+            TreePicture::PaintPart(painter, layout, part);
+            painter.end();
+            ASSERT_TRUE(SameImage(inPlace, whole.copy(part)))
+                << "painted in place at (" << part.x() << ", " << part.y() << ") of "
+                << part.width() << " x " << part.height();
         }
+    }
+}
+
+// The shrunk view of the widest pictures: 825 wide, of the picture's proportions.
+struct ShrunkRow
+{
+    const char *name;
+    std::vector<int> keys;
+    QSize view;
+};
+
+class ShrunkView : public TreePictureTest, public testing::WithParamInterface<ShrunkRow>
+{
+protected:
+    static inline const QColor Outside{0, 0, 255}; // not a colour of the picture
+
+    // The layout painted scaled into `target` of a larger image, only `exposed` needed.
+    QImage paintScaled(QRect target, QRect exposed) const
+    {
+        QImage view(target.right() + 20, target.bottom() + 20, QImage::Format_RGB32);
+        view.fill(Outside);
+        QPainter painter(&view);
+        TreePicture::PaintScaled(painter, layout, target, exposed);
+        painter.end();
+        return view;
+    }
+};
+
+TEST_P(ShrunkView, HasTheShrunkSizeAndEachNodesColourAtItsScaledCentre)
+{
+    const ShrunkRow &row = GetParam();
+    // Two nodes red, and in the second round a deep node green.
+    for (int hit : {0, 1}) {
+        const int deepest = row.keys.back();
+        lay(row.keys, deepest, hit ? deepest : row.keys.front(), hit);
+        const double shrink = double(layout.size.width) / 825;
+        ASSERT_EQ(QSize(825, int(std::lrint(layout.size.height / shrink))), row.view);
+
+        const QRect target(QPoint(0, 0), row.view);
+        image = paintScaled(target, target);
+        origin = {};
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixelColor(x, y) == Outside, !target.contains(x, y))
+                    << "pixel (" << x << ", " << y << ")";
+        // The key written from the centre on may cover the centre itself: the colour is
+        // looked for within half the shrunk radius of it, and at least at the pixels next to it.
+        const double sx = 825.0 / layout.size.width;
+        const double sy = double(row.view.height()) / layout.size.height;
+        const double reach = std::max(1.0, 15 * sx / 2);
+        for (const PlacedNode &node : layout.nodes) {
+            const QPointF c(node.centre.x * sx, node.centre.y * sy);
+            bool shown = false;
+            for (int y = int(c.y() - reach); y <= int(c.y() + reach) && !shown; ++y)
+                for (int x = int(c.x() - reach); x <= int(c.x() + reach) && !shown; ++x)
+                    shown = std::hypot(x + 0.5 - c.x(), y + 0.5 - c.y()) <= reach &&
+                            pixel(x, y) == fillOf(node.kind);
+            EXPECT_TRUE(shown) << "key " << node.key << " at (" << c.x() << ", " << c.y()
+                               << ") of the shrunk view";
         }
-        const TNode *tree = live->tree.Root.get();
-        keys = keysOf(tree);
-        for (int step = 0; step < 5; ++step) {
-            const bool none = keys.empty() || pick(0, 4) == 0;
-            const int key1 = none ? NoKey : keys[pick(0, int(keys.size()) - 1)];
-            const int key2 = none || pick(0, 3) ? key1 : keys[pick(0, int(keys.size()) - 1)];
-            const auto hit = std::uint8_t(pick(0, 2) == 0);
-            picture.DrawTree(tree, key1, key2, hit, 0, 0, line);
-            TreePicture fresh;
-            QString unused;
-            fresh.DrawTree(tree, key1, key2, hit, 0, 0, unused);
-            ASSERT_EQ(image(), fresh.Picture.image()) << "round " << round << ", step " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShrunkView,
+                         testing::Values(ShrunkRow{"Five", FullTreeKeys(5), {825, 386}},
+                                         ShrunkRow{"Six", KeyRange(1, 6), {825, 193}},
+                                         ShrunkRow{"SixFull", FullTreeKeys(6), {825, 193}},
+                                         ShrunkRow{"Seven", FullTreeKeys(7), {825, 112}},
+                                         ShrunkRow{"Eight", FullTreeKeys(8), {825, 63}}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// Only the exposed part is painted, and as in the view painted whole. Smoothed lines may
+// differ by a few shades where the exposed part clips them.
+TEST_P(ShrunkView, PaintsTheExposedPartAsInTheWhole)
+{
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
+               std::abs(a.blue() - b.blue()) <= 24;
+    };
+    const ShrunkRow &row = GetParam();
+    lay(row.keys, row.keys.back(), row.keys.back(), 0);
+    const QRect target(QPoint(0, 0), row.view);
+    const QImage whole = paintScaled(target, target);
+    std::mt19937 random(5);
+    for (int round = 0; round < 20; ++round) {
+        auto pick = [&](int to) { return std::uniform_int_distribution<int>(0, to)(random); };
+        QRect exposed(pick(824), pick(row.view.height() - 1), 1 + pick(300), 1 + pick(100));
+        exposed = exposed.intersected(target);
+        image = paintScaled(target, exposed);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor expected = exposed.contains(x, y) ? whole.pixelColor(x, y) : Outside;
+                ASSERT_TRUE(near(image.pixelColor(x, y), expected))
+                    << "pixel (" << x << ", " << y << ") with (" << exposed.x() << ", "
+                    << exposed.y() << ") of " << exposed.width() << " x " << exposed.height()
+                    << " exposed";
+            }
+    }
+}
+
+// Pictures 825 wide look the same in both views: the scaled painting is the picture itself.
+TEST_F(TreePictureTest, ViewOfThePicturesOwnSizeIsPixelForPixel)
+{
+    std::mt19937 random(3);
+    for (const std::vector<int> &keys : {std::vector<int>{}, std::vector<int>{7}, FullThree,
+                                         FullTreeKeys(4), KeyRange(-99, -96)}) {
+        lay(keys, keys.empty() ? NoKey : keys.back(), keys.empty() ? NoKey : keys.back(), 1);
+        ASSERT_EQ(layout.size, (Size{825, 449}));
+        paintWhole();
+        const QImage natural = image;
+        for (const QPoint targetAt : {QPoint(0, 0), QPoint(4, 7)}) {
+            const QRect target(targetAt, QSize(825, 449));
+            QRect exposed(int(random() % 800), int(random() % 400), 1 + int(random() % 400),
+                          1 + int(random() % 200));
+            for (const QRect &shown : {target, exposed}) {
+                QImage view(840, 460, QImage::Format_RGB32);
+                view.fill(Qt::blue);
+                QPainter painter(&view);
+                TreePicture::PaintScaled(painter, layout, target, shown);
+                painter.end();
+                const QRect painted = shown.intersected(target);
+                EXPECT_TRUE(
+                    SameImage(view.copy(painted), natural.copy(painted.translated(-targetAt))))
+                    << Shape(live->tree.Root.get());
+                // Nothing outside the exposed part of the target is painted.
+                QImage outside = view, blue(view.size(), view.format());
+                QPainter(&outside).fillRect(painted, Qt::blue);
+                blue.fill(Qt::blue);
+                EXPECT_TRUE(SameImage(outside, blue));
+            }
         }
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "SearchTree.h"
-#include "StepHistory.h"
 
 #include <string>
 #include <vector>
@@ -21,11 +20,11 @@ inline std::string Shape(const TNode *tree)
     return text;
 }
 
-// The live tree and its history, wired together as the main window wires them.
+// A live tree built from keys, without recording steps, and its history.
 struct LiveTree
 {
-    StepHistory history{tree.Root};
-    SearchTree tree{history};
+    SearchTree tree;
+    StepHistory &history = tree.History;
 
     explicit LiveTree(const std::vector<int> &keys = {}) { insert(keys); }
 

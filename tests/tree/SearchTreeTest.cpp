@@ -164,7 +164,7 @@ TEST_P(TracedOperation, RecordsTheSpecifiedSteps)
     live.insert(row.built);
     const std::string before = Shape(live.tree.Root.get());
 
-    live.history.StartAfresh();
+    live.tree.StartHistoryAfresh();
     run(live, row.op, row.key);
 
     const StepHistory &h = live.history;
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, TracedOperation, testing::ValuesIn(rows),
 TEST(SearchTree, DeletionSnapshotsShowEachMomentOfTheRun)
 {
     LiveTree live(T);
-    live.history.StartAfresh();
+    live.tree.StartHistoryAfresh();
     live.tree.DeleteKey(50, live.tree.Root);
     const StepHistory &h = live.history;
     // The target step and every step of the predecessor walk still show 50 in place;
@@ -202,7 +202,7 @@ TEST(SearchTree, DeletionSnapshotsShowEachMomentOfTheRun)
 TEST(SearchTree, InsertedNodeIsInItsOwnTargetSnapshot)
 {
     LiveTree live(T);
-    live.history.StartAfresh();
+    live.tree.StartHistoryAfresh();
     live.tree.InsertKey(live.tree.Root, 45);
     EXPECT_EQ(Shape(live.history.Steps(5).Snapshot.get()), "50(30(20,40(.,45)),70(60,80))");
     EXPECT_EQ(Shape(live.history.Steps(4).Snapshot.get()), TShape);
@@ -228,12 +228,12 @@ TEST(SearchTree, ChainOf199RecordsAStepPerNodeAndOneMore)
     live.insert(keys);
     ASSERT_EQ(TreeLevels(live.tree.Root.get()), 199);
 
-    live.history.StartAfresh();
+    live.tree.StartHistoryAfresh();
     live.tree.FindKey(live.tree.Root.get(), 99);
     EXPECT_EQ(live.history.StepCount() - 2, 200);
     EXPECT_EQ(live.history.Steps(201).Hit, 1);
 
-    live.history.StartAfresh();
+    live.tree.StartHistoryAfresh();
     live.tree.DeleteKey(99, live.tree.Root);
     EXPECT_EQ(live.history.StepCount() - 2, 200);
     EXPECT_EQ(NodeCount(live.history.Steps(200).Snapshot.get()), 199);

@@ -10,7 +10,7 @@ TEST(StepHistory, StartStepIsEntryOne)
 {
     LiveTree live({5, 3, 8});
     EXPECT_EQ(live.history.StepCount(), 1);
-    live.history.StartAfresh();
+    live.tree.StartHistoryAfresh();
     ASSERT_EQ(live.history.StepCount(), 2);
     const TStep &start = live.history.Steps(1);
     EXPECT_EQ(Shape(start.Snapshot.get()), "5(3,8)");
@@ -22,15 +22,15 @@ TEST(StepHistory, StartStepIsEntryOne)
 TEST(StepHistory, EmptyTreeGivesEmptySnapshot)
 {
     LiveTree live;
-    live.history.StartAfresh();
+    live.tree.StartHistoryAfresh();
     EXPECT_EQ(live.history.Steps(1).Snapshot, nullptr);
 }
 
 TEST(StepHistory, SnapshotsShareNoNodeAndIgnoreLaterChanges)
 {
     LiveTree live({5, 3, 8});
-    live.history.StartAfresh();
-    live.history.RecordStep(5, 5, 0);
+    live.tree.StartHistoryAfresh();
+    live.tree.RecordStep(5, 5, 0);
     const TNode *first = live.history.Steps(1).Snapshot.get();
     const TNode *second = live.history.Steps(2).Snapshot.get();
     EXPECT_NE(first, second);
@@ -64,7 +64,7 @@ TEST(StepHistory, EmptyingAndRefillingManyTimesStaysSound)
 {
     LiveTree live({50, 30, 70, 20, 40, 60, 80});
     for (int round = 0; round < 2000; ++round) {
-        live.history.StartAfresh();
+        live.tree.StartHistoryAfresh();
         live.tree.WalkInOrder(live.tree.Root.get());
         ASSERT_EQ(live.history.StepCount(), 9);
     }
@@ -77,12 +77,12 @@ TEST(StepHistory, FullHistoryRecordsNothingMore)
     LiveTree live({1, 2});
     live.history.Empty();
     for (int n = 0; n < StepHistory::MaxSteps + 20; ++n)
-        live.history.RecordStep(n, n, 0);
+        live.tree.RecordStep(n, n, 0);
     EXPECT_EQ(live.history.StepCount(), StepHistory::MaxSteps + 1);
     EXPECT_EQ(live.history.Steps(StepHistory::MaxSteps).Key1, StepHistory::MaxSteps - 1);
     EXPECT_EQ(Shape(live.history.Steps(StepHistory::MaxSteps).Snapshot.get()), "1(.,2)");
 
-    live.history.StartAfresh();
+    live.tree.StartHistoryAfresh();
     EXPECT_EQ(live.history.StepCount(), 2);
     EXPECT_EQ(live.history.Steps(1).Key1, NoKey);
 }
@@ -90,14 +90,14 @@ TEST(StepHistory, FullHistoryRecordsNothingMore)
 TEST(StepHistory, PausedRecordingRecordsNothing)
 {
     LiveTree live;
-    live.history.StartAfresh();
+    live.tree.StartHistoryAfresh();
     {
         StepHistory::Pause quiet(live.history);
         for (int k = 1; k <= 100; ++k)
             live.tree.InsertKey(live.tree.Root, k);
     }
     EXPECT_EQ(live.history.StepCount(), 2);
-    live.history.RecordStep(1, 1, 0);
+    live.tree.RecordStep(1, 1, 0);
     EXPECT_EQ(live.history.StepCount(), 3);
 }
 

@@ -1,3 +1,4 @@
+#include "LessonShadow.h"
 #include "MainWindowFixture.h"
 #include "TreeShape.h"
 
@@ -16,7 +17,9 @@ static void PrintTo(const QSize &size, std::ostream *out)
 }
 
 // The deepest trees the keys allow, built through the window: every operation on the deepest
-// key, stepped through to its end and back, in both views.
+// key, stepped through to its end and back, in both views. A lesson fed the same doings of the
+// user tells which step the window must show; the pictures, 6000 x 13960 at most, are looked
+// at in parts: around the nodes that matter, and where the scroll box shows them.
 
 namespace {
 
@@ -30,6 +33,19 @@ struct Chain
     int lowest;
     int count;
     int highest() const { return lowest + count - 1; }
+    // Key-order columns, one per node, centred: the picture's size for the chain.
+    QSize picture() const
+    {
+        return {std::max(825, 30 * (count + 1)), std::max(449, 70 * count + 30)};
+    }
+    // The node of in-order rank i at depth d has its centre at (left + 30 i + 15, 30 + 70 d),
+    // with left = (width - 30 n) / 2; in a chain both are the key's distance from the lowest.
+    QPoint centreOf(int key) const
+    {
+        const int left = (picture().width() - 30 * count) / 2;
+        const int i = key - lowest;
+        return {left + 30 * i + 15, 30 + 70 * i};
+    }
 };
 
 Chain chainOf(const TNode *tree)
@@ -43,80 +59,146 @@ class DeepTrees : public MainWindowTest
 {
 protected:
     QTemporaryDir folder;
-    std::vector<int> markedBefore; // by the step drawn last
-    QSize sizeBefore;              // of the picture drawn last
+    Lesson lesson;                 // the lesson the window must show
+    std::vector<int> markedBefore; // by the step shown last
+    QSize sizeBefore;              // of the picture shown last
+
+    // What the user does, done to the window and to the lesson alike.
+    void pressNext()
+    {
+        next();
+        lesson.Next();
+    }
+    void pressBack()
+    {
+        back();
+        lesson.Back();
+    }
+    void chooseAction(int action)
+    {
+        choose(action);
+        lesson.ChooseAction(action);
+    }
+    void enterKey(int key)
+    {
+        const std::string text = std::to_string(key);
+        typeKey(QString::fromStdString(text));
+        TypeKey(lesson, text);
+        ASSERT_EQ(keyField()->text().toStdString(), text);
+    }
+
+    const TNode *liveTree() const { return lesson.Tree().Root.get(); }
+    const TStep &stepShown() const { return lesson.History().Steps(lesson.StepPos()); }
+    bool shrunk() const { return shrinkBox()->isChecked(); }
 
     // The keys -98..98 in order from a file: the deepest tree a file can give.
     void loadChainOf197()
     {
         QStringList numbers;
-        for (int key = -98; key <= 98; ++key)
+        std::vector<std::int32_t> keys;
+        for (int key = -98; key <= 98; ++key) {
             numbers << QString::number(key);
+            keys.push_back(key);
+        }
         nextFile = folder.filePath(QStringLiteral("chain.btf"));
         QFile file(nextFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(numbers.join(u' ').toLatin1());
         file.close();
-        click(form->Button2);
+        click(button("Button2"));
+        lesson.ResetForLoad();
+        lesson.LoadKeys(keys);
     }
 
-    // The keys -99..99 typed one by one with "Добавить": the deepest tree there can be.
+    // The keys -99..99 typed one by one with "Добавить" and pressed through: the deepest tree
+    // there can be. An insertion into a tree of n nodes records at most n + 1 steps.
     void typeChainOf199()
     {
         std::vector<int> keys;
         for (int key = -99; key <= 99; ++key)
             keys.push_back(key);
         buildTree(keys);
+        BuildTree(lesson, keys);
     }
 
-    // Key-order columns: the node of in-order rank i at depth d has its centre at
-    // (left + 30 i + 15, 30 + 70 d), with left = (width - 30 n) / 2. In a chain both the
-    // rank and the depth of a key are its distance from the lowest key.
-    QPoint centreOf(const Chain &chain, int key) const
+    // The view of a picture as the window shows it: pixel for pixel, or shrunk to 825 wide.
+    QSize expectedView(QSize picture) const
     {
-        const int left = (picture().width() - 30 * chain.count) / 2;
-        const int i = key - chain.lowest;
-        return {left + 30 * i + 15, 30 + 70 * i};
+        if (!shrunk())
+            return picture;
+        return {825, int(std::nearbyint(picture.height() / (picture.width() / 825.0)))};
     }
 
-    // The view of the picture as the window shows it: pixel for pixel, or shrunk to 825 wide.
-    QSize expectedView() const
+    // Where the view shows a point of the picture; the shrunk view scales it, as its height
+    // is rounded, by each side on its own.
+    QPointF inView(QPoint p, QSize picture) const
     {
-        const QSize size = picture().size();
-        if (!form->CheckBox1->isChecked())
-            return size;
-        return {825, int(std::nearbyint(size.height() / (size.width() / 825.0)))};
+        const QSize view = expectedView(picture);
+        return {p.x() * double(view.width()) / picture.width(),
+                p.y() * double(view.height()) / picture.height()};
     }
 
-    // The entry at StepPos as drawn: the picture sized for its chain, its marked nodes in
-    // their colours and the others plain, in both views.
+    // The node as the paint box shows it, in the view chosen, painted in a small part. Pixel
+    // for pixel, its fill is 10 pixels left of its centre; shrunk, it is a dot of its colour
+    // alone, at its scaled centre.
+    void expectNodeInView(const Chain &chain, int key, QColor colour)
+    {
+        const QPoint c = chain.centreOf(key);
+        if (!shrunk()) {
+            EXPECT_TRUE(HasColour(shown(QRect(c - QPoint(20, 20), QSize(41, 41))), 10, 20, colour))
+                << "key " << key;
+            return;
+        }
+        const QPointF at = inView(c, chain.picture());
+        const QPoint pixel(int(at.x()), int(at.y()));
+        EXPECT_TRUE(HasColour(shown(QRect(pixel - QPoint(4, 4), QSize(9, 9))), 4, 4, colour))
+            << "key " << key << " near (" << at.x() << ", " << at.y() << ")";
+    }
+
+    // Scrolls the scroll box to the node: the scroll box shows it in its colour, and what it
+    // shows of the picture is what painting the lesson's picture afresh gives there.
+    void expectSeenAfterScrolling(const Chain &chain, int key, QColor colour)
+    {
+        const QPointF at = inView(chain.centreOf(key), chain.picture());
+        scrollBox()->ensureVisible(int(at.x()), int(at.y()), 60, 60);
+        QWidget *viewport = scrollBox()->viewport();
+        const QPoint inViewport = QPoint(int(at.x()), int(at.y())) + paintBox()->pos();
+        ASSERT_TRUE(viewport->rect().contains(inViewport)) << "key " << key << " not scrolled to";
+        const QImage seen = viewport->grab().toImage();
+        const QPoint fill = shrunk() ? inViewport : inViewport - QPoint(10, 0);
+        EXPECT_TRUE(HasColour(seen, fill.x(), fill.y(), colour)) << "key " << key << " as seen";
+        if (!shrunk()) {
+            const QRect visible = paintBox()->visibleRegion().boundingRect();
+            EXPECT_TRUE(
+                SameImage(shown(visible), TreePicture::PaintedArea(lesson.Picture(), visible)))
+                << "around key " << key;
+        }
+    }
+
+    // The entry at StepPos as shown: the view sized for its chain, its marked nodes in their
+    // colours and the nodes marked by the step before, and the deepest, plain. Then the view
+    // is switched, so that the steps are looked at in both views in turn.
     void expectStepShown()
     {
-        const TStep &step = form->History.Steps(form->History.StepPos);
+        const int pos = lesson.StepPos();
+        const TStep &step = stepShown();
         const Chain chain = chainOf(step.Snapshot.get());
-        const QSize size(std::max(825, 30 * (chain.count + 1)),
-                         std::max(449, 70 * chain.count + 30));
-        ASSERT_EQ(picture().size(), size) << "entry " << form->History.StepPos;
-        EXPECT_EQ(TreePicture::SizeFor(step.Snapshot.get()), size);
+        const QSize size = chain.picture();
+        ASSERT_EQ(QSize(lesson.Picture().size.width, lesson.Picture().size.height), size)
+            << "entry " << pos;
+        ASSERT_EQ(shownSize(), expectedView(size)) << "entry " << pos;
 
         const QColor marked = step.Hit == 1 ? Green : Red;
         for (int key : {step.Key1, step.Key2}) {
-            if (key == NoKey)
-                continue;
-            const QPoint c = centreOf(chain, key);
-            EXPECT_TRUE(HasColour(picture(), c.x() - 10, c.y(), marked))
-                << "entry " << form->History.StepPos << ", key " << key;
+            if (key != NoKey)
+                expectNodeInView(chain, key, marked);
         }
-        // The nodes marked by the step drawn before, and the deepest node, are plain unless
-        // this step marks them.
         std::vector<int> plain = markedBefore;
         plain.push_back(chain.highest());
         for (int key : plain) {
             if (key == step.Key1 || key == step.Key2 || key < chain.lowest || key > chain.highest())
                 continue;
-            const QPoint c = centreOf(chain, key);
-            EXPECT_TRUE(HasColour(picture(), c.x() - 10, c.y(), Silver))
-                << "entry " << form->History.StepPos << ", key " << key;
+            expectNodeInView(chain, key, Silver);
         }
         markedBefore.clear();
         for (int key : {step.Key1, step.Key2}) {
@@ -124,99 +206,77 @@ protected:
                 markedBefore.push_back(key);
         }
 
-        // Where the tree grows or shrinks by a node, nothing of the picture before shows.
-        if (size != sizeBefore) {
-            EXPECT_TRUE(SameAsFreshDraw(picture(), step)) << "entry " << form->History.StepPos;
-        }
+        // Where the tree grows or shrinks by a node, the picture is the new tree's.
+        if (size != sizeBefore && step.Key1 != NoKey)
+            expectSeenAfterScrolling(chain, step.Key1, marked);
         sizeBefore = size;
 
-        EXPECT_EQ(shownSize(), expectedView());
-        click(form->CheckBox1);
-        EXPECT_EQ(shownSize(), expectedView());
-    }
-
-    // The node as the paint box shows it, in the view chosen: its colour near its centre.
-    void expectNodeInView(const Chain &chain, int key, QColor colour)
-    {
-        const QPoint c = centreOf(chain, key);
-        if (!form->CheckBox1->isChecked()) {
-            const QImage area =
-                form->PaintBox1->grab(QRect(c.x() - 20, c.y() - 20, 40, 40)).toImage();
-            EXPECT_TRUE(HasColour(area, 10, 20, colour)) << "key " << key;
-            return;
-        }
-        // Shrunk, the node is a few pixels wide; one of them near its centre has its colour.
-        const QSize view = shownSize();
-        const QPoint at(c.x() * view.width() / picture().width(),
-                        c.y() * view.height() / picture().height());
-        const QImage area = form->PaintBox1->grab(QRect(at - QPoint(4, 4), QSize(9, 9))).toImage();
-        bool found = false;
-        for (int y = 0; y < area.height(); ++y)
-            for (int x = 0; x < area.width(); ++x)
-                found = found || area.pixelColor(x, y) == colour;
-        EXPECT_TRUE(found) << "key " << key << " near " << at.x() << ", " << at.y();
+        click(shrinkBox());
+        EXPECT_EQ(shownSize(), expectedView(size)) << "entry " << pos;
     }
 
     // The in-order line during a walk of the chain: the keys visited up to the step shown.
     void expectInOrderLine(const Chain &chain)
     {
         QString line;
-        for (int i = 0; i < form->History.StepPos - 1; ++i)
+        for (int i = 0; i < lesson.StepPos() - 1; ++i)
             line += QString::number(chain.lowest + i) + QStringLiteral("  ");
-        EXPECT_EQ(form->Edit2->text(), line);
+        EXPECT_EQ(inOrderLine()->text(), line);
     }
 
     // Chooses the action, types the key and steps through every recorded step to the result
-    // message and back to the start step, looking at each step in both views. The first step
-    // that marks the key is also looked at as the window shows it.
+    // message and back to the start step, looking at each step. The first step that marks
+    // the key is also looked at in both views, scrolled to.
     void runThroughEveryStep(int action, int key, int steps, const QString &message = {})
     {
         SCOPED_TRACE(testing::Message() << "action " << action << ", key " << key);
-        choose(action);
+        chooseAction(action);
         markedBefore.clear();
-        sizeBefore = picture().size();
+        sizeBefore = QSize(lesson.Picture().size.width, lesson.Picture().size.height);
         if (action != Walk)
-            typeKey(QString::number(key));
-        next();
-        ASSERT_TRUE(form->Prepared);
-        EXPECT_EQ(form->History.StepCount(), steps + 2);
+            enterKey(key);
+        pressNext();
+        ASSERT_TRUE(lesson.Prepared());
+        EXPECT_EQ(lesson.History().StepCount(), steps + 2);
 
-        const Chain live = chainOf(form->Tree.Root.get());
+        const Chain live = chainOf(liveTree());
         bool keySeen = false;
-        for (int pos = 2; pos < form->History.StepCount(); ++pos) {
+        for (int pos = 2; pos < lesson.History().StepCount(); ++pos) {
             if (pos > 2)
-                next();
-            ASSERT_EQ(form->History.StepPos, pos);
+                pressNext();
+            ASSERT_EQ(lesson.StepPos(), pos);
             expectStepShown();
             if (action == Walk)
                 expectInOrderLine(live);
             if (HasFailure())
                 return; // the first step that fails tells enough
-            const TStep &step = form->History.Steps(pos);
+            const TStep &step = lesson.History().Steps(pos);
             if (step.Key1 == key && !keySeen) {
                 keySeen = true;
                 const Chain chain = chainOf(step.Snapshot.get());
                 const QColor colour = step.Hit == 1 ? Green : Red;
-                expectNodeInView(chain, key, colour);
-                click(form->CheckBox1);
-                expectNodeInView(chain, key, colour);
-                click(form->CheckBox1);
+                for (int view = 0; view < 2; ++view) {
+                    expectNodeInView(chain, key, colour);
+                    expectSeenAfterScrolling(chain, key, colour);
+                    click(shrinkBox());
+                }
             }
         }
         EXPECT_TRUE(keySeen);
         if (action == Walk) {
-            // After a whole walk of one tree drawn step after step, nothing of the earlier
-            // steps shows.
-            const TStep &last = form->History.Steps(form->History.StepPos);
-            EXPECT_TRUE(SameAsFreshDraw(picture(), last));
+            // After a whole walk of one tree drawn step after step, the picture is the last
+            // step's, wherever it is looked at.
+            expectSeenAfterScrolling(live, live.highest(), Red);
+            expectSeenAfterScrolling(live, live.lowest, Silver);
         }
-        next();
-        EXPECT_EQ(form->Label2->text(), message);
-        EXPECT_EQ(form->History.StepPos, steps + 1);
+        pressNext();
+        EXPECT_EQ(label("Label2")->text(), message);
+        EXPECT_EQ(QString::fromStdString(lesson.Controls().resultCaption), message);
+        EXPECT_EQ(lesson.StepPos(), steps + 1);
 
         for (int pos = steps; pos >= 1; --pos) {
-            back();
-            ASSERT_EQ(form->History.StepPos, pos);
+            pressBack();
+            ASSERT_EQ(lesson.StepPos(), pos);
             expectStepShown();
             if (action == Walk)
                 expectInOrderLine(live);
@@ -227,11 +287,9 @@ protected:
     }
 
     // Find the deepest key, insert below it, walk, delete the deepest and insert it back.
-    // In this order the picture changes size only where the tree does: a size change of
-    // the largest pictures costs a fresh raster of up to 335 MB.
     void everyOperationOnTheDeepest()
     {
-        const Chain chain = chainOf(form->Tree.Root.get());
+        const Chain chain = chainOf(liveTree());
         runThroughEveryStep(Find, chain.highest(), chain.count + 1);
         ASSERT_FALSE(HasFailure());
         if (chain.highest() < 99) {
@@ -240,16 +298,16 @@ protected:
             // Every key is taken: the insertion visits the whole chain and finds the key there.
             runThroughEveryStep(Insert, chain.highest(), chain.count, Duplicate);
         }
-        const Chain grown = chainOf(form->Tree.Root.get());
+        const Chain grown = chainOf(liveTree());
         EXPECT_EQ(grown.highest(), std::min(chain.highest() + 1, 99));
         ASSERT_FALSE(HasFailure());
         runThroughEveryStep(Walk, grown.highest(), grown.count);
         ASSERT_FALSE(HasFailure());
         runThroughEveryStep(Delete, grown.highest(), grown.count + 1);
-        EXPECT_EQ(chainOf(form->Tree.Root.get()).count, grown.count - 1);
+        EXPECT_EQ(chainOf(liveTree()).count, grown.count - 1);
         ASSERT_FALSE(HasFailure());
         runThroughEveryStep(Insert, grown.highest(), grown.count);
-        EXPECT_EQ(chainOf(form->Tree.Root.get()).count, grown.count);
+        EXPECT_EQ(chainOf(liveTree()).count, grown.count);
     }
 };
 
@@ -257,33 +315,31 @@ TEST_F(DeepTrees, LoadedChainOf197)
 {
     loadChainOf197();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    const Chain chain = chainOf(form->Tree.Root.get());
+    const Chain chain = chainOf(liveTree());
     EXPECT_EQ(chain.lowest, -98);
     EXPECT_EQ(chain.count, 197);
-    EXPECT_EQ(picture().size(), QSize(5940, 13820));
     EXPECT_EQ(shownSize(), QSize(5940, 13820));
+    // The window shows the tree the file gives: its deepest node at the bottom right.
+    expectSeenAfterScrolling(chain, 98, Silver);
+    expectSeenAfterScrolling(chain, -98, Silver);
     everyOperationOnTheDeepest();
 }
 
 TEST_F(DeepTrees, TypedChainOf199)
 {
-#ifdef __SANITIZE_ADDRESS__
-    // Each of the 199 insertions draws a picture one level deeper than the one before, so
-    // the raster is made afresh 199 times, up to 335 MB; the address sanitizer's allocator
-    // maps every one anew, which takes minutes here. The loaded chain of 197 goes through
-    // the same operations under the sanitizers.
-    GTEST_SKIP() << "too slow under the address sanitizer";
-#endif
+    // The chain grows in the shrunk view, where the whole of it can be watched.
+    click(shrinkBox());
     typeChainOf199();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    const Chain chain = chainOf(form->Tree.Root.get());
+    const Chain chain = chainOf(liveTree());
     EXPECT_EQ(chain.lowest, -99);
     EXPECT_EQ(chain.count, 199);
-    EXPECT_EQ(picture().size(), QSize(6000, 13960));
-    EXPECT_EQ(shownSize(), QSize(6000, 13960));
-    click(form->CheckBox1);
     EXPECT_EQ(shownSize(), QSize(825, 1920));
-    click(form->CheckBox1);
+    // The last insertion's last step: 99 green at the bottom right.
+    expectSeenAfterScrolling(chain, 99, Green);
+    click(shrinkBox());
+    EXPECT_EQ(shownSize(), QSize(6000, 13960));
+    expectSeenAfterScrolling(chain, 99, Green);
     everyOperationOnTheDeepest();
 }
 

@@ -22,67 +22,68 @@ TEST_F(MainWindow, StartsInItsStartingState)
     EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
 
-    EXPECT_TRUE(f.Button1->isEnabled());
-    EXPECT_TRUE(f.Button2->isEnabled());
-    EXPECT_TRUE(f.CheckBox1->isEnabled());
-    EXPECT_FALSE(f.CheckBox1->isChecked());
-    EXPECT_TRUE(f.MainMenu1->isEnabled());
+    EXPECT_TRUE(button("Button1")->isEnabled());
+    EXPECT_TRUE(button("Button2")->isEnabled());
+    EXPECT_TRUE(shrinkBox()->isEnabled());
+    EXPECT_FALSE(shrinkBox()->isChecked());
+    EXPECT_TRUE(find<QMenuBar>("MainMenu1")->isEnabled());
 
-    EXPECT_FALSE(f.RadioGroup1->isEnabled());
-    EXPECT_EQ(f.RadioGroup1->ItemIndex(), -1);
-    EXPECT_FALSE(f.Edit1->isEnabled());
-    EXPECT_EQ(f.Edit1->text(), QString());
-    EXPECT_EQ(f.Edit1->maxLength(), 2);
-    EXPECT_FALSE(f.Edit2->isEnabled());
-    EXPECT_TRUE(f.Edit2->isReadOnly());
-    EXPECT_EQ(f.Edit2->text(), QString());
-    EXPECT_FALSE(f.Button3->isEnabled());
-    EXPECT_FALSE(f.Button4->isEnabled());
-    EXPECT_FALSE(f.Button5->isEnabled());
-    EXPECT_EQ(f.Button5->text(), QStringLiteral("Авто"));
-    EXPECT_FALSE(f.TrackBar1->isVisible());
-    EXPECT_EQ(f.TrackBar1->value(), 100);
-    EXPECT_EQ(f.TrackBar1->minimum(), 100);
-    EXPECT_EQ(f.TrackBar1->maximum(), 1000);
-    EXPECT_EQ(f.TrackBar1->tickInterval(), 20);
-    EXPECT_EQ(f.Label1->text(), QString());
-    EXPECT_EQ(f.Label2->text(), QString());
-    EXPECT_FALSE(f.Timer1->isActive());
-    EXPECT_EQ(f.Timer1->interval(), 100);
-    EXPECT_FALSE(f.Button7->isVisible());
-    EXPECT_EQ(f.OpenDialog1.Filter, QStringLiteral("Файлы с примерами деревьев (*.btf)|*.btf"));
+    EXPECT_FALSE(actions()->isEnabled());
+    EXPECT_EQ(actions()->ItemIndex(), -1);
+    EXPECT_FALSE(keyField()->isEnabled());
+    EXPECT_EQ(keyField()->text(), QString());
+    EXPECT_EQ(keyField()->maxLength(), 2);
+    EXPECT_FALSE(inOrderLine()->isEnabled());
+    EXPECT_TRUE(inOrderLine()->isReadOnly());
+    EXPECT_EQ(inOrderLine()->text(), QString());
+    EXPECT_FALSE(button("Button3")->isEnabled());
+    EXPECT_FALSE(button("Button4")->isEnabled());
+    EXPECT_FALSE(button("Button5")->isEnabled());
+    EXPECT_EQ(button("Button5")->text(), QStringLiteral("Авто"));
+    QSlider *slider = paceSlider();
+    EXPECT_FALSE(slider->isVisible());
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_EQ(slider->minimum(), 100);
+    EXPECT_EQ(slider->maximum(), 1000);
+    EXPECT_EQ(slider->tickInterval(), 20);
+    EXPECT_EQ(label("Label1")->text(), QString());
+    EXPECT_EQ(label("Label2")->text(), QString());
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_EQ(timer()->interval(), 100);
+    EXPECT_FALSE(button("Button7")->isVisible());
 
-    EXPECT_EQ(f.Tree.Root, nullptr);
-    EXPECT_EQ(f.History.StepCount(), 1);
-    EXPECT_EQ(f.History.StepPos, 0);
-    EXPECT_EQ(f.Action, 0);
-    EXPECT_FALSE(f.Prepared);
-    EXPECT_FALSE(f.AutoMode);
-    EXPECT_EQ(f.Tree.ResultMessage, "");
-
-    EXPECT_EQ(picture().size(), QSize(822, 449));
+    // Nothing is drawn before a tree is: the picture is white, 822 x 449.
     EXPECT_EQ(shownSize(), QSize(822, 449));
     QImage white(822, 449, QImage::Format_RGB32);
     white.fill(Qt::white);
-    EXPECT_EQ(picture(), white);
     EXPECT_EQ(shown().convertToFormat(QImage::Format_RGB32), white);
-    EXPECT_FALSE(f.ScrollBox1->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(f.ScrollBox1->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scrollBox()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scrollBox()->verticalScrollBar()->isVisible());
+
+    // The file chooser offers the one filter of tree files; cancelled, it changes nothing.
+    click(button("Button2"));
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_EQ(chooserFilter, QStringLiteral("Файлы с примерами деревьев (*.btf)"));
+    EXPECT_FALSE(actions()->isEnabled());
+    EXPECT_EQ(shownSize(), QSize(822, 449));
 }
 
 TEST_F(MainWindow, MenuHoldsItsItems)
 {
-    TForm1 &f = *form;
-    EXPECT_EQ(f.N1->title(), QStringLiteral("Файл"));
-    EXPECT_EQ(f.N2->title(), QStringLiteral("Справка"));
-    EXPECT_EQ(f.N1->actions(), (QList<QAction *>{f.N5, f.N6}));
-    EXPECT_EQ(f.N2->actions(), (QList<QAction *>{f.N3, f.N4}));
-    EXPECT_EQ(f.N5->text(), QStringLiteral("Загрузить"));
-    EXPECT_EQ(f.N6->text(), QStringLiteral("Выход"));
-    EXPECT_EQ(f.N3->text(), QStringLiteral("Помощь"));
-    EXPECT_EQ(f.N4->text(), QStringLiteral("О программе"));
-    for (QAction *item : {f.N3, f.N4, f.N5, f.N6})
-        EXPECT_TRUE(item->shortcut().isEmpty());
+    QMenu *file = find<QMenu>("N1");
+    QMenu *help = find<QMenu>("N2");
+    EXPECT_EQ(file->title(), QStringLiteral("Файл"));
+    EXPECT_EQ(help->title(), QStringLiteral("Справка"));
+    EXPECT_EQ(find<QMenuBar>("MainMenu1")->actions(),
+              (QList<QAction *>{file->menuAction(), help->menuAction()}));
+    EXPECT_EQ(file->actions(), (QList<QAction *>{menuItem("N5"), menuItem("N6")}));
+    EXPECT_EQ(help->actions(), (QList<QAction *>{menuItem("N3"), menuItem("N4")}));
+    EXPECT_EQ(menuItem("N5")->text(), QStringLiteral("Загрузить"));
+    EXPECT_EQ(menuItem("N6")->text(), QStringLiteral("Выход"));
+    EXPECT_EQ(menuItem("N3")->text(), QStringLiteral("Помощь"));
+    EXPECT_EQ(menuItem("N4")->text(), QStringLiteral("О программе"));
+    for (const char *name : {"N3", "N4", "N5", "N6"})
+        EXPECT_TRUE(menuItem(name)->shortcut().isEmpty()) << name;
 }
 
 struct Placement
@@ -93,66 +94,60 @@ struct Placement
 
 TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThemAndTheirTextsFit)
 {
-    TForm1 &f = *form;
-    const std::vector<std::pair<QWidget *, Placement>> table = {
-        {f.GroupBox2, {"GroupBox2", {8, 8, 233, 121}}},
-        {f.Button1, {"Button1", {136, 32, 75, 57}}},
-        {f.Button2, {"Button2", {16, 32, 75, 57}}},
-        {f.GroupBox3, {"GroupBox3", {248, 8, 593, 121}}},
-        {f.Button3, {"Button3", {496, 16, 75, 25}}},
-        {f.Button4, {"Button4", {288, 16, 75, 25}}},
-        {f.Button5, {"Button5", {392, 16, 75, 25}}},
-        {f.RadioGroup1, {"RadioGroup1", {8, 24, 129, 81}}},
-        {f.Edit1, {"Edit1", {160, 64, 65, 21}}},
-        {f.CheckBox1, {"CheckBox1", {320, 48, 225, 17}}},
-        {f.TrackBar1, {"TrackBar1", {288, 72, 289, 33}}},
-        {f.Button7, {"Button7", {824, -16, 19, 25}}},
-        {f.ScrollBox1, {"ScrollBox1", {8, 136, 833, 457}}},
-        {f.Edit2, {"Edit2", {8, 624, 833, 21}}},
+    const Placement table[] = {
+        {"GroupBox2", {8, 8, 233, 121}},    {"Button1", {136, 32, 75, 57}},
+        {"Button2", {16, 32, 75, 57}},      {"GroupBox3", {248, 8, 593, 121}},
+        {"Button3", {496, 16, 75, 25}},     {"Button4", {288, 16, 75, 25}},
+        {"Button5", {392, 16, 75, 25}},     {"RadioGroup1", {8, 24, 129, 81}},
+        {"Edit1", {160, 64, 65, 21}},       {"CheckBox1", {320, 48, 225, 17}},
+        {"TrackBar1", {288, 72, 289, 33}},  {"Button7", {824, -16, 19, 25}},
+        {"ScrollBox1", {8, 136, 833, 457}}, {"Edit2", {8, 624, 833, 21}},
     };
-    for (const auto &[widget, place] : table)
-        EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
-    EXPECT_EQ(f.PaintBox1->pos(), QPoint(0, 0));
+    for (const Placement &place : table)
+        EXPECT_EQ(find(place.name)->geometry(), place.geometry) << place.name;
+    EXPECT_EQ(paintBox()->pos(), QPoint(0, 0));
 
     // Labels are sized to their text from their top-left corner.
-    EXPECT_EQ(f.Label2->pos(), QPoint(504, 600));
-    EXPECT_EQ(f.Label3->pos(), QPoint(8, 608));
-    EXPECT_EQ(f.Label1->pos(), QPoint(384, 104));
-    EXPECT_EQ(f.Label4->pos(), QPoint(144, 40));
-    EXPECT_EQ(f.Label3->text(), QStringLiteral("Результат инфиксного обхода"));
-    EXPECT_EQ(f.Label4->text(), QStringLiteral("Значение элемента"));
+    EXPECT_EQ(label("Label2")->pos(), QPoint(504, 600));
+    EXPECT_EQ(label("Label3")->pos(), QPoint(8, 608));
+    EXPECT_EQ(label("Label1")->pos(), QPoint(384, 104));
+    EXPECT_EQ(label("Label4")->pos(), QPoint(144, 40));
+    EXPECT_EQ(label("Label3")->text(), QStringLiteral("Результат инфиксного обхода"));
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("Значение элемента"));
 
     // No text is wider than its control, whatever caption it may take.
-    const QFontMetrics metrics(f.font());
+    const QFontMetrics metrics(form->font());
     auto fits = [&](QWidget *control, const QString &text, int chrome) {
         EXPECT_LE(metrics.horizontalAdvance(text) + chrome, control->width()) << text.toStdString();
     };
-    for (QAbstractButton *button : {f.Button1, f.Button2, f.Button3, f.Button4})
-        fits(button, button->text(), 6);
-    fits(f.Button5, QStringLiteral("По шагам"), 6);
-    fits(f.CheckBox1, f.CheckBox1->text(), 20);
-    for (int i = 0; i < f.RadioGroup1->count(); ++i)
-        fits(f.RadioGroup1->item(i), f.RadioGroup1->item(i)->text(), 20);
-    fits(f.RadioGroup1, f.RadioGroup1->title(), 10);
-    fits(f.GroupBox2, f.GroupBox2->title(), 10);
-    fits(f.GroupBox3, f.GroupBox3->title(), 10);
-    fits(f.Edit1, QStringLiteral("-99"), 6);
+    for (const char *name : {"Button1", "Button2", "Button3", "Button4"})
+        fits(button(name), button(name)->text(), 6);
+    fits(button("Button5"), QStringLiteral("По шагам"), 6);
+    fits(shrinkBox(), shrinkBox()->text(), 20);
+    RadioGroup *choice = actions();
+    for (int i = 0; i < choice->count(); ++i)
+        fits(choice->item(i), choice->item(i)->text(), 20);
+    fits(choice, choice->title(), 10);
+    for (const char *name : {"GroupBox2", "GroupBox3"})
+        fits(find<QGroupBox>(name), find<QGroupBox>(name)->title(), 10);
+    fits(keyField(), QStringLiteral("-99"), 6);
     // The result message fits the window right of the status label's place.
     const int widest = metrics.horizontalAdvance(QString::fromUtf8(Messages::Duplicate));
-    EXPECT_LE(f.Label2->x() + widest, TForm1::ClientWidth);
-    EXPECT_LE(f.Label3->x() + f.Label3->width(), TForm1::ClientWidth);
-    EXPECT_LE(f.Label1->x() + metrics.horizontalAdvance(QStringLiteral("Время между шагами")),
-              f.GroupBox3->width());
+    EXPECT_LE(label("Label2")->x() + widest, TForm1::ClientWidth);
+    EXPECT_LE(label("Label3")->x() + label("Label3")->width(), TForm1::ClientWidth);
+    EXPECT_LE(label("Label1")->x() +
+                  metrics.horizontalAdvance(QStringLiteral("Время между шагами")),
+              find("GroupBox3")->width());
 }
 
 TEST_F(MainWindow, TabOrderFollowsTheControls)
 {
-    TForm1 &f = *form;
-    click(f.Button1);
+    click(button("Button1"));
     choose(Insert);
-    f.Button1->setFocus();
-    QWidget *expected[] = {f.Button2, f.Button3,  f.Button4, f.Button5, f.RadioGroup1->item(0),
-                           f.Edit1,   f.CheckBox1};
+    button("Button1")->setFocus();
+    QWidget *expected[] = {button("Button2"), button("Button3"),  button("Button4"),
+                           button("Button5"), actions()->item(0), keyField(),
+                           shrinkBox()};
     for (QWidget *w : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
@@ -163,11 +158,12 @@ TEST_F(MainWindow, DisabledControlsIgnoreClicksAtStart)
 {
     next();
     back();
-    QTest::mouseClick(form->RadioGroup1->item(2), Qt::LeftButton);
-    QTest::keyClicks(form->Edit1, QStringLiteral("5"));
-    EXPECT_EQ(form->History.StepCount(), 1);
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), -1);
-    EXPECT_EQ(form->Edit1->text(), QString());
+    QTest::mouseClick(actions()->item(2), Qt::LeftButton);
+    QTest::keyClicks(keyField(), QStringLiteral("5"));
+    EXPECT_EQ(actions()->ItemIndex(), -1);
+    EXPECT_EQ(keyField()->text(), QString());
+    EXPECT_EQ(label("Label2")->text(), QString());
+    EXPECT_EQ(shownSize(), QSize(822, 449)) << "nothing was drawn";
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -189,14 +185,14 @@ TEST_P(PictureView, BothViewsHaveTheirSizes)
     if (!row.keys.empty() || row.natural != QSize(822, 449))
         buildTree(row.keys);
     EXPECT_EQ(shownSize(), row.natural);
-    QTRY_COMPARE(form->ScrollBox1->horizontalScrollBar()->isVisible(), row.scrollBars);
+    QTRY_COMPARE(scrollBox()->horizontalScrollBar()->isVisible(), row.scrollBars);
     const QImage natural = shown();
 
-    click(form->CheckBox1);
+    click(shrinkBox());
     EXPECT_EQ(shownSize(), row.shrunk);
-    QTRY_VERIFY(!form->ScrollBox1->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!scrollBox()->horizontalScrollBar()->isVisible());
 
-    click(form->CheckBox1);
+    click(shrinkBox());
     EXPECT_EQ(shownSize(), row.natural);
     EXPECT_EQ(shown(), natural);
 }
@@ -222,13 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindow, ShrunkViewCopiesEveryRowAndColumnFromThePicture)
 {
     buildTree({50, 30, 70, 20, 40, 60, 80, 90, 95});
-    click(form->CheckBox1);
+    click(shrinkBox());
     const QImage view = shown();
     ASSERT_EQ(view.size(), QSize(825, 386));
     // The root of the 960-wide picture sits at (480, 30): shrunk to (412, 26).
     EXPECT_TRUE(HasColour(view, 480 * 825 / 960 - 8, 26, QColor(192, 192, 192)));
     // Below the shrunk picture the scroll box's own background shows.
-    const QImage box = form->ScrollBox1->viewport()->grab().toImage();
+    const QImage box = scrollBox()->viewport()->grab().toImage();
     EXPECT_EQ(box.pixelColor(400, 420), form->palette().color(QPalette::Window));
 }
 
@@ -254,8 +250,8 @@ TEST_F(MainWindow, ExitMenuClosesTheWindowAtOnce)
 {
     buildTree({5});
     choose(Find);
-    click(form->Button5); // automatic stepping runs
-    form->N6->trigger();
+    click(button("Button5")); // automatic stepping runs
+    chooseMenuItem("N1", "N6");
     EXPECT_FALSE(form->isVisible());
 }
 

@@ -1,4 +1,7 @@
+#include "InputError.h"
+#include "LessonShadow.h"
 #include "MainWindowFixture.h"
+#include "TreeFile.h"
 #include "TreeShape.h"
 
 #include <QCoreApplication>
@@ -23,9 +26,10 @@
 #include <string>
 #include <vector>
 
-// A long random use of the main window, the timer stepping all the while: after every event
-// the live tree, the step history, the picture and the controls must still agree with each
-// other and with what the user did.
+// A long random use of the main window, the timer stepping all the while. A lesson beside the
+// window is fed the same doings of the user; after every event the lesson's tree, history and
+// picture must agree with each other and with what the user did, and the window must show
+// the lesson: its controls, its timer, and its picture where the scroll box shows it.
 
 // Sizes in the failure messages as width x height.
 static void PrintTo(const QSize &size, std::ostream *out)
@@ -37,8 +41,8 @@ namespace {
 
 const QColor Silver(192, 192, 192), Red(255, 0, 0), Green(25, 177, 0);
 
-// One drawn picture in this many, at random, is compared whole with a draw from scratch; one
-// in fewer when the tree drawn differs from the one drawn before.
+// One picture in this many, at random, is compared where it is seen with a draw from scratch;
+// one in fewer when the tree drawn differs from the one drawn before.
 constexpr int FreshDrawEvery = 40;
 constexpr int FreshDrawOfAnotherTreeEvery = 5;
 
@@ -118,6 +122,11 @@ QPoint centreOf(const TNode *tree, int key, QSize picture)
     return {left + 30 * rank + 15, y};
 }
 
+QColor fillOf(NodeKind kind)
+{
+    return kind == NodeKind::Target ? Green : kind == NodeKind::Visited ? Red : Silver;
+}
+
 // The key field's texts: what they convert to, or nothing when the conversion fails.
 struct KeyText
 {
@@ -131,6 +140,13 @@ const KeyText unusualKeyTexts[] = {
     {"--", {}}, {"$", {}},    {"0x", {}}, {"z", {}},  {"1,", {}}, {"-x", {}},
 };
 
+// A step's picture as the user's doings say it must be drawn: the tree and its marks.
+struct DrawnStep
+{
+    PNode tree;
+    int key1 = NoKey, key2 = NoKey, hit = 0;
+};
+
 class Soak : public MainWindowTest
 {
 protected:
@@ -140,20 +156,26 @@ protected:
     QStringList examples;
     std::map<QString, std::set<int>> exampleKeys;
 
-    // What the window must hold, as the user's own doings say.
+    // The lesson the window must show, fed what the user does to the window.
+    Lesson lesson;
+
+    // What the lesson must hold, as the user's own doings say.
     std::set<int> keys;
-    std::optional<int> fieldKey;         // the key in Edit1, empty when its text fails
+    std::optional<int> fieldKey;         // the key in the key field, empty when its text fails
     QString resultMessage;               // of the run prepared last
     QSize pictureSize = QSize(822, 449); // of the picture as drawn last
+    DrawnStep drawn;                     // the picture as drawn last
+    bool compareDrawn = false; // the picture shown is to be compared with a draw from scratch
+    bool shrunk = false;       // the view the user chose with the check box
     QStringList errorsExpected;
-    std::vector<int> markedBefore; // the nodes marked in the picture as drawn last
-    std::string shapeDrawn;        // the tree of the picture as drawn last
+    std::string shapeDrawn; // the tree of the picture as drawn last
     int ticks = 0;
     std::deque<QString> journal;
 
     // What the run went through, printed at its end.
     int runs[4] = {};
-    int largestTree = 0, deepestTree = 0, longestRun = 0, errorsSeen = 0, freshDraws = 0;
+    int largestTree = 0, deepestTree = 0, longestRun = 0, errorsSeen = 0, freshDraws = 0,
+        nodesSeen = 0;
 
     void SetUp() override
     {
@@ -203,52 +225,61 @@ protected:
         return lines.join(QStringLiteral("\n  "));
     }
 
-    const TStep &shownStep() const { return form->History.Steps(form->History.StepPos); }
+    const LessonControls &controls() const { return lesson.Controls(); }
+    const StepHistory &history() const { return lesson.History(); }
+    const TNode *liveTree() const { return lesson.Tree().Root.get(); }
+    const TStep &shownStep() const { return history().Steps(lesson.StepPos()); }
 
     // The timer's own tick: the timer event makes it emit timeout() as a real tick does,
-    // without waiting out the interval.
+    // without waiting out the interval. The soak never runs the event loop, so no real tick
+    // comes behind the lesson's back.
     void deliverTick()
     {
-        ASSERT_TRUE(form->Timer1->isActive());
-        QTimerEvent tick(form->Timer1->timerId());
-        QCoreApplication::sendEvent(form->Timer1, &tick);
+        ASSERT_TRUE(timer()->isActive());
+        QTimerEvent tick(timer()->timerId());
+        QCoreApplication::sendEvent(timer(), &tick);
     }
 
     // "Далее" or a tick: prepares the run if it is not prepared, then one step forward or the
     // result message.
     template <class Press> void stepForward(Press press)
     {
-        const bool preparing = !form->Prepared;
-        const bool walk = form->Action == Walk;
+        const bool preparing = !lesson.Prepared();
+        const bool walk = lesson.Action() == Walk;
         const bool keyFails = preparing && !walk && !fieldKey;
-        const int from = preparing ? 1 : form->History.StepPos;
+        const int from = preparing ? 1 : lesson.StepPos();
         const std::set<int> before = keys;
         if (keyFails) {
-            errorsExpected
-                << QStringLiteral("'%1' is not a valid integer value.").arg(form->Edit1->text());
+            errorsExpected << QStringLiteral("'%1' is not a valid integer value.")
+                                  .arg(QString::fromStdString(controls().keyText));
         } else if (preparing) {
             prepareModel();
         }
         press();
+        try {
+            lesson.Next();
+        } catch (const InputError &error) {
+            EXPECT_TRUE(keyFails) << error.what();
+        }
         if (keyFails) {
-            EXPECT_FALSE(form->Prepared);
-            EXPECT_FALSE(form->AutoMode);
-            EXPECT_EQ(form->History.StepCount(), 2);
-            EXPECT_EQ(form->History.StepPos, 1);
+            EXPECT_FALSE(lesson.Prepared());
+            EXPECT_FALSE(lesson.AutoMode());
+            EXPECT_EQ(history().StepCount(), 2);
+            EXPECT_EQ(lesson.StepPos(), 1);
             return;
         }
-        EXPECT_TRUE(form->Prepared);
+        EXPECT_TRUE(lesson.Prepared());
         if (preparing) {
             expectSoundRun(before);
-            ++runs[form->Action];
-            longestRun = std::max(longestRun, form->History.StepCount() - 2);
+            ++runs[lesson.Action()];
+            longestRun = std::max(longestRun, history().StepCount() - 2);
         }
-        if (form->History.StepPos == from + 1) {
+        if (lesson.StepPos() == from + 1) {
             expectDrawnStep();
         } else {
-            EXPECT_EQ(form->History.StepPos, from);
-            EXPECT_EQ(form->History.StepPos, form->History.StepCount() - 1);
-            EXPECT_EQ(form->Label2->text(), resultMessage);
+            EXPECT_EQ(lesson.StepPos(), from);
+            EXPECT_EQ(lesson.StepPos(), history().StepCount() - 1);
+            EXPECT_EQ(QString::fromStdString(controls().resultCaption), resultMessage);
         }
     }
 
@@ -256,7 +287,7 @@ protected:
     void prepareModel()
     {
         const bool present = keys.count(fieldKey.value_or(0)) > 0;
-        switch (form->Action) {
+        switch (lesson.Action()) {
         case Insert:
             resultMessage = present ? Duplicate : QString();
             keys.insert(*fieldKey);
@@ -278,14 +309,13 @@ protected:
     // and ending as the operation's outcome says.
     void expectSoundRun(const std::set<int> &before)
     {
-        const StepHistory &history = form->History;
-        ASSERT_GE(history.StepCount(), 2);
-        const std::vector<int> start = keysInOrder(history.Steps(1).Snapshot.get());
+        ASSERT_GE(history().StepCount(), 2);
+        const std::vector<int> start = keysInOrder(history().Steps(1).Snapshot.get());
         EXPECT_EQ(std::set<int>(start.begin(), start.end()), before);
-        const int steps = history.StepCount() - 2;
+        const int steps = history().StepCount() - 2;
         EXPECT_LE(steps, int(before.size()) + 1);
-        for (int n = 2; n < history.StepCount(); ++n) {
-            const TStep &step = history.Steps(n);
+        for (int n = 2; n < history().StepCount(); ++n) {
+            const TStep &step = history().Steps(n);
             EXPECT_TRUE(IsSearchTree(step.Snapshot.get())) << "entry " << n;
             EXPECT_LE(step.Hit, 1) << "entry " << n;
             for (int key : {step.Key1, step.Key2})
@@ -296,12 +326,12 @@ protected:
         const int key = fieldKey.value_or(NoKey);
         const bool present = before.count(key) > 0;
         auto isStep = [&](int n, int key1, int hit) {
-            const TStep &step = history.Steps(n);
-            return n >= 2 && n < history.StepCount() && step.Key1 == key1 && step.Key2 == key1 &&
+            const TStep &step = history().Steps(n);
+            return n >= 2 && n < history().StepCount() && step.Key1 == key1 && step.Key2 == key1 &&
                    step.Hit == hit;
         };
-        const int last = history.StepCount() - 1;
-        switch (form->Action) {
+        const int last = history().StepCount() - 1;
+        switch (lesson.Action()) {
         case Insert:
             EXPECT_TRUE(isStep(last, key, present ? 0 : 1)) << "insertion's last step";
             break;
@@ -309,7 +339,7 @@ protected:
             if (present) {
                 EXPECT_TRUE(isStep(last, NoKey, 0)) << "deletion's final step";
             } else {
-                EXPECT_TRUE(steps == 0 || history.Steps(last).Key1 != key);
+                EXPECT_TRUE(steps == 0 || history().Steps(last).Key1 != key);
             }
             break;
         case Find:
@@ -326,40 +356,45 @@ protected:
         }
     }
 
-    // The step at StepPos has just been drawn: the picture's size is that of its snapshot,
-    // its marked nodes have their colours, and the nodes marked before are plain again.
+    // The step at StepPos has just been drawn.
     void expectDrawnStep()
     {
         const TStep &step = shownStep();
-        pictureSize = TreePicture::SizeFor(step.Snapshot.get());
-        ASSERT_EQ(picture().size(), pictureSize);
-        const std::vector<int> marked = {step.Key1, step.Key2};
-        for (int key : marked) {
-            if (key == NoKey)
-                continue;
-            ASSERT_GE(depthOf(step.Snapshot.get(), key), 0)
-                << "entry marks " << key << ", which its snapshot lacks";
-            const QPoint c = centreOf(step.Snapshot.get(), key, pictureSize);
-            EXPECT_TRUE(HasColour(picture(), c.x() - 10, c.y(), step.Hit == 1 ? Green : Red))
-                << "marked node " << key << " of entry " << form->History.StepPos << " in "
-                << Shape(step.Snapshot.get());
+        for (int key : {step.Key1, step.Key2}) {
+            if (key != NoKey) {
+                ASSERT_GE(depthOf(step.Snapshot.get(), key), 0)
+                    << "entry marks " << key << ", which its snapshot lacks";
+            }
         }
-        expectDrawn(step.Snapshot.get(), marked);
-        if (compareWithFreshDraw(step.Snapshot.get())) {
-            EXPECT_TRUE(
-                SameAsFreshDraw(picture(), step.Snapshot.get(), step.Key1, step.Key2, step.Hit));
-        }
+        expectDrawn(step.Snapshot.get(), step.Key1, step.Key2, step.Hit);
     }
 
     // The live tree has just been drawn with no node marked.
-    void expectLiveTreeDrawn()
+    void expectLiveTreeDrawn() { expectDrawn(liveTree(), NoKey, NoKey, 0); }
+
+    // The lesson's picture is the tree's: sized by its levels, every node placed and only
+    // the marked ones marked, each marked node at its centre.
+    void expectDrawn(const TNode *tree, int key1, int key2, int hit)
     {
-        pictureSize = TreePicture::SizeFor(form->Tree.Root.get());
-        ASSERT_EQ(picture().size(), pictureSize);
-        expectDrawn(form->Tree.Root.get(), {});
-        if (compareWithFreshDraw(form->Tree.Root.get())) {
-            EXPECT_TRUE(SameAsFreshDraw(picture(), form->Tree.Root.get(), NoKey, NoKey, 0));
+        const TreeLayout &picture = lesson.Picture();
+        pictureSize = QSize(picture.size.width, picture.size.height);
+        const Size size = PictureSize(tree);
+        ASSERT_EQ(pictureSize, QSize(size.width, size.height)) << Shape(tree);
+        ASSERT_EQ(int(picture.nodes.size()), NodeCount(tree)) << Shape(tree);
+        for (const PlacedNode &node : picture.nodes) {
+            const bool marked = node.key == key1 || node.key == key2;
+            const NodeKind kind = !marked    ? NodeKind::Plain
+                                  : hit == 1 ? NodeKind::Target
+                                             : NodeKind::Visited;
+            EXPECT_EQ(node.kind, kind) << "node " << node.key << " in " << Shape(tree);
+            if (marked) {
+                EXPECT_EQ(QPoint(node.centre.x, node.centre.y),
+                          centreOf(tree, node.key, pictureSize))
+                    << "marked node " << node.key << " in " << Shape(tree);
+            }
         }
+        drawn = {CopyTree(tree), key1, key2, hit};
+        compareDrawn = compareDrawn || compareWithFreshDraw(tree);
     }
 
     // Whether to compare this draw with a draw from scratch: now and then, and more often
@@ -369,25 +404,7 @@ protected:
         std::string shape = Shape(tree);
         const bool another = shape != shapeDrawn;
         shapeDrawn = std::move(shape);
-        const bool compare = below(another ? FreshDrawOfAnotherTreeEvery : FreshDrawEvery) == 0;
-        freshDraws += compare;
-        return compare;
-    }
-
-    // The nodes that the picture showed marked before, and that this draw does not mark,
-    // are plain.
-    void expectDrawn(const TNode *tree, const std::vector<int> &marked)
-    {
-        for (int key : markedBefore) {
-            if (std::count(marked.begin(), marked.end(), key) || depthOf(tree, key) < 0)
-                continue;
-            const QPoint c = centreOf(tree, key, pictureSize);
-            EXPECT_TRUE(HasColour(picture(), c.x() - 10, c.y(), Silver))
-                << "node " << key << ", marked before, in " << Shape(tree);
-        }
-        markedBefore.clear();
-        std::copy_if(marked.begin(), marked.end(), std::back_inserter(markedBefore),
-                     [](int key) { return key != NoKey; });
+        return below(another ? FreshDrawOfAnotherTreeEvery : FreshDrawEvery) == 0;
     }
 
     void tick()
@@ -400,77 +417,69 @@ protected:
     void pressNext()
     {
         note(QStringLiteral("Далее"));
-        if (form->Button3->isEnabled())
+        if (controls().nextEnabled)
             stepForward([this] { next(); });
         else
-            expectNothingHappens([this] { next(); });
+            next(); // disabled: the window must go on showing the lesson as it was
     }
 
     void pressBack()
     {
         note(QStringLiteral("Назад"));
-        if (!form->Button4->isEnabled()) {
-            expectNothingHappens([this] { back(); });
+        if (!controls().backEnabled) {
+            back();
             return;
         }
-        const int from = form->History.StepPos;
+        const int from = lesson.StepPos();
         back();
-        EXPECT_EQ(form->Label2->text(), QString());
+        lesson.Back();
+        EXPECT_EQ(controls().resultCaption, "");
         if (from > 1) {
-            EXPECT_EQ(form->History.StepPos, from - 1);
+            EXPECT_EQ(lesson.StepPos(), from - 1);
             expectDrawnStep();
         } else {
-            EXPECT_EQ(form->History.StepPos, from);
+            EXPECT_EQ(lesson.StepPos(), from);
         }
-    }
-
-    // A click on a disabled control changes nothing.
-    template <class Click> void expectNothingHappens(Click clickIt)
-    {
-        const int pos = form->History.StepPos, count = form->History.StepCount();
-        const bool prepared = form->Prepared;
-        clickIt();
-        EXPECT_EQ(form->History.StepPos, pos);
-        EXPECT_EQ(form->History.StepCount(), count);
-        EXPECT_EQ(form->Prepared, prepared);
     }
 
     void pressAuto()
     {
         note(QStringLiteral("Авто / По шагам"));
-        const bool enabled = form->Button5->isEnabled();
-        const bool was = form->AutoMode;
-        click(form->Button5);
-        EXPECT_EQ(form->AutoMode, enabled ? !was : was);
+        const bool enabled = controls().autoEnabled;
+        const bool was = lesson.AutoMode();
+        click(button("Button5"));
+        if (enabled)
+            lesson.SwitchAutomatic();
+        EXPECT_EQ(lesson.AutoMode(), enabled ? !was : was);
     }
 
     void chooseAction()
     {
         const int action = std::discrete_distribution<int>({6, 1, 2, 1})(random);
         note(QStringLiteral("action %1").arg(action));
-        const bool chosen =
-            form->RadioGroup1->isEnabled() && form->RadioGroup1->ItemIndex() != action;
+        const bool chosen = controls().actionChoiceEnabled && controls().chosenItem != action;
         choose(action);
         if (!chosen)
             return;
-        EXPECT_EQ(form->Action, action);
-        EXPECT_EQ(form->RadioGroup1->ItemIndex(), action);
-        EXPECT_FALSE(form->Prepared);
-        EXPECT_FALSE(form->AutoMode);
-        EXPECT_EQ(form->History.StepPos, 0);
-        EXPECT_EQ(form->History.StepCount(), 2);
-        EXPECT_EQ(form->Label2->text(), QString());
-        EXPECT_EQ(form->Edit1->isEnabled(), action != Walk);
+        lesson.ChooseAction(action);
+        EXPECT_EQ(lesson.Action(), action);
+        EXPECT_EQ(controls().chosenItem, action);
+        EXPECT_FALSE(lesson.Prepared());
+        EXPECT_FALSE(lesson.AutoMode());
+        EXPECT_EQ(lesson.StepPos(), 0);
+        EXPECT_EQ(history().StepCount(), 2);
+        EXPECT_EQ(controls().resultCaption, "");
+        EXPECT_EQ(controls().keyFieldEnabled, action != Walk);
         expectLiveTreeDrawn();
     }
 
     void editKey()
     {
-        if (!form->Edit1->isEnabled())
+        if (!controls().keyFieldEnabled)
             return;
         KeyText text{"", {}};
         QString typed;
-        const bool seeksKey = form->Action == Delete || form->Action == Find;
+        const bool seeksKey = lesson.Action() == Delete || lesson.Action() == Find;
         if (below(10) > 0) {
             // Deletions and searches mostly name a key of the tree.
             if (seeksKey && !keys.empty() && below(10) < 7)
@@ -483,52 +492,64 @@ protected:
             typed = QString::fromUtf8(text.typed);
         }
         note(QStringLiteral("key '%1'").arg(typed));
-        const bool edits = !form->Edit1->text().isEmpty() || !typed.isEmpty();
+        const bool edits = !controls().keyText.empty() || !typed.isEmpty();
         typeKey(typed);
-        ASSERT_EQ(form->Edit1->text(), typed);
+        ASSERT_EQ(keyField()->text(), typed);
+        TypeKey(lesson, typed.toStdString());
         fieldKey = text.key;
         if (edits) {
-            EXPECT_FALSE(form->Prepared);
-            EXPECT_FALSE(form->AutoMode);
-            EXPECT_TRUE(form->Button3->isEnabled());
-            EXPECT_TRUE(form->Button4->isEnabled());
+            EXPECT_FALSE(lesson.Prepared());
+            EXPECT_FALSE(lesson.AutoMode());
+            EXPECT_TRUE(controls().nextEnabled);
+            EXPECT_TRUE(controls().backEnabled);
         }
     }
 
     void toggleView()
     {
         note(QStringLiteral("view"));
-        click(form->CheckBox1);
+        click(shrinkBox());
+        shrunk = !shrunk;
+        compareDrawn = compareDrawn || below(FreshDrawEvery) == 0;
     }
 
+    // The slider is the user's to move: the position it reaches is the pace asked for.
     void moveSlider()
     {
-        if (!form->TrackBar1->isVisible())
+        if (!lesson.AutoMode())
             return;
         const Qt::Key keysOfSlider[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
                                         Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
         const Qt::Key key = keysOfSlider[below(6)];
         note(QStringLiteral("slider key %1").arg(int(key)));
-        form->TrackBar1->setFocus();
-        QTest::keyClick(form->TrackBar1, key);
-        EXPECT_TRUE(form->Timer1->isActive());
+        QSlider *slider = paceSlider();
+        const int was = slider->value();
+        slider->setFocus();
+        QTest::keyClick(slider, key);
+        if (slider->value() != was)
+            lesson.SetPace(slider->value());
+        EXPECT_EQ(lesson.Pace(), slider->value());
+        EXPECT_TRUE(lesson.AutoMode());
     }
 
     void create()
     {
         note(QStringLiteral("Создать"));
-        click(form->Button1);
+        click(button("Button1"));
+        lesson.CreateEmptyTree();
         keys.clear();
         fieldKey.reset();
         expectLiveTreeDrawn();
         EXPECT_EQ(pictureSize, QSize(825, 449));
-        EXPECT_EQ(form->History.StepCount(), 2);
-        EXPECT_EQ(form->History.Steps(1).Snapshot, nullptr);
+        EXPECT_EQ(history().StepCount(), 2);
+        EXPECT_EQ(history().Steps(1).Snapshot, nullptr);
         expectNewTreeControls();
     }
 
     // "Загрузить", by the button or the menu, with a file from the examples, a bad one, a
-    // missing one, or the dialog cancelled.
+    // missing one, or the dialog cancelled. The menu item is triggered rather than clicked in
+    // its open menu: showing the menu would run the event loop, and the running timer would
+    // tick behind the lesson's back.
     void loadFile()
     {
         const int kind = below(8);
@@ -541,50 +562,56 @@ protected:
         else
             nextFile = examples[below(int(examples.size()))];
         note(QStringLiteral("load '%1'").arg(nextFile));
-        const bool wasAuto = form->AutoMode;
-        const int pos = form->History.StepPos, count = form->History.StepCount();
+        const bool wasAuto = lesson.AutoMode();
+        const int pos = lesson.StepPos(), count = history().StepCount();
         if (below(2))
-            click(form->Button2);
+            click(button("Button2"));
         else
-            form->N5->trigger();
+            menuItem("N5")->trigger();
 
         if (kind == 0) {
-            EXPECT_EQ(form->AutoMode, wasAuto);
+            EXPECT_EQ(lesson.AutoMode(), wasAuto);
             return;
+        }
+        lesson.ResetForLoad();
+        try {
+            lesson.LoadKeys(ReadTreeFile(QFile::encodeName(nextFile).toStdString()));
+        } catch (const InputError &error) {
+            EXPECT_TRUE(kind == 1 || kind == 2) << error.what();
         }
         fieldKey.reset();
         expectNewTreeControls();
-        EXPECT_FALSE(form->Prepared);
+        EXPECT_FALSE(lesson.Prepared());
         if (kind == 1 || kind == 2) {
             // A failed load leaves the tree as it was.
             errorsExpected << (kind == 1 ? QStringLiteral("File not found.")
                                          : QStringLiteral("Invalid numeric input."));
-            EXPECT_EQ(form->History.StepPos, pos);
-            EXPECT_EQ(form->History.StepCount(), count);
+            EXPECT_EQ(lesson.StepPos(), pos);
+            EXPECT_EQ(history().StepCount(), count);
             return;
         }
         keys = exampleKeys[nextFile];
         expectLiveTreeDrawn();
-        EXPECT_EQ(form->History.StepPos, 0);
-        EXPECT_EQ(form->History.StepCount(), 2);
+        EXPECT_EQ(lesson.StepPos(), 0);
+        EXPECT_EQ(history().StepCount(), 2);
     }
 
     void expectNewTreeControls()
     {
-        EXPECT_TRUE(form->RadioGroup1->isEnabled());
-        EXPECT_EQ(form->RadioGroup1->ItemIndex(), -1);
-        EXPECT_FALSE(form->Button3->isEnabled());
-        EXPECT_FALSE(form->Button4->isEnabled());
-        EXPECT_FALSE(form->Button5->isEnabled());
-        EXPECT_FALSE(form->Edit1->isEnabled());
-        EXPECT_EQ(form->Edit1->text(), QString());
-        EXPECT_FALSE(form->AutoMode);
+        EXPECT_TRUE(controls().actionChoiceEnabled);
+        EXPECT_EQ(controls().chosenItem, -1);
+        EXPECT_FALSE(controls().nextEnabled);
+        EXPECT_FALSE(controls().backEnabled);
+        EXPECT_FALSE(controls().autoEnabled);
+        EXPECT_FALSE(controls().keyFieldEnabled);
+        EXPECT_EQ(controls().keyText, "");
+        EXPECT_FALSE(lesson.AutoMode());
     }
 
     void repaint()
     {
         note(QStringLiteral("repaint"));
-        form->PaintBox1->repaint();
+        paintBox()->repaint();
     }
 
     enum Event
@@ -607,14 +634,14 @@ protected:
     // since insertions are chosen most and new trees are rare.
     void randomEvent()
     {
-        const bool atEnd = form->Prepared && form->History.StepPos == form->History.StepCount() - 1;
-        const bool wantsKey = form->Edit1->isEnabled() && !fieldKey;
+        const bool atEnd = lesson.Prepared() && lesson.StepPos() == history().StepCount() - 1;
+        const bool wantsKey = controls().keyFieldEnabled && !fieldKey;
         std::vector<double> weights;
-        if (form->Timer1->isActive() && !atEnd)
+        if (lesson.AutoMode() && !atEnd)
             weights = {300, 1, 1, 2, 2, 4, 2, 2, 0.05, 0.1, 1};
-        else if (form->Timer1->isActive())
+        else if (lesson.AutoMode())
             weights = {40, 1, 1, 5, 10, 30, 3, 3, 0.05, 0.1, 1};
-        else if (form->RadioGroup1->ItemIndex() < 0)
+        else if (controls().chosenItem < 0)
             weights = {0, 2, 2, 2, 60, 0, 3, 0, 0.5, 2, 1};
         else
             weights = {0, 20, 8, 35, 8, wantsKey ? 60.0 : 10.0, 4, 0, 0.1, 0.3, 1};
@@ -644,8 +671,8 @@ protected:
         }
     }
 
-    // What holds after every event, whatever it was.
-    void expectSoundWindow()
+    // What holds of the lesson after every event, whatever it was.
+    void expectSoundLesson()
     {
         const QStringList newErrors = errors;
         errors.clear();
@@ -653,78 +680,161 @@ protected:
         EXPECT_EQ(newErrors, errorsExpected);
         errorsExpected.clear();
 
-        const TNode *root = form->Tree.Root.get();
+        const TNode *root = liveTree();
         largestTree = std::max(largestTree, NodeCount(root));
         deepestTree = std::max(deepestTree, TreeLevels(root));
         EXPECT_TRUE(IsSearchTree(root));
         const std::vector<int> live = keysInOrder(root);
         EXPECT_EQ(std::set<int>(live.begin(), live.end()), keys) << Shape(root);
 
-        const StepHistory &history = form->History;
-        ASSERT_GE(history.StepCount(), 1);
-        ASSERT_LE(history.StepCount(), StepHistory::MaxSteps + 1);
+        ASSERT_GE(history().StepCount(), 1);
+        ASSERT_LE(history().StepCount(), StepHistory::MaxSteps + 1);
         // "Создать" keeps the position and the flag of the run before it; nothing reads them
         // until an action is chosen, which resets both.
-        if (form->RadioGroup1->ItemIndex() >= 0) {
-            ASSERT_GE(history.StepPos, form->Prepared ? 1 : 0);
-            ASSERT_LT(history.StepPos, history.StepCount());
+        if (controls().chosenItem >= 0) {
+            ASSERT_GE(lesson.StepPos(), lesson.Prepared() ? 1 : 0);
+            ASSERT_LT(lesson.StepPos(), history().StepCount());
         }
-        if (history.StepCount() >= 2) {
-            const TStep &start = history.Steps(1);
+        if (history().StepCount() >= 2) {
+            const TStep &start = history().Steps(1);
             EXPECT_EQ(start.Key1, NoKey);
             EXPECT_EQ(start.Key2, NoKey);
             EXPECT_EQ(start.Hit, 0);
             EXPECT_TRUE(IsSearchTree(start.Snapshot.get()));
         }
-        if (history.StepPos >= 1 && history.StepPos < history.StepCount()) {
+        if (lesson.StepPos() >= 1 && lesson.StepPos() < history().StepCount()) {
             EXPECT_TRUE(IsSearchTree(shownStep().Snapshot.get()));
         }
+        EXPECT_EQ(QSize(lesson.Picture().size.width, lesson.Picture().size.height), pictureSize);
 
-        EXPECT_EQ(picture().size(), pictureSize);
-        const QSize drawn = pictureSize;
-        const QSize shown =
-            form->CheckBox1->isChecked()
-                ? QSize(825, int(std::nearbyint(drawn.height() / (drawn.width() / 825.0))))
-                : drawn;
-        EXPECT_EQ(shownSize(), shown);
-
-        const bool on = form->AutoMode;
-        EXPECT_EQ(form->Timer1->isActive(), on);
-        EXPECT_EQ(form->TrackBar1->isVisible(), on);
-        EXPECT_EQ(form->Label1->text(), on ? QStringLiteral("Время между шагами") : QString());
-        EXPECT_EQ(form->Button5->text(), on ? QStringLiteral("По шагам") : QStringLiteral("Авто"));
+        const bool on = lesson.AutoMode();
         if (on) {
-            EXPECT_FALSE(form->Button3->isEnabled());
-            EXPECT_FALSE(form->Button4->isEnabled());
+            EXPECT_FALSE(controls().nextEnabled);
+            EXPECT_FALSE(controls().backEnabled);
         }
-        EXPECT_EQ(form->Timer1->interval(), form->TrackBar1->value());
 
         // The in-order line lists the keys the walk has visited up to the step shown.
-        QString line;
-        if (form->RadioGroup1->ItemIndex() == Walk) {
-            for (int i = 0; i < history.StepPos - 1 && i < int(live.size()); ++i)
-                line += QString::number(live[std::size_t(i)]) + QStringLiteral("  ");
+        std::string line;
+        if (controls().chosenItem == Walk) {
+            for (int i = 0; i < lesson.StepPos() - 1 && i < int(live.size()); ++i)
+                line += std::to_string(live[std::size_t(i)]) + "  ";
         }
-        EXPECT_EQ(form->Edit2->text(), line);
+        EXPECT_EQ(controls().inOrderLine, line);
+    }
+
+    // The window shows the lesson: every control as the lesson has it, the timer running
+    // exactly while automatic stepping is on, the picture's view sized as the view chosen
+    // asks, and every node the scroll box shows in its colour.
+    void expectWindowShowsLesson()
+    {
+        const LessonControls &c = controls();
+        const bool on = lesson.AutoMode();
+        auto text = [](const std::string &s) { return QString::fromStdString(s); };
+        EXPECT_TRUE(button("Button1")->isEnabled());
+        EXPECT_TRUE(button("Button2")->isEnabled());
+        EXPECT_TRUE(button("Button7")->isHidden());
+        EXPECT_EQ(actions()->isEnabled(), c.actionChoiceEnabled);
+        EXPECT_EQ(actions()->ItemIndex(), c.chosenItem);
+        EXPECT_EQ(keyField()->isEnabled(), c.keyFieldEnabled);
+        EXPECT_EQ(keyField()->text(), text(c.keyText));
+        EXPECT_EQ(keyField()->maxLength(), c.keyMaxLength);
+        EXPECT_EQ(inOrderLine()->isEnabled(), c.inOrderLineEnabled);
+        EXPECT_EQ(inOrderLine()->text(), text(c.inOrderLine));
+        EXPECT_EQ(button("Button3")->isEnabled(), c.nextEnabled);
+        EXPECT_EQ(button("Button4")->isEnabled(), c.backEnabled);
+        EXPECT_EQ(button("Button5")->isEnabled(), c.autoEnabled);
+        EXPECT_EQ(button("Button5")->text(),
+                  on ? QStringLiteral("По шагам") : QStringLiteral("Авто"));
+        EXPECT_EQ(paceSlider()->isVisible(), on);
+        EXPECT_EQ(label("Label1")->text(), on ? QStringLiteral("Время между шагами") : QString());
+        EXPECT_EQ(label("Label2")->text(), text(c.resultCaption));
+        EXPECT_EQ(timer()->isActive(), on);
+        EXPECT_EQ(timer()->interval(), lesson.Pace());
+        EXPECT_EQ(shrinkBox()->isChecked(), shrunk);
+
+        const QSize picture = pictureSize;
+        const QSize view =
+            shrunk ? QSize(825, int(std::nearbyint(picture.height() / (picture.width() / 825.0))))
+                   : picture;
+        ASSERT_EQ(shownSize(), view);
+        expectNodesSeen(view);
+    }
+
+    // Every node the scroll box shows has its colour: pixel for pixel 10 pixels left of its
+    // centre, away from its key; shrunk, near its scaled centre, within half its shrunk
+    // radius (the key may cover the centre itself). The nodes of one level are looked at in
+    // one band of the view across the scroll box. Now and then what the scroll box shows is
+    // compared whole with a draw from scratch.
+    void expectNodesSeen(QSize view)
+    {
+        const QRect seen = paintBox()->visibleRegion().boundingRect();
+        if (seen.isEmpty())
+            return;
+        const bool natural = view == pictureSize;
+        const double sx = double(view.width()) / pictureSize.width();
+        const double sy = double(view.height()) / pictureSize.height();
+        const double reach = natural ? 0 : std::max(1.0, 15 * std::min(sx, sy) / 2);
+        std::map<int, QImage> bands; // by the centre's y in the picture
+        for (const PlacedNode &node : lesson.Picture().nodes) {
+            // Where to look: one pixel, or the pixels around the scaled centre.
+            const QPointF c = natural ? QPointF(node.centre.x - 10 + 0.5, node.centre.y + 0.5)
+                                      : QPointF(node.centre.x * sx, node.centre.y * sy);
+            const QRect around(int(c.x() - reach), int(c.y() - reach), int(2 * reach) + 1,
+                               int(2 * reach) + 1);
+            if (!seen.contains(around))
+                continue;
+            auto band = bands.find(node.centre.y);
+            if (band == bands.end()) {
+                const QRect rows(seen.left(), around.top(), seen.width(), around.height());
+                band = bands.emplace(node.centre.y, shown(rows)).first;
+            }
+            const QColor fill = fillOf(node.kind);
+            bool found = false;
+            for (int y = around.top(); y <= around.bottom() && !found; ++y)
+                for (int x = around.left(); x <= around.right() && !found; ++x)
+                    found = std::hypot(x + 0.5 - c.x(), y + 0.5 - c.y()) <= reach &&
+                            PixelAt(band->second, x - seen.left(), y - around.top()) == fill;
+            ++nodesSeen;
+            EXPECT_TRUE(found) << "node " << node.key << " of kind " << int(node.kind) << " at ("
+                               << node.centre.x << ", " << node.centre.y << ") of the picture, "
+                               << (natural ? "unshrunk" : "shrunk") << ", in "
+                               << Shape(drawn.tree.get());
+        }
+        if (compareDrawn && natural) {
+            ++freshDraws;
+            EXPECT_TRUE(SameAsFreshDraw(shown(seen), drawn.tree.get(), drawn.key1, drawn.key2,
+                                        drawn.hit, seen.topLeft()));
+        }
+        compareDrawn = false;
+        if (HasFailure())
+            KeepPictureOnFailure(shown(seen), QStringLiteral("-seen"));
     }
 };
 
 TEST_F(Soak, TimerEventTicksAsTheTimerDoes)
 {
     buildTree({50, 30, 70});
+    BuildTree(lesson, {50, 30, 70});
     choose(Find);
+    lesson.ChooseAction(Find);
     typeKey(QStringLiteral("30"));
-    click(form->Button5);
-    QSignalSpy timeouts(form->Timer1, &QTimer::timeout);
+    TypeKey(lesson, "30");
+    click(button("Button5"));
+    lesson.SwitchAutomatic();
+    QSignalSpy timeouts(timer(), &QTimer::timeout);
     deliverTick();
+    lesson.Next();
     EXPECT_EQ(timeouts.size(), 1);
-    EXPECT_TRUE(form->Prepared);
-    EXPECT_EQ(form->History.StepPos, 2);
+    EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, Red)); // the root, looked at first
     deliverTick();
+    lesson.Next();
     EXPECT_EQ(timeouts.size(), 2);
-    EXPECT_EQ(form->History.StepPos, 3);
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->Timer1->interval(), 100);
+    EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, Silver));
+    EXPECT_TRUE(HasColour(shown(), 206 - 10, 100, Red));
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(timer()->interval(), 100);
+    pictureSize = QSize(825, 449);
+    expectWindowShowsLesson();
 }
 
 TEST_F(Soak, RandomUseKeepsTreeHistoryAndPictureSound)
@@ -740,7 +850,8 @@ TEST_F(Soak, RandomUseKeepsTreeHistoryAndPictureSound)
     while (ticks < int(target) && events < 50 * target + 1000) {
         ++events;
         randomEvent();
-        expectSoundWindow();
+        expectSoundLesson();
+        expectWindowShowsLesson();
         if (HasFailure()) {
             ADD_FAILURE() << "seed " << seed << ", event " << events << ", last events:\n  "
                           << lastEvents().toStdString();
@@ -750,9 +861,10 @@ TEST_F(Soak, RandomUseKeepsTreeHistoryAndPictureSound)
     EXPECT_EQ(ticks, int(target)) << "seed " << seed;
     std::printf("soak: %d ticks in %lu events, seed %u; runs: %d insert, %d delete, %d find, "
                 "%d walk, the longest %d steps; trees up to %d keys and %d levels; %d errors; "
-                "%d pictures compared with a draw from scratch\n",
+                "%d node colours seen in the window; %d views compared with a draw from "
+                "scratch\n",
                 ticks, events, seed, runs[Insert], runs[Delete], runs[Find], runs[Walk], longestRun,
-                largestTree, deepestTree, errorsSeen, freshDraws);
+                largestTree, deepestTree, errorsSeen, nodesSeen, freshDraws);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include <sstream>
+#include <string>
+
 namespace {
 
 const QColor Silver(192, 192, 192), Red(255, 0, 0), Green(25, 177, 0);
@@ -32,18 +35,39 @@ protected:
                 << "node " << key;
         }
     }
-    QString status() const { return form->Label2->text(); }
+    QString status() const { return label("Label2")->text(); }
 };
+
+// The shown picture is the step written as in the lesson's tests: the tree's keys in pre-order,
+// which fixes a search tree's shape, a visited key followed by "*", the target by "+".
+testing::AssertionResult Shows(const QImage &view, const std::string &step)
+{
+    std::vector<int> keys, marked;
+    int hit = 0;
+    std::istringstream words(step);
+    for (std::string word; words >> word;) {
+        const char mark = word.back();
+        if (mark == '*' || mark == '+') {
+            word.pop_back();
+            marked.push_back(std::stoi(word));
+            hit = mark == '+' ? 1 : hit;
+        }
+        keys.push_back(std::stoi(word));
+    }
+    const LiveTree tree(keys);
+    const int key1 = marked.empty() ? NoKey : marked.front();
+    return SameAsFreshDraw(view, tree.tree.Root.get(), key1, marked.empty() ? NoKey : marked.back(),
+                           hit);
+}
 
 TEST_F(StepController, FindsAKeyStepByStepForwardAndBack)
 {
     buildTree(T);
     choose(Find);
     typeKey(QStringLiteral("40"));
-    EXPECT_EQ(form->History.StepPos, 0);
+    expectMarks({});
 
     next();
-    EXPECT_EQ(form->History.StepCount(), 6);
     EXPECT_EQ(shownSize(), QSize(825, 449));
     expectMarks({{50, Red}});
     next();
@@ -55,7 +79,7 @@ TEST_F(StepController, FindsAKeyStepByStepForwardAndBack)
     EXPECT_EQ(status(), QString());
     next();
     EXPECT_EQ(status(), QString());
-    EXPECT_EQ(form->History.StepPos, 5);
+    expectMarks({{40, Green}});
 
     back();
     expectMarks({{40, Red}});
@@ -65,9 +89,7 @@ TEST_F(StepController, FindsAKeyStepByStepForwardAndBack)
     expectMarks({{50, Red}});
     back();
     expectMarks({});
-    EXPECT_EQ(form->History.StepPos, 1);
     back();
-    EXPECT_EQ(form->History.StepPos, 1);
     expectMarks({});
 }
 
@@ -78,10 +100,10 @@ struct Scenario
     int action;
     const char *key;
     const char *presses; // N: "Далее", B: "Назад", R: the chosen action's item again
-    int stepPos;
     const char *status;
     const char *inOrderLine;
-    const char *treeAfter;
+    const char *step;      // the step shown at the end
+    const char *treeAfter; // the live tree's keys in pre-order, as choosing an action shows it
 };
 
 class Scenarios : public StepController, public testing::WithParamInterface<Scenario>
@@ -102,55 +124,65 @@ TEST_P(Scenarios, EndAsTheOperationSays)
         else
             choose(s.action);
     }
-    EXPECT_EQ(form->History.StepPos, s.stepPos);
     EXPECT_EQ(status(), QString::fromUtf8(s.status));
-    EXPECT_EQ(form->Edit2->text(), QString::fromUtf8(s.inOrderLine));
-    EXPECT_EQ(Shape(form->Tree.Root.get()), s.treeAfter);
+    EXPECT_EQ(inOrderLine()->text(), QString::fromUtf8(s.inOrderLine));
+    EXPECT_TRUE(Shows(shown(), s.step));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    choose(s.action == Insert ? Find : Insert);
+    EXPECT_TRUE(Shows(shown(), s.treeAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, Scenarios,
     testing::Values(
-        Scenario{"InsertIntoEmptyTree", {}, 0, "5", "N", 2, "", "", "5"},
-        Scenario{"InsertIntoEmptyTreeThenMessage", {}, 0, "5", "NN", 2, "", "", "5"},
+        Scenario{"InsertIntoEmptyTree", {}, 0, "5", "N", "", "", "5+", "5"},
+        Scenario{"InsertIntoEmptyTreeThenMessage", {}, 0, "5", "NN", "", "", "5+", "5"},
         Scenario{"InsertDuplicateShowsItsMessageAfterTheLastStep",
                  {5, 3},
                  0,
                  "3",
                  "NNN",
-                 3,
                  "Элемент с данным ключом уже содержится в дереве",
                  "",
-                 "5(3,.)"},
-        Scenario{"DuplicateMessageOnlyAfterTheLastStep", {5, 3}, 0, "3", "NN", 3, "", "", "5(3,.)"},
+                 "5 3*",
+                 "5 3"},
+        Scenario{
+            "DuplicateMessageOnlyAfterTheLastStep", {5, 3}, 0, "3", "NN", "", "", "5 3*", "5 3"},
         Scenario{"DeleteFromEmptyTreeAtOnce",
                  {},
                  1,
                  "7",
                  "N",
-                 1,
                  "Удаляемый элемент в дереве не содержится",
                  "",
+                 "",
                  ""},
-        Scenario{"FindMissingThenBackEmptiesStatus", {5}, 2, "9", "NNNB", 2, "", "", "5"},
-        Scenario{"WalkListsKeys", {5, 3, 8}, 3, "", "NN", 3, "", "3  5  ", "5(3,8)"},
-        Scenario{"WalkToTheEnd", {5, -3, 8}, 3, "", "NNNN", 4, "", "-3  5  8  ", "5(-3,8)"},
-        Scenario{"WalkBackUnlists", {5, 3, 8}, 3, "", "NNNBB", 2, "", "3  ", "5(3,8)"},
-        Scenario{"WalkBackToTheStart", {5, 3, 8}, 3, "", "NNNBBB", 1, "", "", "5(3,8)"},
-        Scenario{"WalkOfEmptyTree", {}, 3, "", "NNN", 1, "", "", ""},
-        Scenario{"BackRightAfterChoosing", {5}, 2, "5", "B", 0, "", "", "5"},
-        Scenario{
-            "ChosenActionAgainDoesNothing", {5, 3, 8}, 3, "", "NNR", 3, "", "3  5  ", "5(3,8)"},
+        Scenario{"FindMissingThenBackEmptiesStatus", {5}, 2, "9", "NNNB", "", "", "5*", "5"},
+        Scenario{"WalkListsKeys", {5, 3, 8}, 3, "", "NN", "", "3  5  ", "5* 3 8", "5 3 8"},
+        Scenario{"WalkToTheEnd", {5, -3, 8}, 3, "", "NNNN", "", "-3  5  8  ", "5 -3 8*", "5 -3 8"},
+        Scenario{"WalkBackUnlists", {5, 3, 8}, 3, "", "NNNBB", "", "3  ", "5 3* 8", "5 3 8"},
+        Scenario{"WalkBackToTheStart", {5, 3, 8}, 3, "", "NNNBBB", "", "", "5 3 8", "5 3 8"},
+        Scenario{"WalkOfEmptyTree", {}, 3, "", "NNN", "", "", "", ""},
+        Scenario{"BackRightAfterChoosing", {5}, 2, "5", "B", "", "", "5", "5"},
+        Scenario{"ChosenActionAgainDoesNothing",
+                 {5, 3, 8},
+                 3,
+                 "",
+                 "NNR",
+                 "",
+                 "3  5  ",
+                 "5* 3 8",
+                 "5 3 8"},
         Scenario{"DeleteWithTwoChildren",
                  {50, 30, 70, 20, 40},
                  1,
                  "50",
                  "NNNNN",
-                 5,
                  "",
                  "",
-                 "40(30(20,.),70)"}),
+                 "40 30 20 70",
+                 "40 30 20 70"}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(StepController, PredecessorWalkShowsTwoRedNodes)
@@ -167,8 +199,7 @@ TEST_F(StepController, PredecessorWalkShowsTwoRedNodes)
     next();
     // The final step: 40 has moved into the root.
     EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, Silver));
-    EXPECT_EQ(Shape(form->History.Steps(form->History.StepPos).Snapshot.get()),
-              "40(30(20,.),70(60,80))");
+    EXPECT_TRUE(Shows(shown(), "40 30 20 70 60 80"));
 }
 
 TEST_F(StepController, ChoosingAnActionDrawsTheLiveTreeAndResetsTheRun)
@@ -184,16 +215,18 @@ TEST_F(StepController, ChoosingAnActionDrawsTheLiveTreeAndResetsTheRun)
     EXPECT_EQ(status(), QStringLiteral("Искомый элемент не найден"));
     choose(Walk);
     EXPECT_EQ(status(), QString());
-    EXPECT_EQ(form->History.StepPos, 0);
-    EXPECT_EQ(form->History.StepCount(), 2);
-    EXPECT_FALSE(form->Prepared);
-    EXPECT_FALSE(form->Edit1->isEnabled());
-    EXPECT_TRUE(form->Edit2->isEnabled());
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("45"));
+    EXPECT_FALSE(keyField()->isEnabled());
+    EXPECT_TRUE(inOrderLine()->isEnabled());
+    EXPECT_EQ(keyField()->text(), QStringLiteral("45"));
     expectMarks({});
+    // The next press runs the walk afresh: its first step is the smallest key.
+    next();
+    expectMarks({{20, Red}});
+    EXPECT_EQ(inOrderLine()->text(), QStringLiteral("20  "));
     choose(Insert);
-    EXPECT_TRUE(form->Edit1->isEnabled());
-    EXPECT_FALSE(form->Edit2->isEnabled());
+    EXPECT_TRUE(keyField()->isEnabled());
+    EXPECT_FALSE(inOrderLine()->isEnabled());
+    EXPECT_EQ(inOrderLine()->text(), QString());
 }
 
 TEST_F(StepController, CreateKeepsTheStatusUntilAnActionIsChosen)
@@ -205,19 +238,20 @@ TEST_F(StepController, CreateKeepsTheStatusUntilAnActionIsChosen)
     next();
     const QString message = QStringLiteral("Удаляемый элемент в дереве не содержится");
     EXPECT_EQ(status(), message);
-    click(form->Button1);
+    click(button("Button1"));
     EXPECT_EQ(status(), message);
-    EXPECT_EQ(form->Tree.Root, nullptr);
-    EXPECT_EQ(form->History.StepCount(), 2);
-    EXPECT_EQ(form->History.Steps(1).Snapshot, nullptr);
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), -1);
-    EXPECT_TRUE(form->RadioGroup1->isEnabled());
-    EXPECT_FALSE(form->Edit1->isEnabled());
-    EXPECT_EQ(form->Edit1->text(), QString());
-    EXPECT_FALSE(form->Button3->isEnabled());
-    EXPECT_FALSE(form->Button5->isEnabled());
-    choose(Find);
+    EXPECT_EQ(shownSize(), QSize(825, 449));
+    EXPECT_TRUE(Shows(shown(), "")) << "the empty tree";
+    EXPECT_EQ(actions()->ItemIndex(), -1);
+    EXPECT_TRUE(actions()->isEnabled());
+    EXPECT_FALSE(keyField()->isEnabled());
+    EXPECT_EQ(keyField()->text(), QString());
+    EXPECT_FALSE(button("Button3")->isEnabled());
+    EXPECT_FALSE(button("Button5")->isEnabled());
+    // No item is chosen now, so the action chosen before can be chosen again.
+    choose(Delete);
     EXPECT_EQ(status(), QString());
+    EXPECT_TRUE(button("Button3")->isEnabled());
 }
 
 struct Conversion
@@ -237,21 +271,22 @@ TEST_P(KeyField, ConvertsOrReportsTheWholeText)
     buildTree({});
     choose(Insert);
     typeKey(QString::fromUtf8(c.typed));
-    ASSERT_EQ(form->Edit1->text(), QString::fromUtf8(c.typed));
+    ASSERT_EQ(keyField()->text(), QString::fromUtf8(c.typed));
+    const QImage before = shown();
     next();
     if (*c.error) {
         EXPECT_EQ(errors, QStringList{QString::fromUtf8(c.error)});
-        EXPECT_EQ(form->Tree.Root, nullptr);
-        EXPECT_FALSE(form->Prepared);
-        EXPECT_EQ(form->History.StepCount(), 2);
-        EXPECT_EQ(form->History.StepPos, 1);
         EXPECT_EQ(shownSize(), QSize(825, 449));
+        EXPECT_EQ(shown(), before);
+        // Nothing was inserted: the next press tries the same text again.
+        next();
+        EXPECT_EQ(errors.size(), 2);
+        EXPECT_EQ(shown(), before);
     } else {
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-        ASSERT_NE(form->Tree.Root, nullptr);
-        EXPECT_EQ(form->Tree.Root->Key, c.key);
+        EXPECT_TRUE(Shows(shown(), std::to_string(c.key) + "+"));
     }
-    if (errors.size() == 1) {
+    if (!errors.isEmpty()) {
         EXPECT_EQ(errorTitles.front(), QStringLiteral("ui_stepcontrollertest"));
     }
 }
@@ -278,21 +313,25 @@ TEST_F(StepController, FailedKeyLeavesTheRunUnpreparedAndTheNextPressTriesAgain)
     buildTree({5});
     choose(Insert);
     typeKey(QStringLiteral("-"));
+    const QImage before = shown();
     next();
     EXPECT_EQ(errors.size(), 1);
     back();
-    EXPECT_EQ(form->History.StepPos, 1);
-    QTest::keyClicks(form->Edit1, QStringLiteral("3"));
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(status(), QString());
+    QTest::keyClicks(keyField(), QStringLiteral("3"));
     next();
     EXPECT_EQ(errors.size(), 1);
-    EXPECT_EQ(Shape(form->Tree.Root.get()), "5(-3,.)");
+    EXPECT_TRUE(Shows(shown(), "5*"));
+    next();
+    EXPECT_TRUE(Shows(shown(), "5 -3+"));
 }
 
 TEST_F(StepController, KeyFieldLengthRule)
 {
     buildTree({});
     choose(Insert);
-    QLineEdit *edit = form->Edit1;
+    QLineEdit *edit = keyField();
 
     typeKey(QStringLiteral("123"));
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
@@ -335,7 +374,7 @@ TEST_F(StepController, PasteIsTakenWholeOrNotAtAll)
     };
     buildTree({5});
     choose(Find);
-    QLineEdit *edit = form->Edit1;
+    QLineEdit *edit = keyField();
     for (const auto &row : rows) {
         for (const char *before : {"", "5"}) {
             const QString expected = QString::fromUtf8(*before ? row.intoFive : row.intoEmpty);
@@ -361,19 +400,23 @@ TEST_F(StepController, PasteIsTakenWholeOrNotAtAll)
     QGuiApplication::clipboard()->setText(QStringLiteral("-98"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     next();
-    EXPECT_EQ(Shape(form->Tree.Root.get()), "5(-98,.)");
+    next();
+    EXPECT_TRUE(Shows(shown(), "5 -98+"));
 }
 
-// The paste of the field's context menu and a pasted selection replacing the text.
+// The paste of the field's context menu and a pasted selection replacing the text: an edit
+// of the key, so the next press runs the insertion afresh with the pasted key.
 TEST_F(StepController, PasteFromTheContextMenuReplacesTheSelection)
 {
     buildTree({5});
     choose(Insert);
-    QLineEdit *edit = form->Edit1;
+    QLineEdit *edit = keyField();
     typeKey(QStringLiteral("12"));
+    next(); // inserts 12
     edit->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("-45"));
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            edit->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(edit, &event);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
@@ -387,7 +430,10 @@ TEST_F(StepController, PasteFromTheContextMenuReplacesTheSelection)
     menu->close();
     EXPECT_EQ(edit->text(), QStringLiteral("-45"));
     EXPECT_EQ(edit->maxLength(), 3);
-    EXPECT_FALSE(form->Prepared);
+    next();
+    EXPECT_TRUE(Shows(shown(), "5* 12"));
+    next();
+    EXPECT_TRUE(Shows(shown(), "5 -45+ 12"));
 }
 
 TEST_F(StepController, EditingTheKeyWhileSteppingKeepsThePictureAndRunsAfreshOnTheLiveTree)
@@ -399,14 +445,16 @@ TEST_F(StepController, EditingTheKeyWhileSteppingKeepsThePictureAndRunsAfreshOnT
     next(); // the run has already inserted 45
     const QImage before = shown();
     typeKey(QStringLiteral("46"));
-    EXPECT_FALSE(form->Prepared);
-    EXPECT_EQ(form->History.StepPos, 3);
     EXPECT_EQ(shown(), before);
-    back();
-    EXPECT_EQ(form->History.StepPos, 2);
+    EXPECT_TRUE(button("Button3")->isEnabled());
+    EXPECT_TRUE(button("Button4")->isEnabled());
+    back(); // through the earlier run, whose steps do not show 45 yet
+    EXPECT_TRUE(Shows(shown(), "50* 30 20 40 70 60 80"));
     next(); // runs inserting 46 on the tree that holds 45
-    EXPECT_EQ(form->History.StepPos, 2);
-    EXPECT_EQ(Shape(form->Tree.Root.get()), "50(30(20,40(.,45(.,46))),70(60,80))");
+    EXPECT_TRUE(Shows(shown(), "50* 30 20 40 45 70 60 80"));
+    for (int press = 0; press < 4; ++press)
+        next();
+    EXPECT_TRUE(Shows(shown(), "50 30 20 40 45 46+ 70 60 80"));
 }
 
 class AutomaticStepping : public StepController
@@ -417,15 +465,28 @@ protected:
         buildTree(T);
         choose(Find);
         typeKey(QString::fromUtf8(key));
-        click(form->Button5);
+        click(button("Button5"));
     }
     void expectAutomatic(bool on)
     {
-        EXPECT_EQ(form->AutoMode, on);
-        EXPECT_EQ(form->Timer1->isActive(), on);
-        EXPECT_EQ(form->TrackBar1->isVisible(), on);
-        EXPECT_EQ(form->Label1->text(), on ? QStringLiteral("Время между шагами") : QString());
-        EXPECT_EQ(form->Button5->text(), on ? QStringLiteral("По шагам") : QStringLiteral("Авто"));
+        EXPECT_EQ(timer()->isActive(), on);
+        EXPECT_EQ(paceSlider()->isVisible(), on);
+        EXPECT_EQ(label("Label1")->text(), on ? QStringLiteral("Время между шагами") : QString());
+        EXPECT_EQ(button("Button5")->text(),
+                  on ? QStringLiteral("По шагам") : QStringLiteral("Авто"));
+    }
+    bool nodeIs(int key, QColor colour)
+    {
+        const QPoint c = centreOf.at(key);
+        return HasColour(shown(), c.x() - 10, c.y(), colour);
+    }
+    bool anyMarked()
+    {
+        const QImage view = shown();
+        for (const auto &[key, c] : centreOf)
+            if (!HasColour(view, c.x() - 10, c.y(), Silver))
+                return true;
+        return false;
     }
 };
 
@@ -433,23 +494,26 @@ TEST_F(AutomaticStepping, TicksRunTheOperationThenStepToTheEnd)
 {
     startFind("40");
     expectAutomatic(true);
-    EXPECT_FALSE(form->Button3->isEnabled());
-    EXPECT_FALSE(form->Button4->isEnabled());
-    EXPECT_FALSE(form->Prepared);
-    QTRY_VERIFY_WITH_TIMEOUT(form->Prepared, 2000);
-    EXPECT_GE(form->History.StepPos, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(form->History.StepPos, 5, 3000);
-    QSignalSpy ticks(form->Timer1, &QTimer::timeout);
+    EXPECT_FALSE(button("Button3")->isEnabled());
+    EXPECT_FALSE(button("Button4")->isEnabled());
+    expectMarks({}); // the first tick comes one interval later
+    QSignalSpy ticks(timer(), &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 1, 2000);
+    EXPECT_TRUE(anyMarked()) << "the first tick runs the find and draws a step of it";
+    QTRY_VERIFY_WITH_TIMEOUT(nodeIs(40, Green), 3000);
+    ticks.clear();
     QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 2000);
-    EXPECT_EQ(form->History.StepPos, 5);
+    expectMarks({{40, Green}});
+    EXPECT_EQ(status(), QString());
     expectAutomatic(true);
 
-    click(form->Button5);
+    click(button("Button5"));
     expectAutomatic(false);
-    EXPECT_TRUE(form->Button3->isEnabled());
-    EXPECT_TRUE(form->Prepared);
+    EXPECT_TRUE(button("Button3")->isEnabled());
+    next(); // the run stays prepared: this press is past its end
+    expectMarks({{40, Green}});
     back();
-    EXPECT_EQ(form->History.StepPos, 4);
+    expectMarks({{40, Red}});
 }
 
 TEST_F(AutomaticStepping, EndsOnEditCreateAndChoosingAnAction)
@@ -457,31 +521,32 @@ TEST_F(AutomaticStepping, EndsOnEditCreateAndChoosingAnAction)
     startFind("40");
     typeKey(QStringLiteral("30"));
     expectAutomatic(false);
-    EXPECT_TRUE(form->Button3->isEnabled());
+    EXPECT_TRUE(button("Button3")->isEnabled());
 
-    click(form->Button5);
+    click(button("Button5"));
     choose(Insert);
     expectAutomatic(false);
 
-    click(form->Button5);
-    click(form->Button1);
+    click(button("Button5"));
+    click(button("Button1"));
     expectAutomatic(false);
-    EXPECT_FALSE(form->Button5->isEnabled());
+    EXPECT_FALSE(button("Button5")->isEnabled());
 }
 
 TEST_F(AutomaticStepping, SliderSetsThePace)
 {
     startFind("40");
-    form->TrackBar1->setFocus();
-    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
-    EXPECT_EQ(form->TrackBar1->value(), 101);
-    EXPECT_EQ(form->Timer1->interval(), 101);
-    QTest::keyClick(form->TrackBar1, Qt::Key_PageUp);
-    EXPECT_EQ(form->Timer1->interval(), 103);
-    EXPECT_TRUE(form->Timer1->isActive());
-    click(form->Button5);
-    click(form->Button5);
-    EXPECT_EQ(form->Timer1->interval(), 103); // the pace chosen last holds
+    QSlider *slider = paceSlider();
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(slider->value(), 101);
+    EXPECT_EQ(timer()->interval(), 101);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    EXPECT_EQ(timer()->interval(), 103);
+    EXPECT_TRUE(timer()->isActive());
+    click(button("Button5"));
+    click(button("Button5"));
+    EXPECT_EQ(timer()->interval(), 103); // the pace chosen last holds
 }
 
 TEST_F(AutomaticStepping, BadKeyEndsItWithOneError)
@@ -489,7 +554,7 @@ TEST_F(AutomaticStepping, BadKeyEndsItWithOneError)
     startFind("-");
     QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 2000);
     expectAutomatic(false);
-    EXPECT_TRUE(form->Button3->isEnabled());
+    EXPECT_TRUE(button("Button3")->isEnabled());
     QTest::qWait(350);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(errors.front(), QStringLiteral("'-' is not a valid integer value."));

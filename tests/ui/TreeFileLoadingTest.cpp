@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TreeFile.h"
 #include "TreeShape.h"
 
 #include <QDir>
@@ -7,7 +8,16 @@
 
 namespace {
 
-const QColor Silver(192, 192, 192), Red(255, 0, 0);
+const QColor Silver(192, 192, 192);
+const std::vector<int> T = {50, 30, 70, 20, 40, 60, 80};
+const char *const FilterDescription = "Файлы с примерами деревьев (*.btf)";
+
+// The picture of the tree that these keys give, nothing marked, drawn from scratch.
+testing::AssertionResult ShowsTree(const QImage &view, const std::vector<int> &keys)
+{
+    const LiveTree tree(keys);
+    return SameAsFreshDraw(view, tree.tree.Root.get(), NoKey, NoKey, 0);
+}
 
 class TreeFileLoading : public MainWindowTest
 {
@@ -26,28 +36,26 @@ protected:
     void load(const QString &path)
     {
         nextFile = path;
-        click(form->Button2);
+        click(button("Button2"));
     }
 
     // The controls as a load leaves them: a new tree, no action chosen.
     void expectReset()
     {
-        EXPECT_TRUE(form->RadioGroup1->isEnabled());
-        EXPECT_EQ(form->RadioGroup1->ItemIndex(), -1);
-        EXPECT_FALSE(form->Button3->isEnabled());
-        EXPECT_FALSE(form->Button4->isEnabled());
-        EXPECT_FALSE(form->Button5->isEnabled());
-        EXPECT_EQ(form->Button5->text(), QStringLiteral("Авто"));
-        EXPECT_FALSE(form->Edit1->isEnabled());
-        EXPECT_EQ(form->Edit1->text(), QString());
-        EXPECT_EQ(form->Edit1->maxLength(), 2);
-        EXPECT_FALSE(form->Edit2->isEnabled());
-        EXPECT_EQ(form->Edit2->text(), QString());
-        EXPECT_FALSE(form->TrackBar1->isVisible());
-        EXPECT_EQ(form->Label1->text(), QString());
-        EXPECT_FALSE(form->AutoMode);
-        EXPECT_FALSE(form->Timer1->isActive());
-        EXPECT_FALSE(form->Prepared);
+        EXPECT_TRUE(actions()->isEnabled());
+        EXPECT_EQ(actions()->ItemIndex(), -1);
+        EXPECT_FALSE(button("Button3")->isEnabled());
+        EXPECT_FALSE(button("Button4")->isEnabled());
+        EXPECT_FALSE(button("Button5")->isEnabled());
+        EXPECT_EQ(button("Button5")->text(), QStringLiteral("Авто"));
+        EXPECT_FALSE(keyField()->isEnabled());
+        EXPECT_EQ(keyField()->text(), QString());
+        EXPECT_EQ(keyField()->maxLength(), 2);
+        EXPECT_FALSE(inOrderLine()->isEnabled());
+        EXPECT_EQ(inOrderLine()->text(), QString());
+        EXPECT_FALSE(paceSlider()->isVisible());
+        EXPECT_EQ(label("Label1")->text(), QString());
+        EXPECT_FALSE(timer()->isActive());
     }
 };
 
@@ -59,29 +67,27 @@ TEST_F(TreeFileLoading, GoodFileReplacesTheTreeAndWaitsForAnAction)
     next();
     next();
     next();
-    const QString message = form->Label2->text();
+    const QString message = label("Label2")->text();
     ASSERT_FALSE(message.isEmpty());
 
     load(file("full.btf", "50 30 70 20 40 60 80"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    EXPECT_EQ(Shape(form->Tree.Root.get()), "50(30(20,40),70(60,80))");
+    EXPECT_EQ(chooserFilter, QString::fromUtf8(FilterDescription));
     expectReset();
-    EXPECT_EQ(form->History.StepCount(), 2);
-    EXPECT_EQ(form->History.StepPos, 0);
-    EXPECT_EQ(Shape(form->History.Steps(1).Snapshot.get()), "50(30(20,40),70(60,80))");
-    EXPECT_EQ(form->History.Steps(1).Key1, NoKey);
-    EXPECT_EQ(form->Label2->text(), message);
+    EXPECT_EQ(label("Label2")->text(), message);
     EXPECT_EQ(shownSize(), QSize(825, 449));
     for (QPoint c : {QPoint(412, 30), QPoint(206, 100), QPoint(721, 170)})
         EXPECT_TRUE(HasColour(shown(), c.x() - 10, c.y(), Silver));
+    EXPECT_TRUE(ShowsTree(shown(), T));
 }
 
 TEST_F(TreeFileLoading, MenuItemLoadsToo)
 {
     nextFile = file("chain.btf", "1 2 3 4 5\n");
-    form->N5->trigger();
-    EXPECT_EQ(Shape(form->Tree.Root.get()), "1(.,2(.,3(.,4(.,5))))");
+    chooseMenuItem("N1", "N5");
+    EXPECT_EQ(chooserCalls, 1);
     EXPECT_EQ(shownSize(), QSize(960, 449));
+    EXPECT_TRUE(ShowsTree(shown(), {1, 2, 3, 4, 5}));
 }
 
 TEST_F(TreeFileLoading, CancelledDialogChangesNothing)
@@ -89,18 +95,22 @@ TEST_F(TreeFileLoading, CancelledDialogChangesNothing)
     buildTree({5, 3});
     choose(Find);
     typeKey(QStringLiteral("3"));
-    click(form->Button5);
+    click(button("Button5"));
     const QImage before = shown();
-    const int pos = form->History.StepPos;
     load(QString());
     EXPECT_EQ(chooserCalls, 1);
-    EXPECT_TRUE(form->AutoMode);
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), Find);
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("3"));
-    EXPECT_EQ(form->History.StepPos, pos);
-    EXPECT_EQ(Shape(form->Tree.Root.get()), "5(3,.)");
+    EXPECT_EQ(chooserFilter, QString::fromUtf8(FilterDescription));
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(button("Button5")->text(), QStringLiteral("По шагам"));
+    EXPECT_TRUE(paceSlider()->isVisible());
+    EXPECT_EQ(actions()->ItemIndex(), Find);
+    EXPECT_EQ(keyField()->text(), QStringLiteral("3"));
     EXPECT_EQ(shown(), before);
+    EXPECT_TRUE(errors.isEmpty());
+
+    // Choosing an action draws the live tree: still the one built before.
+    choose(Insert);
+    EXPECT_TRUE(ShowsTree(shown(), {5, 3}));
 }
 
 TEST_F(TreeFileLoading, MissingFileKeepsTheOldTreeButResetsTheControls)
@@ -113,9 +123,9 @@ TEST_F(TreeFileLoading, MissingFileKeepsTheOldTreeButResetsTheControls)
     load(folder.filePath(QStringLiteral("missing.btf")));
     EXPECT_EQ(errors, QStringList{QStringLiteral("File not found.")});
     expectReset();
-    EXPECT_EQ(Shape(form->Tree.Root.get()), "5(3,8)");
-    EXPECT_EQ(form->History.StepPos, 2);
     EXPECT_EQ(shown(), before);
+    choose(Find);
+    EXPECT_TRUE(ShowsTree(shown(), {5, 3, 8}));
 }
 
 TEST_F(TreeFileLoading, MissingFolderAndFolderAsFile)
@@ -126,8 +136,8 @@ TEST_F(TreeFileLoading, MissingFolderAndFolderAsFile)
               (QStringList{QStringLiteral("Invalid filename."), QStringLiteral("I/O error 21.")}));
 }
 
-// A file that fails after it was opened changes no tree: the tree, its picture, the history
-// and the step position stay as they were, whether the tree was built by hand or loaded.
+// A file that fails after it was opened changes no tree: the tree and its picture stay as they
+// were, whether the tree was built by hand or loaded.
 TEST_F(TreeFileLoading, FailedLoadKeepsTheTreeAndItsPicture)
 {
     const struct
@@ -145,8 +155,10 @@ TEST_F(TreeFileLoading, FailedLoadKeepsTheTreeAndItsPicture)
         for (const auto &row : files) {
             SCOPED_TRACE(std::string(row.name) + (byHand ? ", tree built by hand" : ", tree loaded"));
             errors.clear();
+            const std::vector<int> keys =
+                byHand ? std::vector<int>{50, 30, 70} : std::vector<int>{40, 20, 60, 10};
             if (byHand) {
-                buildTree({50, 30, 70});
+                buildTree(keys);
             } else {
                 load(example);
                 ASSERT_TRUE(errors.isEmpty());
@@ -155,61 +167,59 @@ TEST_F(TreeFileLoading, FailedLoadKeepsTheTreeAndItsPicture)
             typeKey(QStringLiteral("30"));
             next();
             next();
-            const std::string shape = Shape(form->Tree.Root.get());
             const QImage before = shown();
-            const int count = form->History.StepCount();
-            const int pos = form->History.StepPos;
-            std::vector<std::string> steps;
-            for (int n = 1; n < count; ++n)
-                steps.push_back(Shape(form->History.Steps(n).Snapshot.get()));
 
             load(file("bad.btf", row.bytes));
             EXPECT_EQ(errors, QStringList{QStringLiteral("Invalid numeric input.")});
-            EXPECT_EQ(Shape(form->Tree.Root.get()), shape);
             EXPECT_EQ(shown(), before);
-            EXPECT_EQ(form->History.StepCount(), count);
-            EXPECT_EQ(form->History.StepPos, pos);
-            for (int n = 1; n < count; ++n)
-                EXPECT_EQ(Shape(form->History.Steps(n).Snapshot.get()), steps[std::size_t(n - 1)]);
             expectReset();
 
             // Choosing an action shows the tree that was kept.
             choose(Find);
-            EXPECT_EQ(Shape(form->History.Steps(1).Snapshot.get()), shape);
             EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, Silver));
+            EXPECT_TRUE(ShowsTree(shown(), keys));
         }
     }
 }
 
-// The file's keys go into the tree without recording a step; runs afterwards record theirs.
-TEST_F(TreeFileLoading, LoadRecordsNoSteps)
+// The longest file a tree takes, 197 keys in ascending order: a chain, each key in its own
+// column; a find run afterwards shows its steps.
+TEST_F(TreeFileLoading, LongestChainLoadsAndAFindShowsItsSteps)
 {
     QByteArray ascending;
-    for (int key = -98; key <= 98; ++key)
+    std::vector<int> keys;
+    for (int key = -98; key <= 98; ++key) {
         ascending += QByteArray::number(key) + '\n';
+        keys.push_back(key);
+    }
     load(file("ascending.btf", ascending));
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(NodeCount(form->Tree.Root.get()), 197);
-    EXPECT_EQ(form->History.StepCount(), 2);
+    EXPECT_EQ(shownSize(), QSize(30 * 198, 70 * 197 + 30));
 
     choose(Find);
     typeKey(QStringLiteral("-98"));
+    const LiveTree chain(keys);
+    const QRect corner(0, 0, 200, 200); // the root and its child
     next();
-    EXPECT_EQ(form->History.StepCount(), 4) << "recording goes on after the load";
+    EXPECT_TRUE(SameAsFreshDraw(shown(corner), chain.tree.Root.get(), -98, -98, 0));
+    next();
+    EXPECT_TRUE(SameAsFreshDraw(shown(corner), chain.tree.Root.get(), -98, -98, 1));
+    next();
+    EXPECT_EQ(label("Label2")->text(), QString());
 }
 
 TEST_F(TreeFileLoading, LoadDuringAutomaticSteppingStopsIt)
 {
     buildTree({5, 3, 8});
     choose(Walk);
-    click(form->Button5);
-    QTRY_VERIFY_WITH_TIMEOUT(form->History.StepPos >= 2, 2000);
+    click(button("Button5"));
+    QTRY_VERIFY_WITH_TIMEOUT(!inOrderLine()->text().isEmpty(), 2000);
     load(file("walk.btf", "2 1 3"));
     expectReset();
-    EXPECT_EQ(form->Button5->text(), QStringLiteral("Авто"));
+    EXPECT_EQ(button("Button5")->text(), QStringLiteral("Авто"));
     QTest::qWait(250);
-    EXPECT_EQ(form->History.StepPos, 0);
-    EXPECT_EQ(form->Edit2->text(), QString());
+    EXPECT_TRUE(ShowsTree(shown(), {2, 1, 3})) << "no tick has drawn a step since";
+    EXPECT_EQ(inOrderLine()->text(), QString());
 }
 
 TEST_F(TreeFileLoading, EveryExampleLoads)
@@ -218,11 +228,16 @@ TEST_F(TreeFileLoading, EveryExampleLoads)
     const QStringList names = examples.entryList({QStringLiteral("*.btf")});
     ASSERT_GE(names.size(), 6);
     for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
         load(examples.filePath(name));
-        EXPECT_TRUE(errors.isEmpty())
-            << name.toStdString() << ": " << errors.join(u' ').toStdString();
-        EXPECT_NE(form->Tree.Root, nullptr) << name.toStdString();
-        EXPECT_EQ(shownSize(), TreePicture::SizeFor(form->Tree.Root.get())) << name.toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+        const std::vector<std::int32_t> keys =
+            ReadTreeFile(QFile::encodeName(examples.filePath(name)).toStdString());
+        ASSERT_FALSE(keys.empty());
+        const LiveTree tree(keys);
+        const Size size = PictureSize(tree.tree.Root.get());
+        EXPECT_EQ(shownSize(), QSize(size.width, size.height));
+        EXPECT_TRUE(ShowsTree(shown(), keys));
     }
 }
 

@@ -43,9 +43,9 @@ Ink captionInk(const QImage &box, QRect place, QRgb background)
 
 TEST_F(WindowLook, GroupCaptionsStandWholeOnTheFrameLine)
 {
-    click(form->Button1); // the action choice enabled, so its caption is drawn in both states
-    for (QGroupBox *group :
-         {form->GroupBox2, form->GroupBox3, static_cast<QGroupBox *>(form->RadioGroup1)}) {
+    click(button("Button1")); // the action choice enabled, so its caption is drawn in both states
+    for (QGroupBox *group : {find<QGroupBox>("GroupBox2"), find<QGroupBox>("GroupBox3"),
+                             find<QGroupBox>("RadioGroup1")}) {
         for (bool enabled : {true, false}) {
             group->setEnabled(enabled);
             SCOPED_TRACE(group->title().toStdString() + (enabled ? " enabled" : " disabled"));
@@ -98,7 +98,8 @@ TEST_F(WindowLook, PopupWindowsHaveTheProgramsFont)
     const QFont program = ProgramFont();
     QMessageBox errorBox(QMessageBox::Critical, QStringLiteral("Kronolis"),
                          QStringLiteral("Ошибка"), QMessageBox::Ok, form.get());
-    for (QWidget *popup : std::initializer_list<QWidget *>{form->N1, form->N2, &errorBox}) {
+    for (QWidget *popup :
+         std::initializer_list<QWidget *>{find<QMenu>("N1"), find<QMenu>("N2"), &errorBox}) {
         popup->ensurePolished();
         EXPECT_EQ(popup->font().family(), program.family()) << popup->metaObject()->className();
         EXPECT_EQ(popup->font().pixelSize(), program.pixelSize());

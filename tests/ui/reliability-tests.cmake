@@ -10,7 +10,3 @@ if(KRONOLIS_SANITIZE)
 else()
   target_compile_definitions(ui_SoakTest PRIVATE KRONOLIS_SOAK_TICKS_DEFAULT=20000)
 endif()
-
-# The deepest trees' pictures are up to 335 MB, taken afresh at a change of size; huge pages
-# make taking them many times faster where the system maps fresh memory slowly.
-set_property(TEST ui_DeepTreesTest APPEND PROPERTY ENVIRONMENT "GLIBC_TUNABLES=glibc.malloc.hugetlb=1")

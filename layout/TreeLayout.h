@@ -1,0 +1,71 @@
+#pragma once
+
+#include "TNode.h"
+
+#include <cstdint>
+#include <vector>
+
+// Where the picture of a step puts each node of its tree, and how large the picture is.
+// Coordinates are pixels, x to the right and y downwards from the picture's top-left corner.
+
+namespace Geometry {
+inline constexpr int NodeRadius = 15; // an edge leaves its parent this far below the centre
+inline constexpr int LevelStep = 70;  // from a node's centre to its children's
+inline constexpr int ViewWidth = 825; // the least width, and that of the shrunk view
+inline constexpr int ViewHeight = 449;
+inline constexpr int RootY = 30;
+inline constexpr int SlotWidth = 30;  // a tree of L levels asks for 30 x 2^L pixels
+inline constexpr int TextOffset = 5;  // a key's text starts this far left of and above the centre
+// Trees of more levels than this are laid out in key-order columns, one per node, since the
+// doubling width would be far too large to draw.
+inline constexpr int MaxSlotLevels = 8;
+// The picture before anything has been drawn.
+inline constexpr int StartWidth = 822;
+} // namespace Geometry
+
+struct Point
+{
+    int x = 0;
+    int y = 0;
+    friend bool operator==(Point, Point) = default;
+};
+
+struct Size
+{
+    int width = 0;
+    int height = 0;
+    friend bool operator==(Size, Size) = default;
+};
+
+// How a node is drawn: plain (silver), visited (red) or the operation's target (green).
+enum class NodeKind
+{
+    Plain = 1,
+    Visited = 2,
+    Target = 3,
+};
+
+struct PlacedNode
+{
+    std::int32_t key = 0;
+    NodeKind kind = NodeKind::Plain;
+    Point centre;
+    Point parentCentre; // the node's own centre for the root
+};
+
+// A picture of a step: its size and its nodes in drawing order (pre-order: a node, then its
+// left subtree, then its right subtree).
+struct TreeLayout
+{
+    Size size{Geometry::StartWidth, Geometry::ViewHeight};
+    std::vector<PlacedNode> nodes;
+};
+
+// The picture's size for a tree: 825 x 449 up to four levels; then 30 x 2^L wide up to eight
+// levels, and one column of 30 pixels per node (and one spare) from nine on; 70 x L + 30 high
+// once that is more than 449.
+Size PictureSize(const TNode *tree);
+
+// The step's picture: every node of the tree placed, marked by Key1 or Key2 as visited, or as
+// the target when Hit is 1.
+TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit);

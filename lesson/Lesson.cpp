@@ -1,0 +1,208 @@
+#include "Lesson.h"
+
+#include "InputError.h"
+#include "NumberText.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// Removes the last key of the in-order line with the two spaces after it.
+void trimLastKey(std::string &line)
+{
+    if (!line.empty() && line.back() == ' ')
+        line.resize(line.size() - std::min<std::size_t>(2, line.size()));
+    while (!line.empty() && line.back() != ' ')
+        line.pop_back();
+}
+
+int maxLengthFor(std::string_view keyText)
+{
+    return keyText.starts_with('-') ? 3 : 2;
+}
+
+} // namespace
+
+Lesson::Lesson()
+{
+    emptyKeyField();
+    tree.History.Empty();
+}
+
+void Lesson::DrawTree(const TNode *shown, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit,
+                      std::uint8_t Forward)
+{
+    picture = LayOutTree(shown, Key1, Key2, Hit);
+    ++draws;
+    if (action != WalkAction)
+        return;
+    // A move back removes the key the step after it had added; a move forward adds the key
+    // each visited node holds.
+    if (Forward == 0 && !picture.nodes.empty())
+        trimLastKey(controls.inOrderLine);
+    if (Forward == 1) {
+        for (const PlacedNode &node : picture.nodes)
+            if (node.kind == NodeKind::Visited)
+                controls.inOrderLine += std::to_string(node.key) + "  ";
+    }
+}
+
+void Lesson::drawStep(std::uint8_t forward)
+{
+    const TStep &step = tree.History.Steps(stepPos);
+    DrawTree(step.Snapshot.get(), step.Key1, step.Key2, step.Hit, forward);
+}
+
+void Lesson::drawLiveTree()
+{
+    DrawTree(tree.Root.get(), NoKey, NoKey, 0, 0);
+}
+
+void Lesson::emptyKeyField()
+{
+    controls.keyText.clear();
+    controls.keyMaxLength = 2;
+}
+
+void Lesson::endAutomaticStepping()
+{
+    autoMode = false;
+}
+
+void Lesson::stepByHand()
+{
+    endAutomaticStepping();
+    controls.nextEnabled = true;
+    controls.backEnabled = true;
+}
+
+void Lesson::resetToNewTree()
+{
+    controls.actionChoiceEnabled = true;
+    controls.chosenItem = -1;
+    controls.nextEnabled = false;
+    controls.backEnabled = false;
+    controls.autoEnabled = false;
+    emptyKeyField();
+    controls.keyFieldEnabled = false;
+    controls.inOrderLine.clear();
+    controls.inOrderLineEnabled = false;
+    endAutomaticStepping();
+}
+
+void Lesson::ChooseAction(int index)
+{
+    action = index;
+    controls.chosenItem = index;
+    controls.autoEnabled = true;
+    controls.inOrderLine.clear();
+    prepared = false;
+    stepByHand();
+    controls.inOrderLineEnabled = action == WalkAction;
+    controls.keyFieldEnabled = action != WalkAction;
+    tree.StartHistoryAfresh();
+    drawLiveTree();
+    controls.resultCaption.clear();
+    stepPos = 0;
+}
+
+void Lesson::prepareRun()
+{
+    tree.StartHistoryAfresh();
+    stepPos = 1;
+    controls.resultCaption.clear();
+    tree.ResultMessage.clear();
+    if (action == WalkAction) {
+        tree.WalkInOrder(tree.Root.get());
+    } else {
+        std::int32_t key = 0;
+        try {
+            key = KeyFromText(controls.keyText);
+        } catch (const InputError &) {
+            // Every tick would report the same error again: automatic stepping ends first.
+            if (autoMode)
+                stepByHand();
+            throw;
+        }
+        if (action == InsertAction)
+            tree.InsertKey(tree.Root, key);
+        else if (action == DeleteAction)
+            tree.DeleteKey(key, tree.Root);
+        else if (action == FindAction)
+            tree.FindKey(tree.Root.get(), key);
+    }
+    prepared = true;
+}
+
+void Lesson::Next()
+{
+    if (!prepared)
+        prepareRun();
+    if (stepPos < tree.History.StepCount() - 1) {
+        ++stepPos;
+        drawStep(1);
+    } else {
+        controls.resultCaption = tree.ResultMessage;
+    }
+}
+
+void Lesson::Back()
+{
+    if (stepPos > 1) {
+        --stepPos;
+        drawStep(0);
+    }
+    controls.resultCaption.clear();
+}
+
+void Lesson::SwitchAutomatic()
+{
+    if (!autoMode) {
+        controls.nextEnabled = false;
+        controls.backEnabled = false;
+        autoMode = true;
+    } else {
+        stepByHand();
+    }
+}
+
+void Lesson::SetPace(int milliseconds)
+{
+    pace = std::clamp(milliseconds, FastestPace, SlowestPace);
+}
+
+void Lesson::EditKey(const std::string &text)
+{
+    controls.keyText = text;
+    prepared = false;
+    stepByHand();
+    controls.keyMaxLength = maxLengthFor(text);
+}
+
+void Lesson::CreateEmptyTree()
+{
+    tree.ClearTree();
+    resetToNewTree();
+    drawLiveTree();
+    tree.StartHistoryAfresh();
+}
+
+void Lesson::ResetForLoad()
+{
+    resetToNewTree();
+    prepared = false;
+}
+
+void Lesson::LoadKeys(const std::vector<std::int32_t> &keys)
+{
+    tree.ClearTree();
+    {
+        StepHistory::Pause quiet(tree.History);
+        for (const std::int32_t key : keys)
+            tree.InsertKey(tree.Root, key);
+    }
+    drawLiveTree();
+    tree.StartHistoryAfresh();
+    stepPos = 0;
+}

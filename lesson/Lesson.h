@@ -1,0 +1,107 @@
+#pragma once
+
+#include "SearchTree.h"
+#include "TreeLayout.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The items of the action choice.
+enum ActionIndex
+{
+    InsertAction = 0,
+    DeleteAction = 1,
+    FindAction = 2,
+    WalkAction = 3,
+};
+
+// What the main window's controls show of a lesson. The rest follows from AutoMode: while it
+// is set, the timer runs at the pace, the pace slider and its caption show, and the automatic
+// stepping button offers to step by hand.
+struct LessonControls
+{
+    bool actionChoiceEnabled = false;
+    int chosenItem = -1; // the checked item of the action choice, -1 for none
+    bool keyFieldEnabled = false;
+    std::string keyText;
+    int keyMaxLength = 2;
+    bool inOrderLineEnabled = false;
+    std::string inOrderLine; // the keys of an in-order walk, each followed by two spaces
+    bool nextEnabled = false;
+    bool backEnabled = false;
+    bool autoEnabled = false;
+    std::string resultCaption; // the result message, once shown
+};
+
+// One lesson: the live tree and its recorded steps, the action chosen and its key, and
+// stepping through a run by hand or automatically. Each operation is one thing the user does,
+// with the rules of stepping; front ends forward the user's doings and show what results:
+// the controls, and the picture of the step drawn last.
+class Lesson
+{
+public:
+    static constexpr int SlowestPace = 1000; // milliseconds between automatic steps
+    static constexpr int FastestPace = 100;
+
+    Lesson();
+    Lesson(const Lesson &) = delete;
+    Lesson &operator=(const Lesson &) = delete;
+
+    // The user chose the item of the action choice (one that was not chosen already).
+    void ChooseAction(int index);
+    // The user changed the key field's text; this is its text now.
+    void EditKey(const std::string &text);
+    // "Далее", and each tick of automatic stepping: the first one of a run runs the chosen
+    // operation. Throws InputError when the key does not convert; automatic stepping has
+    // ended then, and the run is still to be prepared.
+    void Next();
+    // "Назад".
+    void Back();
+    // "Авто" or "По шагам".
+    void SwitchAutomatic();
+    // "Создать": an empty tree, waiting for an action.
+    void CreateEmptyTree();
+    // A tree file was chosen: the controls of a new tree, before the file is read.
+    void ResetForLoad();
+    // The keys of the tree file read, in file order, replace the live tree.
+    void LoadKeys(const std::vector<std::int32_t> &keys);
+    // The slider of the pace moved: milliseconds between automatic steps.
+    void SetPace(int milliseconds);
+
+    const LessonControls &Controls() const { return controls; }
+    int Action() const { return action; }
+    bool Prepared() const { return prepared; }
+    bool AutoMode() const { return autoMode; }
+    int Pace() const { return pace; }
+    // The history entry that stepping has reached; 0 until a run is prepared.
+    int StepPos() const { return stepPos; }
+    const SearchTree &Tree() const { return tree; }
+    const StepHistory &History() const { return tree.History; }
+
+    // The picture of the step drawn last: 822 x 449 and empty until the first draw.
+    const TreeLayout &Picture() const { return picture; }
+    // Counts the draws, so that a front end knows when the picture has changed.
+    std::uint64_t Draws() const { return draws; }
+
+private:
+    void DrawTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit,
+                  std::uint8_t Forward);
+    void drawStep(std::uint8_t forward);
+    void drawLiveTree();
+    void prepareRun();
+    void emptyKeyField();
+    void endAutomaticStepping();
+    void stepByHand();
+    void resetToNewTree();
+
+    SearchTree tree;
+    LessonControls controls;
+    int action = 0;
+    bool prepared = false;
+    bool autoMode = false;
+    int pace = FastestPace;
+    int stepPos = 0;
+    TreeLayout picture;
+    std::uint64_t draws = 0;
+};

@@ -1,0 +1,126 @@
+#include "KeyLists.h"
+#include "Lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The in-order line: during a walk it lists the keys visited up to the step shown, each
+// followed by two spaces; every other action leaves it empty.
+
+namespace {
+
+std::string lineOf(const std::vector<int> &keys)
+{
+    std::string line;
+    for (int key : keys)
+        line += std::to_string(key) + "  ";
+    return line;
+}
+
+class InOrderLine : public testing::Test
+{
+protected:
+    Lesson lesson;
+
+    const std::string &line() const { return lesson.Controls().inOrderLine; }
+
+    void load(const std::vector<int> &keys)
+    {
+        lesson.ResetForLoad();
+        lesson.LoadKeys(std::vector<std::int32_t>(keys.begin(), keys.end()));
+    }
+};
+
+struct WalkRow
+{
+    const char *name;
+    std::vector<int> keys; // in the order of insertion
+};
+
+class Walks : public InOrderLine, public testing::WithParamInterface<WalkRow>
+{};
+
+// Forward to the end and one press beyond, then back to the start step and one press
+// beyond: each move forward adds the key it visits, each move back removes the last.
+TEST_P(Walks, ListsTheKeysVisitedUpToTheStepShown)
+{
+    std::vector<int> sorted = GetParam().keys;
+    std::sort(sorted.begin(), sorted.end());
+    load(GetParam().keys);
+    lesson.ChooseAction(WalkAction);
+    EXPECT_EQ(line(), "");
+
+    const int n = int(sorted.size());
+    for (int visited = 1; visited <= n + 1; ++visited) {
+        lesson.Next();
+        const int shown = std::min(visited, n);
+        EXPECT_EQ(line(), lineOf({sorted.begin(), sorted.begin() + shown}))
+            << "after " << visited << " presses of \"Далее\"";
+    }
+    for (int shown = n - 1; shown >= -1; --shown) {
+        lesson.Back();
+        EXPECT_EQ(line(), lineOf({sorted.begin(), sorted.begin() + std::max(shown, 0)}))
+            << "back to " << shown << " keys";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, Walks,
+                         testing::Values(WalkRow{"RootAndTwoChildren", {5, 3, 8}},
+                                         // Keys of one to three characters are removed whole.
+                                         WalkRow{"NegativeKeys", {-2, -7}},
+                                         WalkRow{"KeysOfEveryLength", {0, -99, 99, -10, 10, 7, -7}},
+                                         WalkRow{"SingleKey", {42}}, WalkRow{"EmptyTree", {}},
+                                         WalkRow{"ChainOf199", KeyRange(99, -99)},
+                                         WalkRow{"Random60", ShuffledKeys(60, 60)}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// Steps of the other actions, target steps among them, never add to the line.
+TEST_F(InOrderLine, OtherActionsLeaveItEmpty)
+{
+    load({5, 3, 8});
+    for (int action : {InsertAction, FindAction, DeleteAction}) {
+        SCOPED_TRACE(testing::Message() << "action " << action);
+        lesson.ChooseAction(action);
+        lesson.EditKey("3");
+        for (int press = 0; press < 5; ++press) {
+            lesson.Next();
+            EXPECT_EQ(line(), "");
+        }
+        for (int press = 0; press < 5; ++press) {
+            lesson.Back();
+            EXPECT_EQ(line(), "");
+        }
+    }
+}
+
+// A walk's line goes with it: choosing an action, a new tree and a loaded tree empty it, and
+// the walk chosen again starts from the first key.
+TEST_F(InOrderLine, EndsWithTheWalk)
+{
+    load({5, 3, 8});
+    auto walkTwoSteps = [&] {
+        lesson.ChooseAction(WalkAction);
+        lesson.Next();
+        lesson.Next();
+        ASSERT_EQ(line(), "3  5  ");
+    };
+
+    walkTwoSteps();
+    lesson.ChooseAction(FindAction);
+    EXPECT_EQ(line(), "");
+
+    walkTwoSteps();
+    lesson.ResetForLoad();
+    EXPECT_EQ(line(), "");
+    lesson.LoadKeys({5, 3, 8});
+    EXPECT_EQ(line(), "");
+
+    walkTwoSteps();
+    lesson.CreateEmptyTree();
+    EXPECT_EQ(line(), "");
+}
+
+} // namespace

@@ -1,0 +1,785 @@
+#include "Lesson.h"
+
+#include "InputError.h"
+#include "TreeShape.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<int> T = {50, 30, 70, 20, 40, 60, 80};
+const std::string TShape = "50(30(20,40),70(60,80))";
+
+// The picture of the step drawn last as text: its nodes in drawing order, which is pre-order
+// and so fixes the shape of a search tree; a visited (red) node is followed by "*", the
+// target (green) by "+".
+std::string Drawn(const Lesson &lesson)
+{
+    std::string text;
+    for (const PlacedNode &node : lesson.Picture().nodes) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(node.key);
+        if (node.kind == NodeKind::Visited)
+            text += '*';
+        else if (node.kind == NodeKind::Target)
+            text += '+';
+    }
+    return text;
+}
+
+// The controls in one line, so that a failure shows every difference at once.
+std::string Describe(const LessonControls &c)
+{
+    const auto on = [](bool enabled) { return enabled ? "on" : "off"; };
+    return std::string("choice ") + on(c.actionChoiceEnabled) + ", item " +
+           std::to_string(c.chosenItem) + "; key " + on(c.keyFieldEnabled) + " '" + c.keyText +
+           "' max " + std::to_string(c.keyMaxLength) + "; line " + on(c.inOrderLineEnabled) + " '" +
+           c.inOrderLine + "'; next " + on(c.nextEnabled) + "; back " + on(c.backEnabled) +
+           "; auto " + on(c.autoEnabled) + "; result '" + c.resultCaption + "'";
+}
+
+std::string LiveShape(const Lesson &lesson)
+{
+    return Shape(lesson.Tree().Root.get());
+}
+
+// Every valid entry of the history: its snapshot's shape and the keys it marks.
+std::vector<std::string> HistoryText(const Lesson &lesson)
+{
+    std::vector<std::string> entries;
+    const StepHistory &history = lesson.History();
+    for (int n = 1; n < history.StepCount(); ++n) {
+        const TStep &step = history.Steps(n);
+        entries.push_back(Shape(step.Snapshot.get()) + " (" + std::to_string(step.Key1) + ", " +
+                          std::to_string(step.Key2) + ", " + std::to_string(step.Hit) + ")");
+    }
+    return entries;
+}
+
+// "Создать", then each key inserted with "Добавить" and pressed through to its end, as a
+// user builds a tree by hand: an insertion into a tree of n nodes records at most n + 1 steps.
+void BuildByHand(Lesson &lesson, const std::vector<int> &keys)
+{
+    lesson.CreateEmptyTree();
+    if (keys.empty())
+        return;
+    lesson.ChooseAction(InsertAction);
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        lesson.EditKey(std::to_string(keys[n]));
+        for (std::size_t press = 0; press <= n + 1; ++press)
+            lesson.Next();
+    }
+}
+
+// A tree file with these keys chosen and read.
+void Load(Lesson &lesson, const std::vector<std::int32_t> &keys)
+{
+    lesson.ResetForLoad();
+    lesson.LoadKeys(keys);
+}
+
+// Presses: N "Далее", B "Назад".
+void Press(Lesson &lesson, const char *presses)
+{
+    for (const char *p = presses; *p; ++p) {
+        if (*p == 'N')
+            lesson.Next();
+        else if (*p == 'B')
+            lesson.Back();
+        else
+            FAIL() << "unknown press " << *p;
+    }
+}
+
+TEST(Lesson, StartsWithNoTreeAndNothingChosen)
+{
+    const Lesson lesson;
+    EXPECT_EQ(Describe(lesson.Controls()), "choice off, item -1; key off '' max 2; line off ''; "
+                                           "next off; back off; auto off; result ''");
+    EXPECT_EQ(lesson.Action(), 0);
+    EXPECT_FALSE(lesson.Prepared());
+    EXPECT_FALSE(lesson.AutoMode());
+    EXPECT_EQ(lesson.Pace(), 100);
+    EXPECT_EQ(lesson.StepPos(), 0);
+    EXPECT_EQ(lesson.Tree().Root, nullptr);
+    EXPECT_EQ(lesson.Tree().ResultMessage, "");
+    EXPECT_EQ(lesson.History().StepCount(), 1);
+    EXPECT_EQ(lesson.Picture().size, (Size{822, 449}));
+    EXPECT_TRUE(lesson.Picture().nodes.empty());
+    EXPECT_EQ(lesson.Draws(), 0u);
+}
+
+// What each thing the user does changes, from one state: the tree 50 30 70 20 40 60 80,
+// "Удалить" with the key 45 stepped past its last step, so that the result message shows and
+// the picture marks 40.
+const char *const DeleteNotFound = "Удаляемый элемент в дереве не содержится";
+
+void DeletedNothing(Lesson &lesson)
+{
+    BuildByHand(lesson, T);
+    lesson.ChooseAction(DeleteAction);
+    lesson.EditKey("45");
+    Press(lesson, "NNNN");
+}
+
+struct State
+{
+    std::string controls;
+    bool autoMode;
+    int action;
+    bool prepared;
+    int stepPos;
+    int stepCount;
+    std::string tree;
+    std::string drawn;
+    int draws; // the draws the operation made
+    int pace;
+};
+
+const State Before = {"choice on, item 1; key on '45' max 2; line off ''; next on; back on; "
+                      "auto on; result 'Удаляемый элемент в дереве не содержится'",
+                      false,
+                      DeleteAction,
+                      true,
+                      4,
+                      5,
+                      TShape,
+                      "50 30 20 40* 70 60 80",
+                      0,
+                      100};
+
+struct Operation
+{
+    const char *name;
+    std::function<void(Lesson &)> act;
+    std::function<void(State &)> changes; // what differs from Before
+};
+
+void PrintTo(const Operation &operation, std::ostream *out)
+{
+    *out << operation.name;
+}
+
+class Operations : public testing::TestWithParam<Operation>
+{};
+
+TEST_P(Operations, ChangeWhatTheRulesSay)
+{
+    Lesson lesson;
+    DeletedNothing(lesson);
+    State expected = Before;
+    ASSERT_EQ(Describe(lesson.Controls()), expected.controls) << "before";
+    ASSERT_EQ(Drawn(lesson), expected.drawn) << "before";
+    const std::uint64_t draws = lesson.Draws();
+
+    GetParam().act(lesson);
+    GetParam().changes(expected);
+    EXPECT_EQ(Describe(lesson.Controls()), expected.controls);
+    EXPECT_EQ(lesson.AutoMode(), expected.autoMode);
+    EXPECT_EQ(lesson.Action(), expected.action);
+    EXPECT_EQ(lesson.Prepared(), expected.prepared);
+    EXPECT_EQ(lesson.StepPos(), expected.stepPos);
+    EXPECT_EQ(lesson.History().StepCount(), expected.stepCount);
+    EXPECT_EQ(LiveShape(lesson), expected.tree);
+    EXPECT_EQ(Drawn(lesson), expected.drawn);
+    EXPECT_EQ(lesson.Draws() - draws, std::uint64_t(expected.draws));
+    EXPECT_EQ(lesson.Pace(), expected.pace);
+}
+
+// The controls of a new tree: only the action choice leads on.
+const char *const NewTreeControls = "choice on, item -1; key off '' max 2; line off ''; "
+                                    "next off; back off; auto off; result '"
+                                    "Удаляемый элемент в дереве не содержится'";
+
+void FailingNext(Lesson &lesson)
+{
+    EXPECT_THROW(lesson.Next(), InputError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromAShownResult, Operations,
+    testing::Values(
+        Operation{"NextPastTheEndShowsTheMessageAgain", [](Lesson &l) { l.Next(); },
+                  [](State &) {}},
+        Operation{"BackEmptiesTheResult", [](Lesson &l) { l.Back(); },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '45' max 2; line off ''; next on; "
+                                   "back on; auto on; result ''";
+                      s.stepPos = 3;
+                      s.drawn = "50 30* 20 40 70 60 80";
+                      s.draws = 1;
+                  }},
+        Operation{"BackStopsAtTheStartStep", [](Lesson &l) { Press(l, "BBBB"); },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '45' max 2; line off ''; next on; "
+                                   "back on; auto on; result ''";
+                      s.stepPos = 1;
+                      s.drawn = "50 30 20 40 70 60 80";
+                      s.draws = 3;
+                  }},
+        Operation{"SwitchAutomaticOn", [](Lesson &l) { l.SwitchAutomatic(); },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '45' max 2; line off ''; next off; "
+                                   "back off; auto on; result '"
+                                   "Удаляемый элемент в дереве не содержится'";
+                      s.autoMode = true;
+                  }},
+        Operation{"SwitchAutomaticOff",
+                  [](Lesson &l) {
+                      l.SwitchAutomatic();
+                      l.SwitchAutomatic();
+                  },
+                  [](State &) {}},
+        Operation{"TickAtTheEnd",
+                  [](Lesson &l) {
+                      l.SwitchAutomatic();
+                      l.Next();
+                      l.Next();
+                  },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '45' max 2; line off ''; next off; "
+                                   "back off; auto on; result '"
+                                   "Удаляемый элемент в дереве не содержится'";
+                      s.autoMode = true;
+                  }},
+        Operation{"EditKey", [](Lesson &l) { l.EditKey("4"); },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '4' max 2; line off ''; next on; "
+                                   "back on; auto on; result '"
+                                   "Удаляемый элемент в дереве не содержится'";
+                      s.prepared = false;
+                  }},
+        Operation{"EditKeyToAMinus", [](Lesson &l) { l.EditKey("-"); },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '-' max 3; line off ''; next on; "
+                                   "back on; auto on; result '"
+                                   "Удаляемый элемент в дереве не содержится'";
+                      s.prepared = false;
+                  }},
+        Operation{"EditKeyEndsAutomaticStepping",
+                  [](Lesson &l) {
+                      l.SwitchAutomatic();
+                      l.EditKey("-4");
+                  },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '-4' max 3; line off ''; next on; "
+                                   "back on; auto on; result '"
+                                   "Удаляемый элемент в дереве не содержится'";
+                      s.prepared = false;
+                  }},
+        Operation{"NextAfterAnEditRunsAfreshOnTheLiveTree",
+                  [](Lesson &l) {
+                      l.EditKey("40");
+                      l.Next();
+                  },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '40' max 2; line off ''; next on; "
+                                   "back on; auto on; result ''";
+                      s.stepPos = 2;
+                      s.stepCount = 6;
+                      s.tree = "50(30(20,.),70(60,80))";
+                      s.drawn = "50* 30 20 40 70 60 80";
+                      s.draws = 1;
+                  }},
+        // The history holds the start step alone and the picture is the one before the press.
+        Operation{"KeyThatDoesNotConvert",
+                  [](Lesson &l) {
+                      l.EditKey("-");
+                      FailingNext(l);
+                  },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '-' max 3; line off ''; next on; "
+                                   "back on; auto on; result ''";
+                      s.prepared = false;
+                      s.stepPos = 1;
+                      s.stepCount = 2;
+                  }},
+        Operation{"KeyThatDoesNotConvertEndsAutomaticStepping",
+                  [](Lesson &l) {
+                      l.EditKey("-");
+                      l.SwitchAutomatic();
+                      FailingNext(l);
+                  },
+                  [](State &s) {
+                      s.controls = "choice on, item 1; key on '-' max 3; line off ''; next on; "
+                                   "back on; auto on; result ''";
+                      s.prepared = false;
+                      s.stepPos = 1;
+                      s.stepCount = 2;
+                  }},
+        Operation{"ChooseInsert", [](Lesson &l) { l.ChooseAction(InsertAction); },
+                  [](State &s) {
+                      s.controls = "choice on, item 0; key on '45' max 2; line off ''; next on; "
+                                   "back on; auto on; result ''";
+                      s.action = InsertAction;
+                      s.prepared = false;
+                      s.stepPos = 0;
+                      s.stepCount = 2;
+                      s.drawn = "50 30 20 40 70 60 80";
+                      s.draws = 1;
+                  }},
+        Operation{"ChooseTheWalk", [](Lesson &l) { l.ChooseAction(WalkAction); },
+                  [](State &s) {
+                      s.controls = "choice on, item 3; key off '45' max 2; line on ''; next on; "
+                                   "back on; auto on; result ''";
+                      s.action = WalkAction;
+                      s.prepared = false;
+                      s.stepPos = 0;
+                      s.stepCount = 2;
+                      s.drawn = "50 30 20 40 70 60 80";
+                      s.draws = 1;
+                  }},
+        Operation{"ChooseEndsAutomaticStepping",
+                  [](Lesson &l) {
+                      l.SwitchAutomatic();
+                      l.ChooseAction(FindAction);
+                  },
+                  [](State &s) {
+                      s.controls = "choice on, item 2; key on '45' max 2; line off ''; next on; "
+                                   "back on; auto on; result ''";
+                      s.action = FindAction;
+                      s.prepared = false;
+                      s.stepPos = 0;
+                      s.stepCount = 2;
+                      s.drawn = "50 30 20 40 70 60 80";
+                      s.draws = 1;
+                  }},
+        // "Создать" keeps the result message, Prepared and StepPos: nothing reads them before
+        // an action is chosen.
+        Operation{"CreateEmptyTree",
+                  [](Lesson &l) {
+                      l.SwitchAutomatic();
+                      l.CreateEmptyTree();
+                  },
+                  [](State &s) {
+                      s.controls = NewTreeControls;
+                      s.stepCount = 2;
+                      s.tree = "";
+                      s.drawn = "";
+                      s.draws = 1;
+                  }},
+        // A file chosen and not read (it failed): the controls of a new tree, the rest kept.
+        Operation{"ResetForLoad",
+                  [](Lesson &l) {
+                      l.SwitchAutomatic();
+                      l.ResetForLoad();
+                  },
+                  [](State &s) {
+                      s.controls = NewTreeControls;
+                      s.prepared = false;
+                  }},
+        Operation{"LoadKeys",
+                  [](Lesson &l) {
+                      l.SwitchAutomatic();
+                      Load(l, {2, 1, 3});
+                  },
+                  [](State &s) {
+                      s.controls = NewTreeControls;
+                      s.prepared = false;
+                      s.stepPos = 0;
+                      s.stepCount = 2;
+                      s.tree = "2(1,3)";
+                      s.drawn = "2 1 3";
+                      s.draws = 1;
+                  }},
+        Operation{"SetPace", [](Lesson &l) { l.SetPace(500); }, [](State &s) { s.pace = 500; }}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+struct Scenario
+{
+    const char *name;
+    std::vector<int> tree;
+    int action;
+    const char *key;
+    const char *presses; // N "Далее", B "Назад"
+    int stepPos;
+    const char *status;
+    const char *inOrderLine;
+    const char *treeAfter;
+    const char *drawn;
+};
+
+void PrintTo(const Scenario &scenario, std::ostream *out)
+{
+    *out << scenario.name;
+}
+
+class Scenarios : public testing::TestWithParam<Scenario>
+{};
+
+TEST_P(Scenarios, EndAsTheOperationSays)
+{
+    const Scenario &s = GetParam();
+    Lesson lesson;
+    BuildByHand(lesson, s.tree);
+    lesson.ChooseAction(s.action);
+    if (*s.key)
+        lesson.EditKey(s.key);
+    Press(lesson, s.presses);
+    EXPECT_EQ(lesson.StepPos(), s.stepPos);
+    EXPECT_EQ(lesson.Controls().resultCaption, s.status);
+    EXPECT_EQ(lesson.Controls().inOrderLine, s.inOrderLine);
+    EXPECT_EQ(LiveShape(lesson), s.treeAfter);
+    EXPECT_EQ(Drawn(lesson), s.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, Scenarios,
+    testing::Values(
+        Scenario{"InsertIntoEmptyTree", {}, 0, "5", "N", 2, "", "", "5", "5+"},
+        Scenario{"InsertIntoEmptyTreeThenMessage", {}, 0, "5", "NN", 2, "", "", "5", "5+"},
+        Scenario{"InsertDuplicateShowsItsMessageAfterTheLastStep",
+                 {5, 3},
+                 0,
+                 "3",
+                 "NNN",
+                 3,
+                 "Элемент с данным ключом уже содержится в дереве",
+                 "",
+                 "5(3,.)",
+                 "5 3*"},
+        Scenario{"DuplicateMessageOnlyAfterTheLastStep",
+                 {5, 3},
+                 0,
+                 "3",
+                 "NN",
+                 3,
+                 "",
+                 "",
+                 "5(3,.)",
+                 "5 3*"},
+        Scenario{"DeleteFromEmptyTreeAtOnce",
+                 {},
+                 1,
+                 "7",
+                 "N",
+                 1,
+                 "Удаляемый элемент в дереве не содержится",
+                 "",
+                 "",
+                 ""},
+        Scenario{"FindMissingThenBackEmptiesStatus", {5}, 2, "9", "NNNB", 2, "", "", "5", "5*"},
+        Scenario{"WalkListsKeys", {5, 3, 8}, 3, "", "NN", 3, "", "3  5  ", "5(3,8)", "5* 3 8"},
+        Scenario{
+            "WalkToTheEnd", {5, -3, 8}, 3, "", "NNNN", 4, "", "-3  5  8  ", "5(-3,8)", "5 -3 8*"},
+        Scenario{"WalkBackUnlists", {5, 3, 8}, 3, "", "NNNBB", 2, "", "3  ", "5(3,8)", "5 3* 8"},
+        Scenario{"WalkBackToTheStart", {5, 3, 8}, 3, "", "NNNBBB", 1, "", "", "5(3,8)", "5 3 8"},
+        Scenario{"WalkOfEmptyTree", {}, 3, "", "NNN", 1, "", "", "", ""},
+        Scenario{"BackRightAfterChoosing", {5}, 2, "5", "B", 0, "", "", "5", "5"},
+        Scenario{"DeleteWithTwoChildren",
+                 {50, 30, 70, 20, 40},
+                 1,
+                 "50",
+                 "NNNNN",
+                 5,
+                 "",
+                 "",
+                 "40(30(20,.),70)",
+                 "40 30 20 70"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// Each press of "Далее" and "Назад" through a find, with the picture it leaves.
+TEST(Lesson, FindsAKeyStepByStepForwardAndBack)
+{
+    Lesson lesson;
+    BuildByHand(lesson, T);
+    lesson.ChooseAction(FindAction);
+    lesson.EditKey("40");
+    EXPECT_EQ(lesson.StepPos(), 0);
+
+    const struct
+    {
+        char press;
+        int stepPos;
+        const char *drawn;
+    } presses[] = {
+        {'N', 2, "50* 30 20 40 70 60 80"}, {'N', 3, "50 30* 20 40 70 60 80"},
+        {'N', 4, "50 30 20 40* 70 60 80"}, {'N', 5, "50 30 20 40+ 70 60 80"},
+        {'N', 5, "50 30 20 40+ 70 60 80"}, {'B', 4, "50 30 20 40* 70 60 80"},
+        {'B', 3, "50 30* 20 40 70 60 80"}, {'B', 2, "50* 30 20 40 70 60 80"},
+        {'B', 1, "50 30 20 40 70 60 80"},  {'B', 1, "50 30 20 40 70 60 80"},
+    };
+    int n = 0;
+    for (const auto &p : presses) {
+        SCOPED_TRACE(testing::Message() << "press " << ++n << " " << p.press);
+        const char text[] = {p.press, '\0'};
+        Press(lesson, text);
+        EXPECT_EQ(lesson.StepPos(), p.stepPos);
+        EXPECT_EQ(Drawn(lesson), p.drawn);
+        EXPECT_EQ(lesson.Controls().resultCaption, "");
+        EXPECT_EQ(lesson.History().StepCount(), 6);
+    }
+}
+
+TEST(Lesson, PredecessorWalkMarksTwoNodes)
+{
+    Lesson lesson;
+    BuildByHand(lesson, T);
+    lesson.ChooseAction(DeleteAction);
+    lesson.EditKey("50");
+    const char *const drawn[] = {"50+ 30 20 40 70 60 80", "50* 30* 20 40 70 60 80",
+                                 "50* 30 20 40* 70 60 80", "40 30 20 70 60 80"};
+    for (const char *picture : drawn) {
+        lesson.Next();
+        EXPECT_EQ(Drawn(lesson), picture);
+    }
+    EXPECT_EQ(Shape(lesson.History().Steps(lesson.StepPos()).Snapshot.get()),
+              "40(30(20,.),70(60,80))");
+}
+
+TEST(Lesson, CreateStartsTheHistoryWithTheEmptyTreeAndKeepsTheResultUntilAnActionIsChosen)
+{
+    Lesson lesson;
+    BuildByHand(lesson, {5});
+    lesson.ChooseAction(DeleteAction);
+    lesson.EditKey("9");
+    Press(lesson, "NN");
+    ASSERT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
+
+    lesson.CreateEmptyTree();
+    EXPECT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
+    EXPECT_EQ(lesson.Tree().Root, nullptr);
+    EXPECT_EQ(HistoryText(lesson), std::vector<std::string>{" (10000, 10000, 0)"});
+    EXPECT_EQ(lesson.Picture().size, (Size{825, 449}));
+    EXPECT_TRUE(lesson.Picture().nodes.empty());
+
+    lesson.ChooseAction(FindAction);
+    EXPECT_EQ(lesson.Controls().resultCaption, "");
+}
+
+struct Conversion
+{
+    const char *name;
+    const char *typed;
+    const char *error; // empty when the key converts
+    int key;
+};
+
+void PrintTo(const Conversion &conversion, std::ostream *out)
+{
+    *out << conversion.name;
+}
+
+class KeyConversion : public testing::TestWithParam<Conversion>
+{};
+
+TEST_P(KeyConversion, ConvertsOrReportsTheWholeText)
+{
+    const Conversion &c = GetParam();
+    Lesson lesson;
+    lesson.CreateEmptyTree();
+    lesson.ChooseAction(InsertAction);
+    lesson.EditKey(c.typed);
+    const std::uint64_t draws = lesson.Draws();
+    if (*c.error) {
+        try {
+            lesson.Next();
+            ADD_FAILURE() << "no error";
+        } catch (const InputError &error) {
+            EXPECT_STREQ(error.what(), c.error);
+        }
+        EXPECT_EQ(lesson.Tree().Root, nullptr);
+        EXPECT_FALSE(lesson.Prepared());
+        EXPECT_EQ(lesson.StepPos(), 1);
+        EXPECT_EQ(HistoryText(lesson), std::vector<std::string>{" (10000, 10000, 0)"});
+        EXPECT_EQ(lesson.Draws(), draws);
+    } else {
+        lesson.Next();
+        EXPECT_EQ(LiveShape(lesson), std::to_string(c.key));
+        EXPECT_EQ(Drawn(lesson), std::to_string(c.key) + "+");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, KeyConversion,
+    testing::Values(Conversion{"Plain", "7", "", 7}, Conversion{"LeadingSpace", " 7", "", 7},
+                    Conversion{"Plus", "+7", "", 7}, Conversion{"Hex", "$F", "", 15},
+                    Conversion{"HexX", "x9", "", 9}, Conversion{"NegativeHex", "-$A", "", -10},
+                    Conversion{"LeadingZero", "07", "", 7}, Conversion{"Lowest", "-99", "", -99},
+                    Conversion{"Highest", "99", "", 99},
+                    Conversion{"MinusAlone", "-", "'-' is not a valid integer value", 0},
+                    Conversion{"Empty", "", "'' is not a valid integer value", 0},
+                    Conversion{"TrailingSpace", "7 ", "'7 ' is not a valid integer value", 0},
+                    Conversion{"Comma", "1,", "'1,' is not a valid integer value", 0},
+                    Conversion{"TwoMinus", "--5", "'--5' is not a valid integer value", 0},
+                    Conversion{"DollarAlone", "$", "'$' is not a valid integer value", 0},
+                    Conversion{"PrefixAlone", "0x", "'0x' is not a valid integer value", 0},
+                    Conversion{"Letter", "z", "'z' is not a valid integer value", 0}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(Lesson, FailedKeyLeavesTheRunUnpreparedAndTheNextPressTriesAgain)
+{
+    Lesson lesson;
+    BuildByHand(lesson, {5});
+    lesson.ChooseAction(InsertAction);
+    lesson.EditKey("-");
+    EXPECT_THROW(lesson.Next(), InputError);
+    lesson.Back();
+    EXPECT_EQ(lesson.StepPos(), 1);
+    EXPECT_EQ(Drawn(lesson), "5");
+    lesson.EditKey("-3");
+    lesson.Next();
+    EXPECT_TRUE(lesson.Prepared());
+    EXPECT_EQ(LiveShape(lesson), "5(-3,.)");
+    EXPECT_EQ(HistoryText(lesson), (std::vector<std::string>{"5 (10000, 10000, 0)", "5 (5, 5, 0)",
+                                                             "5(-3,.) (-3, -3, 1)"}));
+}
+
+// The picture and the history of the earlier run stay; the next run starts from the live tree
+// as the earlier run left it.
+TEST(Lesson, EditingTheKeyWhileSteppingKeepsThePictureAndRunsAfreshOnTheLiveTree)
+{
+    Lesson lesson;
+    BuildByHand(lesson, T);
+    lesson.ChooseAction(InsertAction);
+    lesson.EditKey("45");
+    Press(lesson, "NN"); // the run has already inserted 45
+    const std::vector<std::string> history = HistoryText(lesson);
+    const std::uint64_t draws = lesson.Draws();
+
+    lesson.EditKey("46");
+    EXPECT_FALSE(lesson.Prepared());
+    EXPECT_EQ(lesson.StepPos(), 3);
+    EXPECT_EQ(HistoryText(lesson), history);
+    EXPECT_EQ(lesson.Draws(), draws);
+    EXPECT_EQ(Drawn(lesson), "50 30* 20 40 70 60 80");
+
+    lesson.Back();
+    EXPECT_EQ(lesson.StepPos(), 2);
+    EXPECT_EQ(Drawn(lesson), "50* 30 20 40 70 60 80");
+    lesson.Next(); // runs inserting 46 on the tree that holds 45
+    EXPECT_EQ(lesson.StepPos(), 2);
+    EXPECT_EQ(Drawn(lesson), "50* 30 20 40 45 70 60 80");
+    EXPECT_EQ(LiveShape(lesson), "50(30(20,40(.,45(.,46))),70(60,80))");
+}
+
+TEST(Lesson, TicksRunTheOperationThenStepToTheEndUntilSwitchedOff)
+{
+    Lesson lesson;
+    BuildByHand(lesson, T);
+    lesson.ChooseAction(FindAction);
+    lesson.EditKey("40");
+    lesson.SwitchAutomatic();
+    EXPECT_TRUE(lesson.AutoMode());
+    EXPECT_FALSE(lesson.Prepared());
+
+    lesson.Next(); // the first tick runs the find and draws its first step
+    EXPECT_TRUE(lesson.Prepared());
+    EXPECT_EQ(lesson.StepPos(), 2);
+    for (int tick = 0; tick < 5; ++tick)
+        lesson.Next();
+    EXPECT_EQ(lesson.StepPos(), 5);
+    EXPECT_TRUE(lesson.AutoMode()) << "stepping stays automatic after the last step";
+
+    lesson.SwitchAutomatic();
+    EXPECT_FALSE(lesson.AutoMode());
+    EXPECT_TRUE(lesson.Prepared());
+    EXPECT_EQ(lesson.StepPos(), 5);
+    lesson.Back();
+    EXPECT_EQ(lesson.StepPos(), 4);
+}
+
+TEST(Lesson, PaceChosenLastHoldsForLaterAutomaticRuns)
+{
+    Lesson lesson;
+    BuildByHand(lesson, T);
+    lesson.ChooseAction(FindAction);
+    lesson.SwitchAutomatic();
+    lesson.SetPace(103);
+    lesson.SwitchAutomatic();
+    lesson.ChooseAction(WalkAction);
+    lesson.SwitchAutomatic();
+    EXPECT_EQ(lesson.Pace(), 103);
+}
+
+TEST(Lesson, LoadedTreeIsTheStartStepOfTheHistory)
+{
+    Lesson lesson;
+    BuildByHand(lesson, {1, 2});
+    lesson.ChooseAction(DeleteAction);
+    lesson.EditKey("9");
+    Press(lesson, "NNN");
+    ASSERT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
+
+    Load(lesson, {50, 30, 70, 20, 40, 60, 80});
+    EXPECT_EQ(LiveShape(lesson), TShape);
+    EXPECT_EQ(HistoryText(lesson), std::vector<std::string>{TShape + " (10000, 10000, 0)"});
+    EXPECT_EQ(lesson.StepPos(), 0);
+    EXPECT_EQ(Drawn(lesson), "50 30 20 40 70 60 80");
+    EXPECT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
+}
+
+// The keys of a file go into the tree without recording a step; runs afterwards record theirs.
+TEST(Lesson, LoadRecordsNoSteps)
+{
+    std::vector<std::int32_t> ascending;
+    for (int key = -98; key <= 98; ++key)
+        ascending.push_back(key);
+    Lesson lesson;
+    Load(lesson, ascending);
+    EXPECT_EQ(NodeCount(lesson.Tree().Root.get()), 197);
+    EXPECT_EQ(lesson.History().StepCount(), 2);
+
+    lesson.ChooseAction(FindAction);
+    lesson.EditKey("-98");
+    lesson.Next();
+    EXPECT_EQ(lesson.History().StepCount(), 4) << "recording goes on after the load";
+}
+
+TEST(Lesson, LoadDuringAnAutomaticWalkStopsItAndEmptiesTheLine)
+{
+    Lesson lesson;
+    BuildByHand(lesson, {5, 3, 8});
+    lesson.ChooseAction(WalkAction);
+    lesson.SwitchAutomatic();
+    Press(lesson, "NN");
+    ASSERT_EQ(lesson.Controls().inOrderLine, "3  5  ");
+
+    Load(lesson, {2, 1, 3});
+    EXPECT_FALSE(lesson.AutoMode());
+    EXPECT_EQ(lesson.StepPos(), 0);
+    EXPECT_EQ(lesson.Controls().inOrderLine, "");
+    EXPECT_EQ(Drawn(lesson), "2 1 3");
+}
+
+// A file that cannot be read is chosen, so the controls are reset, but no keys follow: the
+// tree, its picture, the history and the step position stay, whether the tree was built by
+// hand or loaded; choosing an action then shows the tree that was kept.
+TEST(Lesson, FailedLoadKeepsTheTreeTheHistoryAndThePicture)
+{
+    for (const bool byHand : {true, false}) {
+        SCOPED_TRACE(byHand ? "tree built by hand" : "tree loaded");
+        Lesson lesson;
+        if (byHand)
+            BuildByHand(lesson, {50, 30, 70});
+        else
+            Load(lesson, {40, 20, 60, 10});
+        lesson.ChooseAction(FindAction);
+        lesson.EditKey("30");
+        Press(lesson, "NN");
+        const std::string shape = LiveShape(lesson);
+        const std::string drawn = Drawn(lesson);
+        const std::vector<std::string> history = HistoryText(lesson);
+        const int pos = lesson.StepPos();
+
+        lesson.ResetForLoad();
+        EXPECT_EQ(LiveShape(lesson), shape);
+        EXPECT_EQ(Drawn(lesson), drawn);
+        EXPECT_EQ(HistoryText(lesson), history);
+        EXPECT_EQ(lesson.StepPos(), pos);
+        EXPECT_FALSE(lesson.Prepared());
+
+        lesson.ChooseAction(FindAction);
+        EXPECT_EQ(Shape(lesson.History().Steps(1).Snapshot.get()), shape);
+        EXPECT_EQ(Drawn(lesson), byHand ? "50 30 70" : "40 20 10 60");
+    }
+}
+
+} // namespace
