@@ -26,8 +26,9 @@ public:
     std::string ResultMessage;
     StepHistory History;
 
-    // Records a copy of the whole live tree with the keys to mark.
-    void RecordStep(std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit);
+    // Records a copy of the whole live tree with the keys to mark and what the step means.
+    void RecordStep(std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit,
+                    const StepMeaning &meaning = {});
 
     // Empties the history, then records the start step: the live tree with no node marked.
     void StartHistoryAfresh();
@@ -52,4 +53,9 @@ private:
 
     // Moves the greatest key under the link into the node being deleted and unlinks its node.
     void ReplaceByPredecessor(PNode &link, Deletion &deletion);
+
+    // InsertKey, knowing the node whose link it is (none for the root's).
+    void insertBelow(PNode &link, std::int32_t key, const TNode *parent);
+    // The visited step of a node on the key's path, and the way the key goes on from it.
+    void recordComparison(const TNode &node, std::int32_t key);
 };

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "StepMeaning.h"
 #include "TNode.h"
 
 #include <array>
 #include <cstdint>
-
-// Marks no node in a step; no key in a tree can equal it.
-inline constexpr std::int32_t NoKey = 10000;
 
 // One recorded step: a deep copy of the whole live tree and the keys to mark.
 struct TStep
@@ -15,6 +13,7 @@ struct TStep
     std::int32_t Key1 = NoKey; // the node looked at
     std::int32_t Key2 = NoKey; // a second node to mark; equals Key1 except in a predecessor walk
     std::uint8_t Hit = 0;      // 1 when the step shows the operation's target node
+    StepMeaning Meaning;       // what the operation does at this step
 };
 
 // A deep copy of a tree, same keys in the same shape, sharing no node with the source.

@@ -5,6 +5,9 @@
 
 struct TNode;
 
+// Marks no node in a step; no key in a tree can equal it.
+inline constexpr std::int32_t NoKey = 10000;
+
 // A link to a node; empty for no node. The holder of a PNode owns the subtree under it.
 using PNode = std::unique_ptr<TNode>;
 

@@ -1,0 +1,40 @@
+#include "Texts.h"
+
+#include <utility>
+
+namespace {
+
+Translator &translator()
+{
+    static Translator current;
+    return current;
+}
+
+} // namespace
+
+void SetTranslator(Translator translator_)
+{
+    translator() = std::move(translator_);
+}
+
+std::string Translate(const char *context, const char *text)
+{
+    return translator() ? translator()(context, text) : std::string(text);
+}
+
+std::string Format(const std::string &pattern, std::initializer_list<std::string> arguments)
+{
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t n = std::size_t(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && n < arguments.size()) {
+            text += *(arguments.begin() + n);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}

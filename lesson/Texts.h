@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+// The program's own texts, in Russian, pass through one translator that a front end may set,
+// so that they show in the user's language. Texts are marked where they stand with
+// QT_TRANSLATE_NOOP, so that Qt's tools find them in this plain C++ too.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+using Translator = std::function<std::string(const char *context, const char *text)>;
+
+// Sets the translator; an empty one leaves every text as it is.
+void SetTranslator(Translator translator);
+
+// The text in the user's language.
+std::string Translate(const char *context, const char *text);
+
+// The pattern with %1, %2, ... replaced by the arguments in order.
+std::string Format(const std::string &pattern, std::initializer_list<std::string> arguments);
