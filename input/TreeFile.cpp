@@ -95,6 +95,16 @@ std::vector<std::int32_t> ReadTreeFile(const std::string &path)
     return std::move(keys.keys);
 }
 
+std::string TreeFileText(const std::vector<std::int32_t> &keys)
+{
+    std::string text;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        text += std::to_string(keys[i]);
+        text += (i % 10 == 9 || i + 1 == keys.size()) ? '\n' : ' ';
+    }
+    return text;
+}
+
 std::string FileErrorMessage(int err, const std::string &path)
 {
     switch (err) {

@@ -28,5 +28,9 @@ std::size_t ReadTreeFileText(std::string_view text, bool more, TreeFileKeys &int
 // that is not a number.
 std::vector<std::int32_t> ReadTreeFile(const std::string &path);
 
+// The text of a tree file holding the keys in this order: ten to a line, separated by blanks,
+// each line ended by a line break. No keys give an empty text.
+std::string TreeFileText(const std::vector<std::int32_t> &keys);
+
 // The message for a failed open, read or close with the errno value err of the file at path.
 std::string FileErrorMessage(int err, const std::string &path);

@@ -79,5 +79,8 @@ TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, s
         rootX = placing.columnX(NodeCount(tree->Left.get()));
     }
     placing.place(tree, {rootX, RootY}, {rootX, RootY}, 0, 0);
+    for (std::size_t i = 0; i < layout.nodes.size(); ++i)
+        if (layout.nodes[i].key == Key1)
+            layout.focus = int(i);
     return layout;
 }

@@ -59,6 +59,7 @@ struct TreeLayout
 {
     Size size{Geometry::StartWidth, Geometry::ViewHeight};
     std::vector<PlacedNode> nodes;
+    int focus = -1; // the index of the node the step looks at, -1 when it marks none
 };
 
 // The picture's size for a tree: 825 x 449 up to four levels; then 30 x 2^L wide up to eight

@@ -42,6 +42,15 @@ public:
     // The key texts' font: a small sans-serif of 8 points (11 pixels at 96 dots per inch).
     static const QFont &Font();
 
+    // Draws with the raster's painter directly, in the whole picture's coordinates, for what
+    // the operations above do not cover.
+    template <class Drawing> void Draw(Drawing drawing)
+    {
+        painter.save();
+        drawing(painter);
+        painter.restore();
+    }
+
     // The pixels drawn; the raster takes no drawing after this.
     const QImage &image();
 

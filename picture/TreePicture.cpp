@@ -40,35 +40,77 @@ void DrawNode(Raster &raster, std::int32_t key, int parentX, int parentY, int x,
     raster.TextOut(x - TextOffset, y - TextOffset, QString::number(key));
 }
 
-void Paint(Raster &raster, const TreeLayout &layout)
+namespace {
+
+// How far a shape mark reaches beyond the circle at natural size: the double ring's outer edge.
+constexpr int MarkReach = 6;
+
+QRect markedArea(const PlacedNode &node, Marks marks)
+{
+    const QRect area = NodeArea(node);
+    return marks == Marks::ColourAndShape && node.kind != NodeKind::Plain
+               ? area.adjusted(-MarkReach, -MarkReach, MarkReach, MarkReach)
+               : area;
+}
+
+// The shape of a marked node's mark, on the outline of the circle in the box: thicker for a
+// visited node, a second ring outside it for the target. `pixel` is the size of one pixel of
+// the device in the picture's units: in a shrunk picture the marks keep a visible width.
+void drawShapeMark(QPainter &painter, QRectF circle, NodeKind kind, double pixel)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    if (kind == NodeKind::Visited) {
+        painter.setPen(QPen(Qt::black, std::max(3.0, 1.5 * pixel)));
+        painter.drawEllipse(circle);
+    } else if (kind == NodeKind::Target) {
+        painter.setPen(QPen(Qt::black, std::max(2.0, 1.2 * pixel)));
+        const double gap = std::max(4.0, 2 * pixel);
+        painter.drawEllipse(circle.adjusted(-gap, -gap, gap, gap));
+    }
+    painter.restore();
+}
+
+} // namespace
+
+void Paint(Raster &raster, const TreeLayout &layout, Marks marks)
 {
     const QRect area = raster.area();
     for (const PlacedNode &node : layout.nodes) {
-        if (NodeArea(node).intersects(area))
-            DrawNode(raster, node.key, node.parentCentre.x, node.parentCentre.y, node.centre.x,
-                     node.centre.y, NodeRadius, node.kind);
+        if (!markedArea(node, marks).intersects(area))
+            continue;
+        DrawNode(raster, node.key, node.parentCentre.x, node.parentCentre.y, node.centre.x,
+                 node.centre.y, NodeRadius, node.kind);
+        if (marks == Marks::ColourAndShape && node.kind != NodeKind::Plain) {
+            // The box the circle's outline is drawn in, as Ellipse draws it.
+            const QRect circle(node.centre.x - NodeRadius, node.centre.y - NodeRadius,
+                               2 * NodeRadius - 1, 2 * NodeRadius - 1);
+            raster.Draw([&](QPainter &painter) { drawShapeMark(painter, circle, node.kind, 1); });
+        }
     }
 }
 
-QImage PaintedArea(const TreeLayout &layout, QRect area)
+QImage PaintedArea(const TreeLayout &layout, QRect area, Marks marks)
 {
     Raster raster(area);
-    Paint(raster, layout);
+    Paint(raster, layout, marks);
     return raster.image();
 }
 
-void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area)
+void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area, Marks marks)
 {
     const bool blank =
-        std::none_of(layout.nodes.begin(), layout.nodes.end(),
-                     [&](const PlacedNode &node) { return NodeArea(node).intersects(area); });
+        std::none_of(layout.nodes.begin(), layout.nodes.end(), [&](const PlacedNode &node) {
+            return markedArea(node, marks).intersects(area);
+        });
     if (blank)
         painter.fillRect(area, Qt::white);
     else
-        painter.drawImage(area.topLeft(), PaintedArea(layout, area));
+        painter.drawImage(area.topLeft(), PaintedArea(layout, area, marks));
 }
 
-void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRect exposed)
+void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRect exposed,
+                 Marks marks)
 {
     const QRect shown = exposed.intersected(target);
     if (shown.isEmpty())
@@ -76,7 +118,7 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
     if (target.size() == QSize(layout.size.width, layout.size.height)) {
         painter.save();
         painter.translate(target.topLeft());
-        PaintPart(painter, layout, shown.translated(-target.topLeft()));
+        PaintPart(painter, layout, shown.translated(-target.topLeft()), marks);
         painter.restore();
         return;
     }
@@ -94,10 +136,15 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
     // cover the colour that marks it, and could not be read at that size anyway.
     const bool colourOnly = NodeRadius * std::min(sx, sy) < 3;
     painter.setFont(Raster::Font());
-    const QRectF visible = painter.transform().inverted().mapRect(QRectF(shown));
+    const double pixel = 1 / std::min(sx, sy); // one pixel of the device, in the picture's
+    // Marks keep a width of the device's pixels, so they may reach further than at natural size.
+    const QRectF visible = painter.transform()
+                               .inverted()
+                               .mapRect(QRectF(shown))
+                               .adjusted(-4 * pixel, -4 * pixel, 4 * pixel, 4 * pixel);
     std::vector<const PlacedNode *> seen;
     for (const PlacedNode &node : layout.nodes) {
-        if (QRectF(NodeArea(node)).intersects(visible))
+        if (QRectF(markedArea(node, marks)).intersects(visible))
             seen.push_back(&node);
     }
     auto centreOf = [](const PlacedNode &node) { return QPointF(node.centre.x, node.centre.y); };
@@ -114,6 +161,11 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
         for (const PlacedNode *node : seen) {
             painter.setBrush(FillOf(node->kind));
             painter.drawEllipse(centreOf(*node), NodeRadius, NodeRadius);
+            if (marks == Marks::ColourAndShape)
+                drawShapeMark(painter,
+                              QRectF(centreOf(*node) - QPointF(NodeRadius, NodeRadius),
+                                     QSizeF(2 * NodeRadius, 2 * NodeRadius)),
+                              node->kind, pixel);
         }
         painter.restore();
         return;
@@ -123,6 +175,11 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
         drawEdge(*node);
         painter.setBrush(FillOf(node->kind));
         painter.drawEllipse(centre, NodeRadius, NodeRadius);
+        if (marks == Marks::ColourAndShape)
+            drawShapeMark(painter,
+                          QRectF(centre - QPointF(NodeRadius, NodeRadius),
+                                 QSizeF(2 * NodeRadius, 2 * NodeRadius)),
+                          node->kind, pixel);
         painter.drawText(QRectF(centre.x() - TextOffset, centre.y() - TextOffset, 40, 20),
                          Qt::AlignLeft | Qt::AlignTop, QString::number(node->key));
     }

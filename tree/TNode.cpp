@@ -15,3 +15,17 @@ int NodeCount(const TNode *tree)
         return 0;
     return 1 + NodeCount(tree->Left.get()) + NodeCount(tree->Right.get());
 }
+
+std::vector<std::int32_t> PreOrderKeys(const TNode *tree)
+{
+    std::vector<std::int32_t> keys;
+    const auto walk = [&keys](auto &self, const TNode *node) -> void {
+        if (!node)
+            return;
+        keys.push_back(node->Key);
+        self(self, node->Left.get());
+        self(self, node->Right.get());
+    };
+    walk(walk, tree);
+    return keys;
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct TNode;
 
@@ -24,3 +25,7 @@ int TreeLevels(const TNode *tree);
 
 // The number of nodes of a tree.
 int NodeCount(const TNode *tree);
+
+// The keys in pre-order: a node, then its left subtree, then its right subtree. Inserted in
+// this order into an empty tree, they give the same shape again.
+std::vector<std::int32_t> PreOrderKeys(const TNode *tree);

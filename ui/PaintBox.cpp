@@ -28,7 +28,7 @@ void PaintBox::paintEvent(QPaintEvent *event)
     painter = nullptr;
 }
 
-void PaintBox::Draw(const TreeLayout &picture)
+void PaintBox::Draw(const TreeLayout &picture, TreePicture::Marks marks)
 {
     if (!painter) {
         update();
@@ -36,14 +36,15 @@ void PaintBox::Draw(const TreeLayout &picture)
     }
     const QRect target = exposed.intersected(QRect(0, 0, picture.size.width, picture.size.height));
     if (!target.isEmpty())
-        TreePicture::PaintPart(*painter, picture, target);
+        TreePicture::PaintPart(*painter, picture, target, marks);
 }
 
-void PaintBox::StretchDraw(const QRect &target, const TreeLayout &picture)
+void PaintBox::StretchDraw(const QRect &target, const TreeLayout &picture,
+                           TreePicture::Marks marks)
 {
     if (!painter) {
         update();
         return;
     }
-    TreePicture::PaintScaled(*painter, picture, target, exposed);
+    TreePicture::PaintScaled(*painter, picture, target, exposed, marks);
 }

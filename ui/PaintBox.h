@@ -1,11 +1,12 @@
 #pragma once
 
+#include "TreePicture.h"
+
 #include <QWidget>
 
 #include <functional>
 
 class QPainter;
-struct TreeLayout;
 
 // A plain area that the program paints itself: its paint handler runs on every repaint, and
 // Draw or StretchDraw, called from that handler, paint a picture into the area to be painted.
@@ -23,9 +24,10 @@ public:
     void SetSize(int width, int height);
 
     // Paints the picture unscaled, its top-left corner at the area's, pixel for pixel.
-    void Draw(const TreeLayout &picture);
+    void Draw(const TreeLayout &picture, TreePicture::Marks marks = TreePicture::Marks::Colour);
     // Paints the picture scaled into the rectangle.
-    void StretchDraw(const QRect &target, const TreeLayout &picture);
+    void StretchDraw(const QRect &target, const TreeLayout &picture,
+                     TreePicture::Marks marks = TreePicture::Marks::Colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #include "PaintBox.h"
 #include "TForm1.h"
 
+#include <QAction>
 #include <QCheckBox>
 
 #include <cmath>
@@ -8,16 +9,18 @@
 void TForm1::ShowPicture()
 {
     const TreeLayout &picture = lesson.Picture();
+    const TreePicture::Marks marks =
+        N9->isChecked() ? TreePicture::Marks::ColourAndShape : TreePicture::Marks::Colour;
     if (!CheckBox1->isChecked()) {
         PaintBox1->SetSize(picture.size.width, picture.size.height);
-        PaintBox1->Draw(picture);
+        PaintBox1->Draw(picture, marks);
         return;
     }
     PaintBox1->SetSize(Geometry::ViewWidth, PaintBox1->height());
     const double shrink = double(picture.size.width) / Geometry::ViewWidth;
     const int h = int(std::lrint(picture.size.height / shrink)); // halves to even
     PaintBox1->SetSize(PaintBox1->width(), h);
-    PaintBox1->StretchDraw(QRect(0, 0, PaintBox1->width(), h), picture);
+    PaintBox1->StretchDraw(QRect(0, 0, PaintBox1->width(), h), picture, marks);
 }
 
 void TForm1::Button7Click()

@@ -14,6 +14,10 @@
 
 void SetUpApplication()
 {
+    // The few things kept between runs (which windows are open, where) go to the user's
+    // configuration folder, in kronolis/kronolis.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("kronolis"));
+    QCoreApplication::setApplicationName(QStringLiteral("kronolis"));
     QApplication::setFont(ProgramFont());
     // Group captions stand on the frame's top line, as the controls' positions expect; the
     // menu bar, which always has room for both menus, needs no icon for an overflow button.

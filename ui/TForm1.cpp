@@ -1,6 +1,8 @@
 #include "TForm1.h"
 
 #include "ErrorBox.h"
+#include "Explanation.h"
+#include "ExplanationWindow.h"
 #include "Help1.h"
 #include "Help2.h"
 #include "KeyField.h"
@@ -9,6 +11,10 @@
 #include "RadioGroup.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -88,6 +94,12 @@ void TForm1::createMenu()
     N1 = named(MainMenu1->addMenu(QStringLiteral("Файл")), "N1");
     N5 = named(N1->addAction(QStringLiteral("Загрузить")), "N5");
     N6 = named(N1->addAction(QStringLiteral("Выход")), "N6");
+    N7 = named(MainMenu1->addMenu(QStringLiteral("Вид")), "N7");
+    N8 = named(N7->addAction(QStringLiteral("Пояснения")), "N8");
+    N8->setCheckable(true);
+    N9 = named(N7->addAction(QStringLiteral("Метки не только цветом")), "N9");
+    N9->setCheckable(true);
+    N9->setChecked(QSettings().value(QStringLiteral("view/shapeMarks"), false).toBool());
     N2 = named(MainMenu1->addMenu(QStringLiteral("Справка")), "N2");
     N3 = named(N2->addAction(QStringLiteral("Помощь")), "N3");
     N4 = named(N2->addAction(QStringLiteral("О программе")), "N4");
@@ -190,6 +202,8 @@ void TForm1::connectHandlers()
     connect(N3, &QAction::triggered, this, on(&TForm1::N3Click));
     connect(N4, &QAction::triggered, this, on(&TForm1::N4Click));
     connect(N6, &QAction::triggered, this, on(&TForm1::N6Click));
+    connect(N8, &QAction::triggered, this, on(&TForm1::N8Click));
+    connect(N9, &QAction::triggered, this, on(&TForm1::N9Click));
 }
 
 void TForm1::handle(void (TForm1::*handler)())
@@ -243,6 +257,24 @@ void TForm1::mirror()
     if (drawsShown != lesson.Draws()) {
         drawsShown = lesson.Draws();
         ShowPicture();
+        followFocus();
+    }
+    if (Explanations && Explanations->isVisible())
+        Explanations->Show(Explain(lesson));
+}
+
+void TForm1::followFocus()
+{
+    const TreeLayout &picture = lesson.Picture();
+    if (CheckBox1->isChecked() || picture.focus < 0)
+        return;
+    const PlacedNode &node = picture.nodes[std::size_t(picture.focus)];
+    const int radius = Geometry::NodeRadius;
+    const QRect circle(node.centre.x - radius, node.centre.y - radius, 2 * radius, 2 * radius);
+    const QRect seen(-PaintBox1->pos(), ScrollBox1->viewport()->size());
+    if (!seen.contains(circle)) {
+        const int margin = radius + Geometry::LevelStep / 2;
+        ScrollBox1->ensureVisible(node.centre.x, node.centre.y, margin, margin);
     }
 }
 
@@ -256,6 +288,49 @@ void TForm1::FormCreate()
 void TForm1::N6Click()
 {
     close();
+}
+
+void TForm1::N8Click()
+{
+    if (N8->isChecked())
+        openExplanations();
+    else if (Explanations)
+        Explanations->hide();
+    QSettings().setValue(QStringLiteral("explanations/open"), N8->isChecked());
+}
+
+void TForm1::N9Click()
+{
+    QSettings().setValue(QStringLiteral("view/shapeMarks"), N9->isChecked());
+    ShowPicture();
+}
+
+void TForm1::openExplanations()
+{
+    if (!Explanations) {
+        // Beside the main window, as far as the screen allows.
+        const QRect screen = this->screen()->availableGeometry();
+        const int width = 480;
+        QPoint beside(frameGeometry().right() + 8, frameGeometry().top());
+        if (beside.x() + width > screen.right())
+            beside.setX(std::max(screen.left(), screen.right() - width));
+        Explanations = new ExplanationWindow(this, beside);
+        connect(Explanations, &ExplanationWindow::closed, this, [this] {
+            N8->setChecked(false);
+            QSettings().setValue(QStringLiteral("explanations/open"), false);
+        });
+    }
+    N8->setChecked(true);
+    Explanations->Show(Explain(lesson));
+    Explanations->show();
+    Explanations->raise();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!Explanations && QSettings().value(QStringLiteral("explanations/open"), false).toBool())
+        openExplanations();
 }
 
 void TForm1::N3Click()

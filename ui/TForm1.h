@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class ExplanationWindow;
 class KeyField;
 class PaintBox;
 class QAction;
@@ -57,13 +58,23 @@ private:
     void Edit1Change();
     void N4Click();
     void N3Click();
+    void N8Click();
+    void N9Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     // Runs a handler of the user's doing: an error it raises ends it and shows in the error
     // box, after the controls show where the handler left the lesson.
     void handle(void (TForm1::*handler)());
     // Shows the lesson's state in the controls; a new picture shows at once.
     void mirror();
     void ShowPicture();
+    // At natural size, scrolls the least that shows the node the step looks at, when it is
+    // not wholly in view.
+    void followFocus();
+    void openExplanations();
 
     QGroupBox *GroupBox2;
     QGroupBox *GroupBox3;
@@ -89,6 +100,9 @@ private:
     QAction *N4;
     QAction *N5;
     QAction *N6;
+    QMenu *N7;   // "Вид"
+    QAction *N8; // "Пояснения"
+    QAction *N9; // "Метки не только цветом"
     QLabel *Label2;
     QLabel *Label4;
     QLineEdit *Edit2;
@@ -97,6 +111,8 @@ private:
     // The about and help windows, shown modally from the menu.
     TForm2 *Form2 = nullptr;
     TForm3 *Form3 = nullptr;
+    // Made when first opened.
+    ExplanationWindow *Explanations = nullptr;
 
     Lesson lesson;
     std::uint64_t drawsShown = 0; // the lesson's draws when the picture was last shown

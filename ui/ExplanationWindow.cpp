@@ -1,0 +1,140 @@
+#include "ExplanationWindow.h"
+
+#include "Explanation.h"
+#include "ProgramLook.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pseudocode has at most this many lines (the deletion's).
+constexpr int MaxCodeLines = 10;
+
+QFont codeFont()
+{
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(12);
+    return font;
+}
+
+// The line carried out stands on a light yellow band with a pointer before it, so that it
+// shows without relying on colour.
+const QColor CurrentLine(255, 236, 140);
+
+} // namespace
+
+namespace {
+const QString PositionKey = QStringLiteral("explanations/position");
+} // namespace
+
+ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindow)
+    : QWidget(mainWindow, Qt::Tool)
+{
+    setObjectName(QStringLiteral("Explanations"));
+    setWindowTitle(QStringLiteral("Пояснения"));
+    setFont(ProgramFont());
+    UseButtonFaceBackground(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    progress = new QLabel(this);
+    progress->setObjectName(QStringLiteral("Progress"));
+    comparisons = new QLabel(this);
+    comparisons->setObjectName(QStringLiteral("Comparisons"));
+    QFont bold = progress->font();
+    bold.setBold(true);
+    progress->setFont(bold);
+    top->addWidget(progress);
+    top->addStretch();
+    top->addWidget(comparisons);
+    layout->addLayout(top);
+
+    code = new QWidget(this);
+    code->setObjectName(QStringLiteral("Code"));
+    code->setAutoFillBackground(true);
+    QPalette paper = code->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    code->setPalette(paper);
+    auto *codeLayout = new QVBoxLayout(code);
+    codeLayout->setContentsMargins(6, 6, 6, 6);
+    codeLayout->setSpacing(0);
+    for (int i = 0; i < MaxCodeLines; ++i) {
+        auto *line = new QLabel(code);
+        line->setObjectName(QStringLiteral("CodeLine%1").arg(i));
+        line->setFont(codeFont());
+        line->setAutoFillBackground(true);
+        line->setTextFormat(Qt::PlainText);
+        codeLayout->addWidget(line);
+        codeLines.push_back(line);
+    }
+    layout->addWidget(code);
+
+    sentence = addLabel("Sentence", layout);
+    QFont larger = sentence->font();
+    larger.setPixelSize(13);
+    sentence->setFont(larger);
+    result = addLabel("Result", layout);
+    result->setFont(bold);
+    hint = addLabel("Hint", layout);
+    layout->addStretch();
+
+    // Wide enough for the longest line of pseudocode; long sentences wrap.
+    setMinimumWidth(470);
+    resize(470, 400);
+    move(QSettings().value(PositionKey, besideMainWindow).toPoint());
+}
+
+ExplanationWindow::~ExplanationWindow()
+{
+    QSettings().setValue(PositionKey, pos());
+}
+
+QLabel *ExplanationWindow::addLabel(const char *name, QVBoxLayout *layout)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    return label;
+}
+
+void ExplanationWindow::Show(const Explanation &explanation)
+{
+    progress->setText(QString::fromStdString(explanation.progress));
+    comparisons->setText(QString::fromStdString(explanation.comparisons));
+    code->setVisible(!explanation.pseudocode.empty());
+    for (int i = 0; i < MaxCodeLines; ++i) {
+        QLabel *line = codeLines[std::size_t(i)];
+        const bool shown = i < int(explanation.pseudocode.size());
+        const bool current = i == explanation.line;
+        line->setVisible(shown);
+        if (!shown)
+            continue;
+        const QString text = QString::fromStdString(explanation.pseudocode[std::size_t(i)]);
+        line->setText((current ? QStringLiteral("▶ ") : QStringLiteral("  ")) + text);
+        line->setProperty("current", current);
+        QPalette look = line->palette();
+        look.setColor(QPalette::Window, current ? CurrentLine : QColor(Qt::white));
+        line->setPalette(look);
+    }
+    sentence->setText(QString::fromStdString(explanation.sentence));
+    sentence->setVisible(!explanation.sentence.empty());
+    result->setText(QString::fromStdString(explanation.result));
+    result->setVisible(!explanation.result.empty());
+    hint->setText(QString::fromStdString(explanation.hint));
+    hint->setVisible(!explanation.hint.empty());
+}
+
+void ExplanationWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QVBoxLayout;
+struct Explanation;
+
+// The window «Пояснения» beside the main window: for the step shown, the action's pseudocode
+// with the line it carries out, a sentence with the real keys, the step's number and the
+// comparisons so far, and the result after the last step; a hint when there is no run.
+class ExplanationWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Where the user left the window, if anywhere; `besideMainWindow` otherwise.
+    ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindow);
+    // Keeps the window's place for the next run.
+    ~ExplanationWindow() override;
+
+    void Show(const Explanation &explanation);
+
+signals:
+    // The user closed the window.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *addLabel(const char *name, QVBoxLayout *layout);
+
+    QLabel *progress;
+    QLabel *comparisons;
+    QWidget *code;
+    std::vector<QLabel *> codeLines;
+    QLabel *sentence;
+    QLabel *result;
+    QLabel *hint;
+};
