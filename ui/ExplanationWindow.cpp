@@ -69,6 +69,8 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindo
         auto *line = new QLabel(code);
         line->setObjectName(QStringLiteral("CodeLine%1").arg(i));
         line->setFont(codeFont());
+        // Room for the descenders of Cyrillic letters, and a little air between lines.
+        line->setMinimumHeight(line->fontMetrics().boundingRect(QStringLiteral("Ру")).height() + 2);
         line->setAutoFillBackground(true);
         line->setTextFormat(Qt::PlainText);
         codeLayout->addWidget(line);
