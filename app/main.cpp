@@ -1,4 +1,5 @@
 #include "ProgramLook.h"
+#include "ProgramStart.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -10,6 +11,6 @@ int main(int argc, char *argv[])
 
     // The main window creates the about and help windows after itself.
     TForm1 Form1;
-    Form1.show();
+    StartProgram(Form1, QApplication::arguments());
     return application.exec();
 }

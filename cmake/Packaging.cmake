@@ -7,6 +7,7 @@
 #                                            working directory, where it reads Readme.txt
 #   share/icons/hicolor/{16x16,32x32}/apps/kronolis.png, .../scalable/apps/kronolis.svg
 #   share/metainfo/org.example.kronolis.metainfo.xml
+#   share/mime/packages/kronolis-tree.xml    the type of *.btf files, opened by the program
 
 include(GNUInstallDirs)
 
@@ -59,14 +60,17 @@ install(FILES ${KRONOLIS_PACKAGING_DIR}/icons/kronolis.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${KRONOLIS_PACKAGING_DIR}/${KRONOLIS_METAINFO}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${KRONOLIS_PACKAGING_DIR}/kronolis-tree.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 # Packing the build tree takes what was built and builds nothing: `make package` builds first,
 # and the package test must not rebuild the tree while other tests run from it.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The Debian package. dpkg-shlibdeps finds the libraries the program links (libc, libstdc++,
-# Qt Core, Gui and Widgets); the platform plugins and the font are loaded at run time, so
-# they are named here.
+# Qt Core, Gui and Widgets); the platform plugins, the font and Qt's Russian texts are loaded
+# at run time, so they are named here. The file type of *.btf is registered by the triggers of
+# shared-mime-info.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kronolis)
 set(CPACK_PACKAGE_VENDOR "Кронолис team")
@@ -83,7 +87,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Кронолис team")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n, shared-mime-info")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)
 

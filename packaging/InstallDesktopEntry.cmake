@@ -21,7 +21,7 @@ function(kronolis_desktop_string out text)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The Exec value that runs one program with no arguments: "%" doubled, and the path quoted
+# The Exec value's program, before the file it is given: "%" doubled, and the path quoted
 # when it holds anything but the plain characters, with \ " ` $ escaped inside the quotes;
 # the backslashes of that escaping are doubled again as in any value.
 function(kronolis_desktop_exec out program)

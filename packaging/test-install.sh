@@ -28,6 +28,7 @@ fi
         share/icons/hicolor/32x32/apps/kronolis.png \
         share/icons/hicolor/scalable/apps/kronolis.svg \
         share/kronolis/Readme.txt \
+        share/mime/packages/kronolis-tree.xml \
         "share/metainfo/$metainfo"
     for example in "$source"/data/examples/*.btf; do
         [[ -e $example ]] && echo "share/kronolis/examples/${example##*/}"
@@ -51,8 +52,9 @@ if [[ -f $entry ]]; then
     report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
     [[ $report != *error* && $report != *warning* ]] || fail "desktop-file-validate: $report"
     value() { sed -n "s/^$1=//p" "$entry"; }
-    [[ $(value Exec) == "\"$prefix/bin/kronolis\"" ]] ||
-        fail "Exec=$(value Exec) does not run \"$prefix/bin/kronolis\""
+    [[ $(value Exec) == "\"$prefix/bin/kronolis\" %f" ]] ||
+        fail "Exec=$(value Exec) does not run \"$prefix/bin/kronolis\" with the file"
+    [[ $(value MimeType) == "application/x-kronolis-tree;" ]] || fail "MimeType=$(value MimeType)"
     [[ $(value Path) == "$prefix/share/kronolis" ]] ||
         fail "Path=$(value Path) is not the data folder $prefix/share/kronolis"
     [[ $(value Name) == "Кронолис" ]] || fail "Name=$(value Name)"
@@ -78,5 +80,19 @@ if [[ -f $info ]]; then
         fail "the metainfo has no release of version $version"
 fi
 
+# The file type: the XML is valid, and a MIME database made from it gives *.btf that type.
+mime="$prefix/share/mime"
+if [[ -f $mime/packages/kronolis-tree.xml ]]; then
+    if ! update-mime-database "$mime" >"$work/mime.log" 2>&1; then
+        fail "update-mime-database: $(cat "$work/mime.log")"
+    fi
+    grep -qx 'application/x-kronolis-tree:\*\.btf' <(cut -d: -f2- "$mime/globs2") ||
+        fail "the MIME database does not map *.btf: $(grep -i btf "$mime/globs2")"
+    touch "$work/x.btf"
+    type=$(XDG_DATA_HOME="$prefix/share" XDG_DATA_DIRS="$prefix/share" \
+        xdg-mime query filetype "$work/x.btf" 2>&1 || true)
+    [[ $type == application/x-kronolis-tree* ]] || fail "xdg-mime query filetype x.btf: $type"
+fi
+
 [[ $failures -eq 0 ]] || exit 1
-echo "installed tree, desktop entry and metainfo are as expected"
+echo "installed tree, desktop entry, metainfo and file type are as expected"

@@ -32,20 +32,22 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Section) == education ]] || fail "Section: $(field Section)"
 [[ $(field Maintainer) == "Кронолис team" ]] || fail "Maintainer: $(field Maintainer)"
 depends=$(field Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 qt6-qpa-plugins fonts-liberation2; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 qt6-qpa-plugins fonts-liberation2 \
+    qt6-translations-l10n shared-mime-info; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
 for path in ./usr/bin/kronolis ./usr/share/kronolis/Readme.txt \
-    ./usr/share/applications/kronolis.desktop ./usr/share/icons/hicolor/scalable/apps/kronolis.svg; do
+    ./usr/share/applications/kronolis.desktop ./usr/share/icons/hicolor/scalable/apps/kronolis.svg \
+    ./usr/share/mime/packages/kronolis-tree.xml; do
     grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
 
 dpkg-deb -x "$deb" "$work/root"
 entry="$work/root/usr/share/applications/kronolis.desktop"
 if [[ -f $entry ]]; then
-    grep -qxF "Exec=/usr/bin/kronolis" "$entry" || fail "the packaged entry's $(grep ^Exec= "$entry")"
+    grep -qxF "Exec=/usr/bin/kronolis %f" "$entry" || fail "the packaged entry's $(grep ^Exec= "$entry")"
     grep -qxF "Path=/usr/share/kronolis" "$entry" || fail "the packaged entry's $(grep ^Path= "$entry")"
 fi
 

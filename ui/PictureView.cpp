@@ -9,8 +9,7 @@
 void TForm1::ShowPicture()
 {
     const TreeLayout &picture = lesson.Picture();
-    const TreePicture::Marks marks =
-        N9->isChecked() ? TreePicture::Marks::ColourAndShape : TreePicture::Marks::Colour;
+    const TreePicture::Marks marks = this->marks();
     if (!CheckBox1->isChecked()) {
         PaintBox1->SetSize(picture.size.width, picture.size.height);
         PaintBox1->Draw(picture, marks);
@@ -21,6 +20,11 @@ void TForm1::ShowPicture()
     const int h = int(std::lrint(picture.size.height / shrink)); // halves to even
     PaintBox1->SetSize(PaintBox1->width(), h);
     PaintBox1->StretchDraw(QRect(0, 0, PaintBox1->width(), h), picture, marks);
+}
+
+TreePicture::Marks TForm1::marks() const
+{
+    return N9->isChecked() ? TreePicture::Marks::ColourAndShape : TreePicture::Marks::Colour;
 }
 
 void TForm1::Button7Click()

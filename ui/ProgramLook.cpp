@@ -4,6 +4,9 @@
 #include "MenuBarStyle.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
@@ -18,6 +21,14 @@ void SetUpApplication()
     // configuration folder, in kronolis/kronolis.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("kronolis"));
     QCoreApplication::setApplicationName(QStringLiteral("kronolis"));
+    // Qt's own texts (the file dialog, the message boxes' buttons, the edits' menus) in
+    // Russian, as the program's.
+    auto *qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
     QApplication::setFont(ProgramFont());
     // Group captions stand on the frame's top line, as the controls' positions expect; the
     // menu bar, which always has room for both menus, needs no icon for an overflow button.

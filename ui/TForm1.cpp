@@ -93,6 +93,8 @@ void TForm1::createMenu()
     };
     N1 = named(MainMenu1->addMenu(QStringLiteral("Файл")), "N1");
     N5 = named(N1->addAction(QStringLiteral("Загрузить")), "N5");
+    N10 = named(N1->addAction(QStringLiteral("Сохранить дерево…")), "N10");
+    N11 = named(N1->addAction(QStringLiteral("Сохранить рисунок…")), "N11");
     N6 = named(N1->addAction(QStringLiteral("Выход")), "N6");
     N7 = named(MainMenu1->addMenu(QStringLiteral("Вид")), "N7");
     N8 = named(N7->addAction(QStringLiteral("Пояснения")), "N8");
@@ -103,6 +105,12 @@ void TForm1::createMenu()
     N2 = named(MainMenu1->addMenu(QStringLiteral("Справка")), "N2");
     N3 = named(N2->addAction(QStringLiteral("Помощь")), "N3");
     N4 = named(N2->addAction(QStringLiteral("О программе")), "N4");
+
+    // The menu's usual shortcuts; the window's controls have none.
+    N5->setShortcut(QKeySequence::Open);
+    N10->setShortcut(QKeySequence::Save);
+    N6->setShortcut(QKeySequence::Quit);
+    N3->setShortcut(QKeySequence::HelpContents);
 }
 
 void TForm1::createControls()
@@ -162,6 +170,8 @@ void TForm1::createControls()
     Edit2->setReadOnly(true);
 
     OpenDialog1.Filter = QStringLiteral("Файлы с примерами деревьев (*.btf)|*.btf");
+    SaveDialog1.Filter = OpenDialog1.Filter;
+    SaveDialog2.Filter = QStringLiteral("Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg");
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
@@ -204,9 +214,16 @@ void TForm1::connectHandlers()
     connect(N6, &QAction::triggered, this, on(&TForm1::N6Click));
     connect(N8, &QAction::triggered, this, on(&TForm1::N8Click));
     connect(N9, &QAction::triggered, this, on(&TForm1::N9Click));
+    connect(N10, &QAction::triggered, this, on(&TForm1::N10Click));
+    connect(N11, &QAction::triggered, this, on(&TForm1::N11Click));
 }
 
 void TForm1::handle(void (TForm1::*handler)())
+{
+    handle([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::handle(const std::function<void()> &handler)
 {
     // The controls show where the handler left the lesson before an error box shows.
     struct Mirroring
@@ -214,9 +231,9 @@ void TForm1::handle(void (TForm1::*handler)())
         TForm1 &form;
         ~Mirroring() { form.mirror(); }
     };
-    RunHandler([this, handler] {
+    RunHandler([this, &handler] {
         const Mirroring mirrored{*this};
-        (this->*handler)();
+        handler();
     });
 }
 

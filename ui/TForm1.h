@@ -2,10 +2,12 @@
 
 #include "Lesson.h"
 #include "OpenDialog.h"
+#include "TreePicture.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 
 class ExplanationWindow;
 class KeyField;
@@ -39,6 +41,10 @@ public:
     static constexpr int ClientWidth = 851;
     static constexpr int ClientHeight = 651;
 
+    // Loads the tree file as «Загрузить» does once the file is chosen: the file given at
+    // start. An error shows in the error box.
+    void OpenTreeFile(const QString &path);
+
 private:
     void createControls();
     void createMenu();
@@ -60,6 +66,8 @@ private:
     void N3Click();
     void N8Click();
     void N9Click();
+    void N10Click();
+    void N11Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,6 +76,7 @@ private:
     // Runs a handler of the user's doing: an error it raises ends it and shows in the error
     // box, after the controls show where the handler left the lesson.
     void handle(void (TForm1::*handler)());
+    void handle(const std::function<void()> &handler);
     // Shows the lesson's state in the controls; a new picture shows at once.
     void mirror();
     void ShowPicture();
@@ -75,6 +84,11 @@ private:
     // not wholly in view.
     void followFocus();
     void openExplanations();
+    void loadTreeFile(const QString &path);
+    // The folder the file dialogs open in: the one last used, at first the examples' folder.
+    QString lastFolder() const;
+    void rememberFolder(const QString &file);
+    TreePicture::Marks marks() const;
 
     QGroupBox *GroupBox2;
     QGroupBox *GroupBox3;
@@ -103,6 +117,10 @@ private:
     QMenu *N7;   // "Вид"
     QAction *N8; // "Пояснения"
     QAction *N9; // "Метки не только цветом"
+    QAction *N10; // "Сохранить дерево…"
+    QAction *N11; // "Сохранить рисунок…"
+    SaveDialog SaveDialog1; // the tree
+    SaveDialog SaveDialog2; // the picture
     QLabel *Label2;
     QLabel *Label4;
     QLineEdit *Edit2;

@@ -45,6 +45,11 @@ protected:
     QString nextFile; // the chooser's answer; a null string cancels
     int chooserCalls = 0;
     QString chooserFilter; // the filter the chooser was last shown with
+    QString chooserFolder; // the folder it opened in
+    // The save dialog's answer (a null string cancels) and the filter chosen in it, from 0.
+    QString nextSaveFile;
+    int nextSaveFilter = 0;
+    QStringList saveFilters; // the filters the save dialog was last shown with
 
     void SetUp() override
     {
@@ -52,11 +57,20 @@ protected:
             errorTitles << title;
             errors << text;
         });
-        previousChooser =
-            OpenDialog::SetChooserFunction([this](QWidget *, const QString &nameFilter) {
+        previousChooser = OpenDialog::SetChooserFunction(
+            [this](QWidget *, const QString &nameFilter, const QString &folder) {
                 ++chooserCalls;
                 chooserFilter = nameFilter;
+                chooserFolder = folder;
                 return nextFile;
+            });
+        previousSaveChooser = SaveDialog::SetChooserFunction(
+            [this](QWidget *, const QStringList &filters, const QString &folder, int &chosen) {
+                ++chooserCalls;
+                saveFilters = filters;
+                chooserFolder = folder;
+                chosen = nextSaveFilter;
+                return nextSaveFile;
             });
         form = std::make_unique<TForm1>();
         form->show();
@@ -70,6 +84,7 @@ protected:
         form.reset();
         SetErrorBoxFunction(previousBox);
         OpenDialog::SetChooserFunction(previousChooser);
+        SaveDialog::SetChooserFunction(previousSaveChooser);
     }
 
     // A control of the main window by its name; the test fails when there is none. The about
@@ -171,4 +186,5 @@ private:
 
     ErrorBoxFunction previousBox;
     OpenDialog::ChooserFunction previousChooser;
+    SaveDialog::ChooserFunction previousSaveChooser;
 };

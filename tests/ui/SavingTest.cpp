@@ -1,0 +1,266 @@
+#include "MainWindowFixture.h"
+#include "ProgramStart.h"
+#include "TreeShape.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace {
+
+const QColor Silver(192, 192, 192), Red(255, 0, 0);
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The main window with a folder to save into and to load from.
+class Saving : public MainWindowTest
+{
+protected:
+    QTemporaryDir folder;
+
+    void SetUp() override
+    {
+        QSettings().clear();
+        MainWindowTest::SetUp();
+    }
+
+    QString path(const char *name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    void chooseMenuItem(const char *name) { menuItem(name)->trigger(); }
+
+    void saveTree(const QString &file)
+    {
+        nextSaveFile = file;
+        nextSaveFilter = 0;
+        chooseMenuItem("N10");
+    }
+    void load(const QString &file)
+    {
+        nextFile = file;
+        click(button("Button2"));
+    }
+    // Loads a tree of keys in this order, through a file.
+    void loadKeys(const std::vector<int> &keys)
+    {
+        QFile file(path("keys.btf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int key : keys)
+            file.write(QByteArray::number(key) + ' ');
+        file.close();
+        load(path("keys.btf"));
+    }
+    // The tree in the window as the picture shows it, found by choosing the walk: the keys in
+    // order, and the picture of the whole tree with nothing marked.
+    QImage treeShown()
+    {
+        choose(Insert);
+        choose(Find); // a fresh draw of the live tree, nothing marked
+        return shown(QRect(QPoint(0, 0), shownSize().boundedTo(QSize(2000, 1000))));
+    }
+};
+
+// Random trees saved and loaded again are the same trees: the same picture, and saved again,
+// the same keys in pre-order, which fix a search tree's shape.
+TEST_F(Saving, SavedTreeLoadsAsTheSameTree)
+{
+    std::mt19937 random(17);
+    for (int round = 0; round < 12; ++round) {
+        std::vector<int> keys(197);
+        std::iota(keys.begin(), keys.end(), -98);
+        std::shuffle(keys.begin(), keys.end(), random);
+        keys.resize(std::size_t(1 + round * 16) > keys.size() ? keys.size() : 1 + round * 16);
+        loadKeys(keys);
+        const QImage before = treeShown();
+        saveTree(path("saved.btf"));
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+        click(button("Button1")); // an empty tree in between
+        load(path("saved.btf"));
+        EXPECT_EQ(treeShown(), before) << "round " << round << ", " << keys.size() << " keys";
+        saveTree(path("again.btf"));
+        EXPECT_EQ(contents(path("again.btf")), contents(path("saved.btf")));
+        EXPECT_EQ(contents(path("saved.btf")).count(' ') + contents(path("saved.btf")).count('\n'),
+                  qsizetype(keys.size()));
+    }
+}
+
+TEST_F(Saving, EmptyTreeSavesAnEmptyFile)
+{
+    click(button("Button1"));
+    saveTree(path("empty.btf"));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(QFile::exists(path("empty.btf")));
+    EXPECT_EQ(contents(path("empty.btf")), QByteArray());
+}
+
+// Keys a tree file cannot hold: the tree is not saved, rather than saved without them.
+TEST_F(Saving, TreeWithKeysBeyondTheFilesRangeIsNotSaved)
+{
+    buildTree({5, 99, -99});
+    saveTree(path("tree.btf"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], QStringLiteral("Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, "
+                                        "а в нём есть -99 и 99. Удалите этот ключ и сохраните снова."));
+    EXPECT_FALSE(QFile::exists(path("tree.btf")));
+    EXPECT_EQ(chooserCalls, 0) << "refused before a file is chosen";
+}
+
+// Saves that fail show what went wrong and where, and leave the old file whole.
+TEST_F(Saving, FailedSavesShowTheErrorAndKeepTheOldFile)
+{
+    buildTree({50, 30});
+    QFile old(path("tree.btf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("7 8 9\n");
+    old.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.btf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path("full.btf")));
+
+    saveTree(path("folder.btf"));
+    saveTree(path("full.btf"));
+    saveTree(path("no such folder/tree.btf"));
+    const QString f = QDir::toNativeSeparators(folder.path());
+    EXPECT_EQ(errors,
+              (QStringList{QStringLiteral("Не удалось сохранить «%1/folder.btf»: под этим именем уже есть папка.").arg(f),
+                           QStringLiteral("Не удалось сохранить «%1/full.btf»: это не обычный файл.").arg(f),
+                           QStringLiteral("Не удалось сохранить «%1/no such folder/tree.btf»: папки «%1/no such folder» нет.").arg(f)}));
+    EXPECT_EQ(contents(path("tree.btf")), QByteArray("7 8 9\n"));
+    EXPECT_EQ(QFile::symLinkTarget(path("full.btf")), QStringLiteral("/dev/full"));
+
+    saveTree(path("tree.btf"));
+    EXPECT_EQ(contents(path("tree.btf")), QByteArray("50 30\n"));
+}
+
+TEST_F(Saving, DialogsOpenInTheFolderLastUsed)
+{
+    // At first, the examples' folder when the working folder holds one.
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KRONOLIS_SOURCE_DIR "/data")));
+    load(QString());
+    EXPECT_EQ(chooserFolder, QDir::current().filePath(QStringLiteral("examples")));
+    ASSERT_TRUE(QDir::setCurrent(working));
+
+    QTemporaryDir other;
+    loadKeys({5, 3}); // from `folder`
+    saveTree(other.filePath(QStringLiteral("t.btf")));
+    EXPECT_EQ(QDir(chooserFolder).canonicalPath(), QDir(folder.path()).canonicalPath())
+        << "where the load was";
+    nextSaveFile.clear();
+    chooseMenuItem("N11");
+    EXPECT_EQ(QDir(chooserFolder).canonicalPath(), QDir(other.path()).canonicalPath())
+        << "where the save was";
+
+    // Kept for the next run.
+    form.reset();
+    form = std::make_unique<TForm1>();
+    form->show();
+    load(QString());
+    EXPECT_EQ(QDir(chooserFolder).canonicalPath(), QDir(other.path()).canonicalPath());
+}
+
+// The picture as PNG is the natural view pixel for pixel; as SVG, one circle and one text per
+// key, where the picture puts them.
+TEST_F(Saving, PictureAsPngAndSvg)
+{
+    loadKeys({50, 30, 70, 20, 40, 60, 80, 10, 5, 1});
+    choose(Find);
+    typeKey(QStringLiteral("1"));
+    for (int press = 0; press < 4; ++press)
+        next();
+    nextSaveFile = path("picture"); // the extension comes from the filter chosen
+    nextSaveFilter = 0;
+    chooseMenuItem("N11");
+    EXPECT_EQ(saveFilters, (QStringList{QStringLiteral("Рисунок PNG (*.png)"),
+                                        QStringLiteral("Рисунок SVG (*.svg)")}));
+    const QImage png(path("picture.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              shown().convertToFormat(QImage::Format_RGB32));
+
+    nextSaveFile = path("picture.svg");
+    nextSaveFilter = 1;
+    chooseMenuItem("N11");
+    QXmlStreamReader svg(contents(path("picture.svg")));
+    std::set<std::pair<int, int>> circles;
+    std::vector<QString> texts;
+    while (!svg.atEnd()) {
+        svg.readNext();
+        if (svg.isStartElement() && svg.name() == QLatin1String("circle"))
+            circles.insert({svg.attributes().value(QLatin1String("cx")).toInt(),
+                            svg.attributes().value(QLatin1String("cy")).toInt()});
+        if (svg.isStartElement() && svg.name() == QLatin1String("text"))
+            texts.push_back(svg.readElementText());
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(circles.size(), 10u);
+    EXPECT_EQ(texts.size(), 10u);
+    for (const auto &[x, y] : circles)
+        EXPECT_TRUE(HasColour(shown(), x - 10, y, Silver) || HasColour(shown(), x - 10, y, Red))
+            << x << ", " << y;
+}
+
+// The menu items have the usual shortcuts, and Ctrl+O opens the file dialog.
+TEST_F(Saving, MenuShortcuts)
+{
+    EXPECT_EQ(menuItem("N5")->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(menuItem("N10")->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(menuItem("N6")->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_EQ(menuItem("N3")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(chooserCalls, 1);
+}
+
+// Qt's own texts are in Russian, as the program's.
+TEST_F(Saving, QtsOwnTextsAreRussian)
+{
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+}
+
+// A tree file named on the command line loads as «Загрузить» would.
+TEST_F(Saving, FileGivenAtStart)
+{
+    QFile good(path("good.btf"));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("50 30 70\n");
+    good.close();
+    QFile bad(path("bad.btf"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("5 abc\n");
+    bad.close();
+
+    const struct
+    {
+        QString file;
+        QString error;
+    } rows[] = {
+        {path("good.btf"), {}},
+        {path("bad.btf"), QStringLiteral("Invalid numeric input.")},
+        {path("missing.btf"), QStringLiteral("File not found.")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.file.toStdString());
+        errors.clear();
+        form = std::make_unique<TForm1>();
+        StartProgram(*form, {QStringLiteral("kronolis"), row.file});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(actions()->isEnabled(), 2000);
+        EXPECT_EQ(errors, row.error.isEmpty() ? QStringList() : QStringList{row.error});
+        EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, row.error.isEmpty() ? Silver : QColor(Qt::white)));
+        EXPECT_FALSE(button("Button3")->isEnabled());
+    }
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "PictureSvg.h"
+#include "SafeSave.h"
+#include "TForm1.h"
+#include "TreeFile.h"
+#include "TreePicture.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+// What went wrong, and where, when saving the file at the path failed with the error.
+QString saveErrorMessage(int err, const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return TForm1::tr("Не удалось сохранить «%1»: нет права записи в папку «%2»").arg(file, folder);
+    case EROFS:
+        return TForm1::tr("Не удалось сохранить «%1»: папка «%2» доступна только для чтения")
+            .arg(file, folder);
+    case ENOSPC:
+    case EDQUOT:
+        return TForm1::tr("Не удалось сохранить «%1»: на диске не хватает места").arg(file);
+    case EISDIR:
+        return TForm1::tr("Не удалось сохранить «%1»: под этим именем уже есть папка").arg(file);
+    case NotARegularFile:
+        return TForm1::tr("Не удалось сохранить «%1»: это не обычный файл").arg(file);
+    case ENAMETOOLONG:
+        return TForm1::tr("Не удалось сохранить «%1»: слишком длинное имя файла").arg(file);
+    case ENOENT:
+    case ENOTDIR:
+        return TForm1::tr("Не удалось сохранить «%1»: папки «%2» нет").arg(file, folder);
+    default:
+        return TForm1::tr("Не удалось сохранить «%1»: ошибка ввода-вывода %2").arg(file).arg(err);
+    }
+}
+
+void save(const QString &path, const QByteArray &bytes)
+{
+    const int err = SaveFile(QFile::encodeName(path).toStdString(),
+                             std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (err != 0)
+        throw std::runtime_error(saveErrorMessage(err, path).toStdString());
+}
+
+} // namespace
+
+QString TForm1::lastFolder() const
+{
+    const QString examples = QDir::current().filePath(QStringLiteral("examples"));
+    const QString first = QFileInfo(examples).isDir() ? examples : QDir::currentPath();
+    return QSettings().value(QStringLiteral("files/folder"), first).toString();
+}
+
+void TForm1::rememberFolder(const QString &file)
+{
+    QSettings().setValue(QStringLiteral("files/folder"), QFileInfo(file).absolutePath());
+}
+
+void TForm1::N10Click()
+{
+    // A tree file holds the keys -98..98 only: a tree of keys beyond them would not come back.
+    QStringList beyond;
+    for (const std::int32_t key : PreOrderKeys(lesson.Tree().Root.get()))
+        if (key < -98 || key > 98)
+            beyond << QString::number(key);
+    if (!beyond.isEmpty()) {
+        beyond.sort();
+        throw std::runtime_error(
+            tr("Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, а в нём есть %1. "
+               "Удалите этот ключ и сохраните снова",
+               nullptr, int(beyond.size()))
+                .arg(beyond.join(tr(" и ")))
+                .toStdString());
+    }
+    SaveDialog1.InitialDir = lastFolder();
+    if (!SaveDialog1.Execute(this))
+        return;
+    rememberFolder(SaveDialog1.FileName);
+    const std::string text = TreeFileText(PreOrderKeys(lesson.Tree().Root.get()));
+    save(SaveDialog1.FileName, QByteArray::fromStdString(text));
+}
+
+void TForm1::N11Click()
+{
+    SaveDialog2.InitialDir = lastFolder();
+    if (!SaveDialog2.Execute(this))
+        return;
+    rememberFolder(SaveDialog2.FileName);
+    const TreeLayout &picture = lesson.Picture();
+    QByteArray bytes;
+    if (SaveDialog2.FilterIndex == 2) {
+        bytes = QByteArray::fromStdString(PictureSvg(picture));
+    } else {
+        // Pixel for pixel what the view at natural size shows.
+        const QImage image =
+            TreePicture::PaintedArea(picture, QRect(0, 0, picture.size.width, picture.size.height),
+                                     marks());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            throw std::runtime_error(
+                saveErrorMessage(ENOMEM, SaveDialog2.FileName).toStdString());
+    }
+    save(SaveDialog2.FileName, bytes);
+}
