@@ -2,7 +2,7 @@
 #
 # The installed tree, below the prefix:
 #   bin/kronolis
-#   share/kronolis/Readme.txt, share/kronolis/examples/*.btf    the program's data folder
+#   share/kronolis/Readme.txt, Readme.en.txt, examples/*.btf    the program's data folder
 #   share/applications/kronolis.desktop      starts the program with the data folder as its
 #                                            working directory, where it reads Readme.txt
 #   share/icons/hicolor/{16x16,32x32}/apps/kronolis.png, .../scalable/apps/kronolis.svg
@@ -36,7 +36,7 @@ add_custom_target(kronolis_icons ALL DEPENDS ${icon_files})
 
 install(TARGETS kronolis RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES data/Readme.txt DESTINATION ${KRONOLIS_INSTALL_DATADIR})
+install(FILES data/Readme.txt data/Readme.en.txt DESTINATION ${KRONOLIS_INSTALL_DATADIR})
 # The whole folder at install time, so example trees added later ship without a change here.
 install(DIRECTORY data/examples/ DESTINATION ${KRONOLIS_INSTALL_DATADIR}/examples
         OPTIONAL FILES_MATCHING PATTERN "*.btf")

@@ -54,7 +54,7 @@ std::string decode(std::string_view line)
 }
 
 // The lines, and whether a byte 26 at the start of a line ended the text before its last byte.
-std::vector<std::string> linesOf(std::string_view bytes, bool &ended)
+std::vector<std::string> linesOf(std::string_view bytes, HelpEncoding encoding, bool &ended)
 {
     std::vector<std::string> lines;
     std::size_t pos = 0;
@@ -69,7 +69,7 @@ std::vector<std::string> linesOf(std::string_view bytes, bool &ended)
         for (char byte : line)
             if (byte != '\r')
                 kept += byte;
-        lines.push_back(decode(kept));
+        lines.push_back(encoding == HelpEncoding::Utf8 ? kept : decode(kept));
         pos = lineEnd + 1;
     }
     ended = pos < bytes.size();
@@ -78,13 +78,13 @@ std::vector<std::string> linesOf(std::string_view bytes, bool &ended)
 
 } // namespace
 
-std::vector<std::string> HelpTextLines(std::string_view bytes)
+std::vector<std::string> HelpTextLines(std::string_view bytes, HelpEncoding encoding)
 {
     bool ended = false;
-    return linesOf(bytes, ended);
+    return linesOf(bytes, encoding, ended);
 }
 
-HelpText ReadHelpText(const std::string &path, std::size_t limit)
+HelpText ReadHelpText(const std::string &path, std::size_t limit, HelpEncoding encoding)
 {
     RegularFile file(path);
     if (file.openError() != 0)
@@ -112,7 +112,7 @@ HelpText ReadHelpText(const std::string &path, std::size_t limit)
     const bool more = bytes.size() > limit;
     bytes.resize(std::min(bytes.size(), limit));
     bool ended = false;
-    text.lines = linesOf(bytes, ended);
+    text.lines = linesOf(bytes, encoding, ended);
     text.cut = more && !ended;
     return text;
 }

@@ -5,12 +5,20 @@
 #include <string_view>
 #include <vector>
 
-// The lines of the help text in UTF-8, from the raw bytes of a Windows-1251 text file.
+// How a help text file is written: the Russian one in Windows-1251, others in UTF-8.
+enum class HelpEncoding
+{
+    Windows1251,
+    Utf8,
+};
+
+// The lines of the help text in UTF-8, from the raw bytes of a text file.
 // A line ends at LF or CR LF; a CR not followed by LF is dropped and the line goes on.
 // Byte 26 at the start of a line ends the text; inside a line it ends that line and the rest
 // of the line is skipped. A line end after the last line adds no empty line. A byte that
-// Windows-1251 leaves undefined becomes U+FFFD.
-std::vector<std::string> HelpTextLines(std::string_view bytes);
+// Windows-1251 leaves undefined becomes U+FFFD; UTF-8 is taken as it is.
+std::vector<std::string> HelpTextLines(std::string_view bytes,
+                                       HelpEncoding encoding = HelpEncoding::Windows1251);
 
 // The help text as shown: its lines, and whether the file holds more text than was read.
 struct HelpText
@@ -23,4 +31,5 @@ struct HelpText
 // text goes on after them. A file that cannot be opened, or that is not a regular file, gives
 // no lines; a failure while reading keeps the whole lines read before it. Never throws for a
 // file problem.
-HelpText ReadHelpText(const std::string &path, std::size_t limit);
+HelpText ReadHelpText(const std::string &path, std::size_t limit,
+                      HelpEncoding encoding = HelpEncoding::Windows1251);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char *Context = "Explanation";
 
-std::string tr(const char *text)
+std::string translated(const char *text)
 {
     return Translate(Context, text);
 }
@@ -58,7 +58,7 @@ std::vector<std::string> pseudocode(int action)
     std::vector<std::string> lines;
     const auto take = [&](const auto &texts) {
         for (const char *text : texts)
-            lines.push_back(tr(text));
+            lines.push_back(translated(text));
     };
     switch (action) {
     case InsertAction:
@@ -142,8 +142,8 @@ std::string comparisonSentence(int action, const StepMeaning &m)
                        ? QT_TRANSLATE_NOOP("Explanation",
                                            "Добавляем %1: %1 > %2, идём в правое поддерево, оно "
                                            "пусто: новый узел встанет туда")
-                : QT_TRANSLATE_NOOP("Explanation",
-                                    "Добавляем %1: %1 > %2, идём в правое поддерево"));
+                       : QT_TRANSLATE_NOOP("Explanation",
+                                           "Добавляем %1: %1 > %2, идём в правое поддерево"));
     } else {
         pattern =
             left
@@ -155,10 +155,10 @@ std::string comparisonSentence(int action, const StepMeaning &m)
                 : (m.intoEmpty ? QT_TRANSLATE_NOOP("Explanation",
                                                    "Удаляем %1: %1 > %2, идём в правое поддерево, "
                                                    "а оно пусто: ключа %1 в дереве нет")
-                : QT_TRANSLATE_NOOP("Explanation",
-                                    "Удаляем %1: %1 > %2, идём в правое поддерево"));
+                               : QT_TRANSLATE_NOOP("Explanation",
+                                                   "Удаляем %1: %1 > %2, идём в правое поддерево"));
     }
-    return Format(tr(pattern), {number(m.key), number(m.node)});
+    return Format(translated(pattern), {number(m.key), number(m.node)});
 }
 
 std::string sentenceOf(int action, const StepMeaning &m)
@@ -166,78 +166,81 @@ std::string sentenceOf(int action, const StepMeaning &m)
     const std::string key = number(m.key), node = number(m.node), other = number(m.other);
     switch (m.event) {
     case StepEvent::Start:
-        return tr(QT_TRANSLATE_NOOP(
+        return translated(QT_TRANSLATE_NOOP(
             "Explanation", "Дерево перед началом операции: ни один узел ещё не рассмотрен"));
     case StepEvent::GoLeft:
     case StepEvent::GoRight:
         return comparisonSentence(action, m);
     case StepEvent::Equal:
-        return Format(tr(QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 = %2, ключ найден")),
+        return Format(translated(QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 = %2, ключ найден")),
                       {key, node});
     case StepEvent::Found:
-        return Format(tr(QT_TRANSLATE_NOOP("Explanation", "Узел %1 найден")), {key});
+        return Format(translated(QT_TRANSLATE_NOOP("Explanation", "Узел %1 найден")), {key});
     case StepEvent::NotFound:
         return Format(
-            tr(QT_TRANSLATE_NOOP("Explanation", "Поддерево пусто: ключа %1 в дереве нет")), {key});
-    case StepEvent::InsertedRoot:
-        return Format(
-            tr(QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: новый узел %1 становится корнем")),
+            translated(QT_TRANSLATE_NOOP("Explanation", "Поддерево пусто: ключа %1 в дереве нет")),
             {key});
+    case StepEvent::InsertedRoot:
+        return Format(translated(QT_TRANSLATE_NOOP(
+                          "Explanation", "Дерево пусто: новый узел %1 становится корнем")),
+                      {key});
     case StepEvent::InsertedLeft:
-        return Format(
-            tr(QT_TRANSLATE_NOOP("Explanation", "Новый узел %1 повешен левым потомком узла %2")),
-            {key, other});
+        return Format(translated(QT_TRANSLATE_NOOP("Explanation",
+                                                   "Новый узел %1 повешен левым потомком узла %2")),
+                      {key, other});
     case StepEvent::InsertedRight:
-        return Format(
-            tr(QT_TRANSLATE_NOOP("Explanation", "Новый узел %1 повешен правым потомком узла %2")),
-            {key, other});
+        return Format(translated(QT_TRANSLATE_NOOP(
+                          "Explanation", "Новый узел %1 повешен правым потомком узла %2")),
+                      {key, other});
     case StepEvent::Duplicate:
         return Format(
-            tr(QT_TRANSLATE_NOOP(
+            translated(QT_TRANSLATE_NOOP(
                 "Explanation", "Добавляем %1: %1 = %2, такой ключ уже есть, узел не добавляется")),
             {key, node});
     case StepEvent::DeleteLeaf:
         return Format(
-            tr(QT_TRANSLATE_NOOP(
+            translated(QT_TRANSLATE_NOOP(
                 "Explanation", "Узел %1 найден: потомков у него нет, он просто уходит из дерева")),
             {key});
     case StepEvent::DeleteOneChild:
         return Format(
-            tr(QT_TRANSLATE_NOOP("Explanation",
-                                 "Узел %1 найден: у него один потомок, %2, он займёт место %1")),
+            translated(QT_TRANSLATE_NOOP(
+                "Explanation", "Узел %1 найден: у него один потомок, %2, он займёт место %1")),
             {key, other});
     case StepEvent::DeleteTwoChildren:
         return Format(
-            tr(QT_TRANSLATE_NOOP(
+            translated(QT_TRANSLATE_NOOP(
                 "Explanation",
                 "У %1 два потомка: наибольший ключ левого поддерева — %2, он займёт место %1")),
             {key, other});
     case StepEvent::PredecessorOn:
-        return Format(
-            tr(QT_TRANSLATE_NOOP("Explanation", "Ищем наибольший ключ левого поддерева %1: у %2 "
-                                                "есть правый потомок %3, идём к нему")),
-            {key, node, other});
+        return Format(translated(QT_TRANSLATE_NOOP("Explanation",
+                                                   "Ищем наибольший ключ левого поддерева %1: у %2 "
+                                                   "есть правый потомок %3, идём к нему")),
+                      {key, node, other});
     case StepEvent::PredecessorFound:
-        return Format(
-            tr(QT_TRANSLATE_NOOP("Explanation", "У %2 нет правого потомка: %2 — наибольший ключ "
-                                                "левого поддерева, он займёт место %1")),
-            {key, node});
+        return Format(translated(QT_TRANSLATE_NOOP("Explanation",
+                                                   "У %2 нет правого потомка: %2 — наибольший ключ "
+                                                   "левого поддерева, он займёт место %1")),
+                      {key, node});
     case StepEvent::Unlinked:
         return m.other == NoKey
-                   ? Format(tr(QT_TRANSLATE_NOOP("Explanation", "Узел %1 удалён из дерева")), {key})
-                   : Format(tr(QT_TRANSLATE_NOOP("Explanation",
-                                                 "Узел %1 удалён: его место занял потомок %2")),
+                   ? Format(
+                         translated(QT_TRANSLATE_NOOP("Explanation", "Узел %1 удалён из дерева")),
+                         {key})
+                   : Format(translated(QT_TRANSLATE_NOOP(
+                                "Explanation", "Узел %1 удалён: его место занял потомок %2")),
                             {key, other});
     case StepEvent::Replaced:
         return Format(
-            tr(QT_TRANSLATE_NOOP(
+            translated(QT_TRANSLATE_NOOP(
                 "Explanation",
                 "Ключ %2 перенесён на место %1, а его прежний узел убран из левого поддерева")),
             {key, other});
     case StepEvent::Visited:
-        return Format(
-            tr(QT_TRANSLATE_NOOP("Explanation", "Посещаем узел %1: дописываем %1 в строку обхода")),
-            {key});
+        return Format(translated(QT_TRANSLATE_NOOP(
+                          "Explanation", "Посещаем узел %1: дописываем %1 в строку обхода")),
+                      {key});
     }
     return {};
 }
@@ -262,22 +265,24 @@ bool isComparison(StepEvent event)
 std::string resultOf(const Lesson &lesson, int comparisons)
 {
     if (!lesson.Tree().ResultMessage.empty())
-        return tr(lesson.Tree().ResultMessage.c_str());
+        return Translate("Messages", lesson.Tree().ResultMessage.c_str());
     const StepHistory &history = lesson.History();
     const StepMeaning &last = history.Steps(history.StepCount() - 1).Meaning;
     const std::string key = number(last.key);
     switch (lesson.Action()) {
     case InsertAction:
-        return Format(tr(QT_TRANSLATE_NOOP("Explanation", "Ключ %1 добавлен в дерево")), {key});
+        return Format(translated(QT_TRANSLATE_NOOP("Explanation", "Ключ %1 добавлен в дерево")),
+                      {key});
     case DeleteAction:
-        return Format(tr(QT_TRANSLATE_NOOP("Explanation", "Ключ %1 удалён из дерева")), {key});
+        return Format(translated(QT_TRANSLATE_NOOP("Explanation", "Ключ %1 удалён из дерева")),
+                      {key});
     case FindAction:
-        return Format(tr(QT_TRANSLATE_NOOP("Explanation", "Ключ %1 найден, сравнений: %2")),
+        return Format(translated(QT_TRANSLATE_NOOP("Explanation", "Ключ %1 найден, сравнений: %2")),
                       {key, number(comparisons)});
     default:
         if (history.StepCount() <= 2)
-            return tr(QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего"));
-        return tr(
+            return translated(QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего"));
+        return translated(
             QT_TRANSLATE_NOOP("Explanation", "Обход закончен: ключи выписаны по возрастанию"));
     }
 }
@@ -292,11 +297,11 @@ Explanation Explain(const Lesson &lesson)
     if (chosen < 0) {
         explanation.hint =
             lesson.Controls().actionChoiceEnabled
-                ? tr(QT_TRANSLATE_NOOP(
+                ? translated(QT_TRANSLATE_NOOP(
                       "Explanation",
                       "Выберите действие: добавить, удалить или найти ключ, или обойти дерево"))
-                : tr(QT_TRANSLATE_NOOP("Explanation",
-                                       "Создайте пустое дерево или загрузите дерево из файла"));
+                : translated(QT_TRANSLATE_NOOP(
+                      "Explanation", "Создайте пустое дерево или загрузите дерево из файла"));
         return explanation;
     }
     const int action = lesson.Action();
@@ -304,14 +309,14 @@ Explanation Explain(const Lesson &lesson)
     if (stepPos == 0) {
         explanation.hint =
             action == WalkAction
-                ? tr(QT_TRANSLATE_NOOP("Explanation",
-                                       "Нажмите «Далее»: обход начнётся с самого левого узла"))
-                : tr(QT_TRANSLATE_NOOP(
+                ? translated(QT_TRANSLATE_NOOP(
+                      "Explanation", "Нажмите «Далее»: обход начнётся с самого левого узла"))
+                : translated(QT_TRANSLATE_NOOP(
                       "Explanation", "Введите ключ и нажмите «Далее»: операция начнётся с корня"));
         return explanation;
     }
     if (!lesson.Prepared())
-        explanation.hint = tr(
+        explanation.hint = translated(
             QT_TRANSLATE_NOOP("Explanation", "Ключ изменён: операция начнётся заново с «Далее»"));
 
     const StepHistory &history = lesson.History();
@@ -322,10 +327,11 @@ Explanation Explain(const Lesson &lesson)
     const StepMeaning &meaning = history.Steps(stepPos).Meaning;
     explanation.line = lineOf(action, meaning);
     explanation.sentence = sentenceOf(action, meaning);
-    explanation.progress = Format(tr(QT_TRANSLATE_NOOP("Explanation", "Шаг %1 из %2")),
+    explanation.progress = Format(translated(QT_TRANSLATE_NOOP("Explanation", "Шаг %1 из %2")),
                                   {number(stepPos - 1), number(steps)});
     explanation.comparisons =
-        Format(tr(QT_TRANSLATE_NOOP("Explanation", "Сравнений ключей: %1")), {number(comparisons)});
+        Format(translated(QT_TRANSLATE_NOOP("Explanation", "Сравнений ключей: %1")),
+               {number(comparisons)});
     if (stepPos == history.StepCount() - 1 && lesson.Prepared())
         explanation.result = resultOf(lesson, comparisons);
     return explanation;

@@ -2,6 +2,7 @@
 
 #include "InputError.h"
 #include "NumberText.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <string_view>
@@ -143,7 +144,9 @@ void Lesson::Next()
         ++stepPos;
         drawStep(1);
     } else {
-        controls.resultCaption = tree.ResultMessage;
+        controls.resultCaption = tree.ResultMessage.empty()
+                                     ? std::string()
+                                     : Translate("Messages", tree.ResultMessage.c_str());
     }
 }
 

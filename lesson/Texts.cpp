@@ -12,6 +12,19 @@ Translator &translator()
 
 } // namespace
 
+Language LanguageFor(const std::vector<std::string> &wanted)
+{
+    for (const std::string &tag : wanted) {
+        // "en", "en-US", "en_GB": the language is what stands before the first '-' or '_'.
+        const std::string language = tag.substr(0, tag.find_first_of("-_"));
+        if (language == "en")
+            return Language::English;
+        if (language == "ru")
+            return Language::Russian;
+    }
+    return Language::Russian;
+}
+
 void SetTranslator(Translator translator_)
 {
     translator() = std::move(translator_);

@@ -3,13 +3,23 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // The program's own texts, in Russian, pass through one translator that a front end may set,
 // so that they show in the user's language. Texts are marked where they stand with
-// QT_TRANSLATE_NOOP, so that Qt's tools find them in this plain C++ too.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+// QT_TRANSLATE_NOOP (TextMarks.h).
+#include "TextMarks.h"
+
+// The languages the program speaks. Russian is its own.
+enum class Language
+{
+    Russian,
+    English,
+};
+
+// The language for the user's languages, most wanted first ("en-GB", "ru", "de"...): English
+// when English comes before Russian among them, Russian otherwise.
+Language LanguageFor(const std::vector<std::string> &wanted);
 
 using Translator = std::function<std::string(const char *context, const char *text)>;
 

@@ -28,6 +28,7 @@ fi
         share/icons/hicolor/32x32/apps/kronolis.png \
         share/icons/hicolor/scalable/apps/kronolis.svg \
         share/kronolis/Readme.txt \
+        share/kronolis/Readme.en.txt \
         share/mime/packages/kronolis-tree.xml \
         "share/metainfo/$metainfo"
     for example in "$source"/data/examples/*.btf; do

@@ -2,15 +2,19 @@
 
 #include "StepHistory.h"
 #include "TNode.h"
+#include "TextMarks.h"
 
 #include <cstdint>
 #include <string>
 
-// The messages an operation leaves when it cannot do its job (UTF-8).
+// The messages an operation leaves when it cannot do its job (UTF-8), in Russian: a front end
+// shows them translated (context "Messages").
 namespace Messages {
-inline constexpr const char *NotFound = "Искомый элемент не найден";
-inline constexpr const char *Duplicate = "Элемент с данным ключом уже содержится в дереве";
-inline constexpr const char *DeleteNotFound = "Удаляемый элемент в дереве не содержится";
+inline constexpr const char *NotFound = QT_TRANSLATE_NOOP("Messages", "Искомый элемент не найден");
+inline constexpr const char *Duplicate =
+    QT_TRANSLATE_NOOP("Messages", "Элемент с данным ключом уже содержится в дереве");
+inline constexpr const char *DeleteNotFound =
+    QT_TRANSLATE_NOOP("Messages", "Удаляемый элемент в дереве не содержится");
 } // namespace Messages
 
 // The live search tree, its four traced operations and the history of the steps they record.

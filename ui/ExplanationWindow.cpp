@@ -36,7 +36,7 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindo
     : QWidget(mainWindow, Qt::Tool)
 {
     setObjectName(QStringLiteral("Explanations"));
-    setWindowTitle(QStringLiteral("Пояснения"));
+    setWindowTitle(tr("Пояснения"));
     setFont(ProgramFont());
     UseButtonFaceBackground(this);
 

@@ -1,8 +1,10 @@
 #include "Help1.h"
 
 #include "HelpText.h"
+#include "Language.h"
 #include "ProgramLook.h"
 
+#include <QFileInfo>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,9 +12,13 @@
 
 #include <string>
 
+namespace {
+const QString EnglishHelp = QStringLiteral("Readme.en.txt");
+} // namespace
+
 TForm3::TForm3(QWidget *parent) : QDialog(parent)
 {
-    SetUpDialogWindow(this, QStringLiteral("Помощь"), QSize(379, 424), QPoint(443, 174));
+    SetUpDialogWindow(this, tr("Помощь"), QSize(379, 424), QPoint(443, 174));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -52,12 +58,16 @@ void TForm3::showEvent(QShowEvent *event)
 
 void TForm3::FormShow()
 {
-    const HelpText text = ReadHelpText("Readme.txt", ShownBytes);
+    // In English, the English help text when it is there.
+    const bool english = ProgramLanguage() == Language::English && QFileInfo::exists(EnglishHelp);
+    const HelpText text =
+        english ? ReadHelpText(EnglishHelp.toStdString(), ShownBytes, HelpEncoding::Utf8)
+                : ReadHelpText("Readme.txt", ShownBytes);
     QStringList lines;
     for (const std::string &line : text.lines)
         lines.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
     if (text.cut)
-        lines.append(QStringLiteral("[Дальше текст не показан: справка длиннее 1 МБ.]"));
+        lines.append(tr("[Дальше текст не показан: справка длиннее 1 МБ.]"));
     // One text for all lines, so that empty lines (the first one too) keep their places.
     if (lines.isEmpty())
         Memo1->clear();

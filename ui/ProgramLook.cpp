@@ -1,12 +1,14 @@
 #include "ProgramLook.h"
 
 #include "GroupBoxStyle.h"
+#include "Language.h"
 #include "MenuBarStyle.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
+
+#include <string>
+#include <vector>
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
@@ -21,14 +23,10 @@ void SetUpApplication()
     // configuration folder, in kronolis/kronolis.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("kronolis"));
     QCoreApplication::setApplicationName(QStringLiteral("kronolis"));
-    // Qt's own texts (the file dialog, the message boxes' buttons, the edits' menus) in
-    // Russian, as the program's.
-    auto *qtTexts = new QTranslator(qApp);
-    if (qtTexts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTexts);
-    else
-        delete qtTexts;
+    std::vector<std::string> wanted;
+    for (const QString &tag : QLocale::system().uiLanguages())
+        wanted.push_back(tag.toStdString());
+    UseLanguage(LanguageFor(wanted));
     QApplication::setFont(ProgramFont());
     // Group captions stand on the frame's top line, as the controls' positions expect; the
     // menu bar, which always has room for both menus, needs no icon for an overflow button.

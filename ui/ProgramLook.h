@@ -10,8 +10,8 @@ class QPoint;
 class QSize;
 class QWidget;
 
-// The application's font and style, set once before the first window: the popup menus, the
-// error box and the file dialog, which are windows of their own, have them too.
+// The application's font, style and language, set once before the first window: the popup
+// menus, the error box and the file dialog, which are windows of their own, have them too.
 void SetUpApplication();
 
 // The font every window and control of the program uses: a small sans-serif of 8 points

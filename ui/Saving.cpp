@@ -25,7 +25,8 @@ QString saveErrorMessage(int err, const QString &path)
     switch (err) {
     case EACCES:
     case EPERM:
-        return TForm1::tr("Не удалось сохранить «%1»: нет права записи в папку «%2»").arg(file, folder);
+        return TForm1::tr("Не удалось сохранить «%1»: нет права записи в папку «%2»")
+            .arg(file, folder);
     case EROFS:
         return TForm1::tr("Не удалось сохранить «%1»: папка «%2» доступна только для чтения")
             .arg(file, folder);
@@ -104,14 +105,12 @@ void TForm1::N11Click()
         bytes = QByteArray::fromStdString(PictureSvg(picture));
     } else {
         // Pixel for pixel what the view at natural size shows.
-        const QImage image =
-            TreePicture::PaintedArea(picture, QRect(0, 0, picture.size.width, picture.size.height),
-                                     marks());
+        const QImage image = TreePicture::PaintedArea(
+            picture, QRect(0, 0, picture.size.width, picture.size.height), marks());
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            throw std::runtime_error(
-                saveErrorMessage(ENOMEM, SaveDialog2.FileName).toStdString());
+            throw std::runtime_error(saveErrorMessage(ENOMEM, SaveDialog2.FileName).toStdString());
     }
     save(SaveDialog2.FileName, bytes);
 }

@@ -11,11 +11,8 @@
 #include "RadioGroup.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSettings>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -23,7 +20,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
 #include <QTimer>
 
@@ -60,7 +60,7 @@ void setCaption(QLabel *label, const QString &text)
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Кронолис"));
+    setWindowTitle(tr("Кронолис"));
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -91,20 +91,20 @@ void TForm1::createMenu()
         item->setObjectName(QLatin1String(name));
         return item;
     };
-    N1 = named(MainMenu1->addMenu(QStringLiteral("Файл")), "N1");
-    N5 = named(N1->addAction(QStringLiteral("Загрузить")), "N5");
-    N10 = named(N1->addAction(QStringLiteral("Сохранить дерево…")), "N10");
-    N11 = named(N1->addAction(QStringLiteral("Сохранить рисунок…")), "N11");
-    N6 = named(N1->addAction(QStringLiteral("Выход")), "N6");
-    N7 = named(MainMenu1->addMenu(QStringLiteral("Вид")), "N7");
-    N8 = named(N7->addAction(QStringLiteral("Пояснения")), "N8");
+    N1 = named(MainMenu1->addMenu(tr("Файл")), "N1");
+    N5 = named(N1->addAction(tr("Загрузить")), "N5");
+    N10 = named(N1->addAction(tr("Сохранить дерево…")), "N10");
+    N11 = named(N1->addAction(tr("Сохранить рисунок…")), "N11");
+    N6 = named(N1->addAction(tr("Выход")), "N6");
+    N7 = named(MainMenu1->addMenu(tr("Вид")), "N7");
+    N8 = named(N7->addAction(tr("Пояснения")), "N8");
     N8->setCheckable(true);
-    N9 = named(N7->addAction(QStringLiteral("Метки не только цветом")), "N9");
+    N9 = named(N7->addAction(tr("Метки не только цветом")), "N9");
     N9->setCheckable(true);
     N9->setChecked(QSettings().value(QStringLiteral("view/shapeMarks"), false).toBool());
-    N2 = named(MainMenu1->addMenu(QStringLiteral("Справка")), "N2");
-    N3 = named(N2->addAction(QStringLiteral("Помощь")), "N3");
-    N4 = named(N2->addAction(QStringLiteral("О программе")), "N4");
+    N2 = named(MainMenu1->addMenu(tr("Справка")), "N2");
+    N3 = named(N2->addAction(tr("Помощь")), "N3");
+    N4 = named(N2->addAction(tr("О программе")), "N4");
 
     // The menu's usual shortcuts; the window's controls have none.
     N5->setShortcut(QKeySequence::Open);
@@ -120,28 +120,29 @@ void TForm1::createControls()
     setCentralWidget(client);
 
     Label2 = autoSizedLabel("Label2", QStringLiteral("Label2"), client, 504, 600);
-    Label3 = autoSizedLabel("Label3", QStringLiteral("Результат инфиксного обхода"), client, 8, 608);
+    Label3 = autoSizedLabel("Label3", tr("Результат инфиксного обхода"), client, 8, 608);
 
-    GroupBox2 = place("GroupBox2", new QGroupBox(QStringLiteral("Создать дерево"), client), 8, 8, 233, 121);
-    Button1 = place("Button1", new QPushButton(QStringLiteral("Создать"), GroupBox2), 136, 32, 75, 57);
-    Button2 = place("Button2", new QPushButton(QStringLiteral("Загрузить"), GroupBox2), 16, 32, 75, 57);
+    GroupBox2 = place("GroupBox2", new QGroupBox(tr("Создать дерево"), client), 8, 8, 233, 121);
+    Button1 = place("Button1", new QPushButton(tr("Создать"), GroupBox2), 136, 32, 75, 57);
+    Button2 = place("Button2", new QPushButton(tr("Загрузить"), GroupBox2), 16, 32, 75, 57);
 
-    GroupBox3 = place("GroupBox3", new QGroupBox(QStringLiteral("Пройти по шагам алгоритма"), client),
-                      248, 8, 593, 121);
-    Label1 = autoSizedLabel("Label1", QStringLiteral("Время между шагами"), GroupBox3, 384, 104);
-    Label4 = autoSizedLabel("Label4", QStringLiteral("Значение элемента"), GroupBox3, 144, 40);
-    Button3 = place("Button3", new QPushButton(QStringLiteral("Далее"), GroupBox3), 496, 16, 75, 25);
-    Button4 = place("Button4", new QPushButton(QStringLiteral("Назад"), GroupBox3), 288, 16, 75, 25);
-    Button5 = place("Button5", new QPushButton(QStringLiteral("Авто"), GroupBox3), 392, 16, 75, 25);
-    RadioGroup1 = place("RadioGroup1", new RadioGroup(QStringLiteral("Действие"),
-                                       {QStringLiteral("Добавить"), QStringLiteral("Удалить"),
-                                        QStringLiteral("Найти"), QStringLiteral("Инфиксный обход")},
-                                       GroupBox3),
-                        8, 24, 129, 81);
+    GroupBox3 = place("GroupBox3", new QGroupBox(tr("Пройти по шагам алгоритма"), client), 248, 8,
+                      593, 121);
+    Label1 = autoSizedLabel("Label1", tr("Время между шагами"), GroupBox3, 384, 104);
+    Label4 = autoSizedLabel("Label4", tr("Значение элемента"), GroupBox3, 144, 40);
+    Button3 = place("Button3", new QPushButton(tr("Далее"), GroupBox3), 496, 16, 75, 25);
+    Button4 = place("Button4", new QPushButton(tr("Назад"), GroupBox3), 288, 16, 75, 25);
+    Button5 = place("Button5", new QPushButton(tr("Авто"), GroupBox3), 392, 16, 75, 25);
+    RadioGroup1 =
+        place("RadioGroup1",
+              new RadioGroup(tr("Действие"),
+                             {tr("Добавить"), tr("Удалить"), tr("Найти"), tr("Инфиксный обход")},
+                             GroupBox3),
+              8, 24, 129, 81);
     Edit1 = place("Edit1", new KeyField(GroupBox3), 160, 64, 65, 21);
     Edit1->setMaxLength(2);
     CheckBox1 =
-        place("CheckBox1", new QCheckBox(QStringLiteral("Сжимать рисунок до размеров экрана"), GroupBox3), 320,
+        place("CheckBox1", new QCheckBox(tr("Сжимать рисунок до размеров экрана"), GroupBox3), 320,
               48, 225, 17);
     TrackBar1 = place("TrackBar1", new QSlider(Qt::Horizontal, GroupBox3), 288, 72, 289, 33);
     TrackBar1->setRange(100, 1000);
@@ -151,7 +152,7 @@ void TForm1::createControls()
     TrackBar1->setPageStep(2);
     TrackBar1->setValue(100);
 
-    Button7 = place("Button7", new QPushButton(QStringLiteral("Перерисовать"), client), 824, -16, 19, 25);
+    Button7 = place("Button7", new QPushButton(tr("Перерисовать"), client), 824, -16, 19, 25);
     Button7->hide();
 
     ScrollBox1 = place("ScrollBox1", new QScrollArea(client), 8, 136, 833, 457);
@@ -169,9 +170,9 @@ void TForm1::createControls()
     Edit2 = place("Edit2", new QLineEdit(QStringLiteral("Edit2"), client), 8, 624, 833, 21);
     Edit2->setReadOnly(true);
 
-    OpenDialog1.Filter = QStringLiteral("Файлы с примерами деревьев (*.btf)|*.btf");
+    OpenDialog1.Filter = tr("Файлы с примерами деревьев (*.btf)|*.btf");
     SaveDialog1.Filter = OpenDialog1.Filter;
-    SaveDialog2.Filter = QStringLiteral("Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg");
+    SaveDialog2.Filter = tr("Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg");
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
@@ -258,9 +259,9 @@ void TForm1::mirror()
     Button3->setEnabled(c.nextEnabled);
     Button4->setEnabled(c.backEnabled);
     Button5->setEnabled(c.autoEnabled);
-    Button5->setText(automatic ? QStringLiteral("По шагам") : QStringLiteral("Авто"));
+    Button5->setText(automatic ? tr("По шагам") : tr("Авто"));
     TrackBar1->setVisible(automatic);
-    setCaption(Label1, automatic ? QStringLiteral("Время между шагами") : QString());
+    setCaption(Label1, automatic ? tr("Время между шагами") : QString());
     setCaption(Label2, QString::fromStdString(c.resultCaption));
 
     // Setting an interval restarts a running timer's countdown, even the same interval.

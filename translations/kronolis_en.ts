@@ -1,0 +1,498 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<context>
+    <name>Explanation</name>
+    <message>
+        <source>Добавить(ссылка, ключ):</source>
+        <translation>Insert(link, key):</translation>
+    </message>
+    <message>
+        <source>  если ссылка пуста: повесить на неё новый узел, стоп</source>
+        <translation>  if the link is empty: hang a new node on it, stop</translation>
+    </message>
+    <message>
+        <source>  если ключ = ключу узла: такой ключ уже есть, стоп</source>
+        <translation>  if key = node's key: the key is there already, stop</translation>
+    </message>
+    <message>
+        <source>  если ключ &lt; ключа узла: Добавить(левая ссылка, ключ)</source>
+        <translation>  if key &lt; node's key: Insert(left link, key)</translation>
+    </message>
+    <message>
+        <source>  иначе: Добавить(правая ссылка, ключ)</source>
+        <translation>  else: Insert(right link, key)</translation>
+    </message>
+    <message>
+        <source>Удалить(ссылка, ключ):</source>
+        <translation>Delete(link, key):</translation>
+    </message>
+    <message>
+        <source>  если ссылка пуста: ключа нет, стоп</source>
+        <translation>  if the link is empty: no such key, stop</translation>
+    </message>
+    <message>
+        <source>  если ключ &lt; ключа узла: Удалить(левая ссылка, ключ)</source>
+        <translation>  if key &lt; node's key: Delete(left link, key)</translation>
+    </message>
+    <message>
+        <source>  если ключ &gt; ключа узла: Удалить(правая ссылка, ключ)</source>
+        <translation>  if key &gt; node's key: Delete(right link, key)</translation>
+    </message>
+    <message>
+        <source>  иначе узел найден:</source>
+        <translation>  else the node is found:</translation>
+    </message>
+    <message>
+        <source>    нет правого потомка: ссылка := левый потомок</source>
+        <translation>    no right child: link := left child</translation>
+    </message>
+    <message>
+        <source>    нет левого потомка: ссылка := правый потомок</source>
+        <translation>    no left child: link := right child</translation>
+    </message>
+    <message>
+        <source>    два потомка: P := левый потомок</source>
+        <translation>    two children: P := left child</translation>
+    </message>
+    <message>
+        <source>      пока у P есть правый потомок: P := он</source>
+        <translation>      while P has a right child: P := it</translation>
+    </message>
+    <message>
+        <source>      ключ узла := ключ P; P := левый потомок P</source>
+        <translation>      node's key := P's key; P := P's left child</translation>
+    </message>
+    <message>
+        <source>Найти(узел, ключ):</source>
+        <translation>Find(node, key):</translation>
+    </message>
+    <message>
+        <source>  если узел пуст: ключа нет, стоп</source>
+        <translation>  if the node is empty: no such key, stop</translation>
+    </message>
+    <message>
+        <source>  если ключ = ключу узла: найден, стоп</source>
+        <translation>  if key = node's key: found, stop</translation>
+    </message>
+    <message>
+        <source>  если ключ &lt; ключа узла: Найти(левый потомок, ключ)</source>
+        <translation>  if key &lt; node's key: Find(left child, key)</translation>
+    </message>
+    <message>
+        <source>  иначе: Найти(правый потомок, ключ)</source>
+        <translation>  else: Find(right child, key)</translation>
+    </message>
+    <message>
+        <source>Обход(узел):</source>
+        <translation>Walk(node):</translation>
+    </message>
+    <message>
+        <source>  если узел пуст: вернуться</source>
+        <translation>  if the node is empty: return</translation>
+    </message>
+    <message>
+        <source>  Обход(левый потомок)</source>
+        <translation>  Walk(left child)</translation>
+    </message>
+    <message>
+        <source>  посетить узел: дописать его ключ в строку</source>
+        <translation>  visit the node: add its key to the line</translation>
+    </message>
+    <message>
+        <source>  Обход(правый потомок)</source>
+        <translation>  Walk(right child)</translation>
+    </message>
+    <message>
+        <source>Ищем %1: %1 &lt; %2, идём в левое поддерево, а оно пусто</source>
+        <translation>Finding %1: %1 &lt; %2, on into the left subtree, which is empty</translation>
+    </message>
+    <message>
+        <source>Ищем %1: %1 &lt; %2, идём в левое поддерево</source>
+        <translation>Finding %1: %1 &lt; %2, on into the left subtree</translation>
+    </message>
+    <message>
+        <source>Ищем %1: %1 &gt; %2, идём в правое поддерево, а оно пусто</source>
+        <translation>Finding %1: %1 &gt; %2, on into the right subtree, which is empty</translation>
+    </message>
+    <message>
+        <source>Ищем %1: %1 &gt; %2, идём в правое поддерево</source>
+        <translation>Finding %1: %1 &gt; %2, on into the right subtree</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 &lt; %2, идём в левое поддерево, оно пусто: новый узел встанет туда</source>
+        <translation>Inserting %1: %1 &lt; %2, on into the left subtree; it is empty: the new node goes there</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 &lt; %2, идём в левое поддерево</source>
+        <translation>Inserting %1: %1 &lt; %2, on into the left subtree</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 &gt; %2, идём в правое поддерево, оно пусто: новый узел встанет туда</source>
+        <translation>Inserting %1: %1 &gt; %2, on into the right subtree; it is empty: the new node goes there</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 &gt; %2, идём в правое поддерево</source>
+        <translation>Inserting %1: %1 &gt; %2, on into the right subtree</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 &lt; %2, идём в левое поддерево, а оно пусто: ключа %1 в дереве нет</source>
+        <translation>Deleting %1: %1 &lt; %2, on into the left subtree, which is empty: %1 is not in the tree</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 &lt; %2, идём в левое поддерево</source>
+        <translation>Deleting %1: %1 &lt; %2, on into the left subtree</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 &gt; %2, идём в правое поддерево, а оно пусто: ключа %1 в дереве нет</source>
+        <translation>Deleting %1: %1 &gt; %2, on into the right subtree, which is empty: %1 is not in the tree</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 &gt; %2, идём в правое поддерево</source>
+        <translation>Deleting %1: %1 &gt; %2, on into the right subtree</translation>
+    </message>
+    <message>
+        <source>Дерево перед началом операции: ни один узел ещё не рассмотрен</source>
+        <translation>The tree before the operation: no node looked at yet</translation>
+    </message>
+    <message>
+        <source>Ищем %1: %1 = %2, ключ найден</source>
+        <translation>Finding %1: %1 = %2, the key is found</translation>
+    </message>
+    <message>
+        <source>Узел %1 найден</source>
+        <translation>Node %1 found</translation>
+    </message>
+    <message>
+        <source>Поддерево пусто: ключа %1 в дереве нет</source>
+        <translation>The subtree is empty: %1 is not in the tree</translation>
+    </message>
+    <message>
+        <source>Дерево пусто: новый узел %1 становится корнем</source>
+        <translation>The tree is empty: the new node %1 becomes the root</translation>
+    </message>
+    <message>
+        <source>Новый узел %1 повешен левым потомком узла %2</source>
+        <translation>The new node %1 hangs as the left child of %2</translation>
+    </message>
+    <message>
+        <source>Новый узел %1 повешен правым потомком узла %2</source>
+        <translation>The new node %1 hangs as the right child of %2</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 = %2, такой ключ уже есть, узел не добавляется</source>
+        <translation>Inserting %1: %1 = %2, the key is there already: no node is inserted</translation>
+    </message>
+    <message>
+        <source>Узел %1 найден: потомков у него нет, он просто уходит из дерева</source>
+        <translation>Node %1 found: it has no children, so it simply leaves the tree</translation>
+    </message>
+    <message>
+        <source>Узел %1 найден: у него один потомок, %2, он займёт место %1</source>
+        <translation>Node %1 found: it has one child, %2, which takes the place of %1</translation>
+    </message>
+    <message>
+        <source>У %1 два потомка: наибольший ключ левого поддерева — %2, он займёт место %1</source>
+        <translation>%1 has two children: the greatest key of its left subtree is %2, which takes the place of %1</translation>
+    </message>
+    <message>
+        <source>Ищем наибольший ключ левого поддерева %1: у %2 есть правый потомок %3, идём к нему</source>
+        <translation>Looking for the greatest key in the left subtree of %1: %2 has a right child, %3, on to it</translation>
+    </message>
+    <message>
+        <source>У %2 нет правого потомка: %2 — наибольший ключ левого поддерева, он займёт место %1</source>
+        <translation>%2 has no right child: %2 is the greatest key of the left subtree and takes the place of %1</translation>
+    </message>
+    <message>
+        <source>Узел %1 удалён из дерева</source>
+        <translation>Node %1 is deleted from the tree</translation>
+    </message>
+    <message>
+        <source>Узел %1 удалён: его место занял потомок %2</source>
+        <translation>Node %1 is deleted: its child %2 took its place</translation>
+    </message>
+    <message>
+        <source>Ключ %2 перенесён на место %1, а его прежний узел убран из левого поддерева</source>
+        <translation>Key %2 moved into the place of %1, and its old node left the left subtree</translation>
+    </message>
+    <message>
+        <source>Посещаем узел %1: дописываем %1 в строку обхода</source>
+        <translation>Visiting node %1: %1 is added to the walk's line</translation>
+    </message>
+    <message>
+        <source>Ключ %1 добавлен в дерево</source>
+        <translation>Key %1 is inserted into the tree</translation>
+    </message>
+    <message>
+        <source>Ключ %1 удалён из дерева</source>
+        <translation>Key %1 is deleted from the tree</translation>
+    </message>
+    <message>
+        <source>Ключ %1 найден, сравнений: %2</source>
+        <translation>Key %1 found, comparisons: %2</translation>
+    </message>
+    <message>
+        <source>Дерево пусто: обходить нечего</source>
+        <translation>The tree is empty: there is nothing to walk</translation>
+    </message>
+    <message>
+        <source>Обход закончен: ключи выписаны по возрастанию</source>
+        <translation>The walk is over: the keys are listed in ascending order</translation>
+    </message>
+    <message>
+        <source>Выберите действие: добавить, удалить или найти ключ, или обойти дерево</source>
+        <translation>Choose an action: insert, delete or find a key, or walk the tree</translation>
+    </message>
+    <message>
+        <source>Создайте пустое дерево или загрузите дерево из файла</source>
+        <translation>Make an empty tree, or load a tree from a file</translation>
+    </message>
+    <message>
+        <source>Нажмите «Далее»: обход начнётся с самого левого узла</source>
+        <translation>Press “Next”: the walk starts at the leftmost node</translation>
+    </message>
+    <message>
+        <source>Введите ключ и нажмите «Далее»: операция начнётся с корня</source>
+        <translation>Type a key and press “Next”: the operation starts at the root</translation>
+    </message>
+    <message>
+        <source>Ключ изменён: операция начнётся заново с «Далее»</source>
+        <translation>The key has changed: the operation starts afresh with “Next”</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Сравнений ключей: %1</source>
+        <translation>Key comparisons: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationWindow</name>
+    <message>
+        <source>Пояснения</source>
+        <translation>Explanations</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Искомый элемент не найден</source>
+        <translation>The key sought is not in the tree</translation>
+    </message>
+    <message>
+        <source>Элемент с данным ключом уже содержится в дереве</source>
+        <translation>An element with this key is already in the tree</translation>
+    </message>
+    <message>
+        <source>Удаляемый элемент в дереве не содержится</source>
+        <translation>The element to delete is not in the tree</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Не удалось сохранить «%1»: нет права записи в папку «%2»</source>
+        <translation>Could not save “%1”: no right to write to the folder “%2”</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: папка «%2» доступна только для чтения</source>
+        <translation>Could not save “%1”: the folder “%2” is read-only</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: на диске не хватает места</source>
+        <translation>Could not save “%1”: the disk is full</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: под этим именем уже есть папка</source>
+        <translation>Could not save “%1”: a folder has that name</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: это не обычный файл</source>
+        <translation>Could not save “%1”: it is not a plain file</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: слишком длинное имя файла</source>
+        <translation>Could not save “%1”: the file name is too long</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: папки «%2» нет</source>
+        <translation>Could not save “%1”: there is no folder “%2”</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: ошибка ввода-вывода %2</source>
+        <translation>Could not save “%1”: input/output error %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, а в нём есть %1. Удалите этот ключ и сохраните снова</source>
+        <translation>
+            <numerusform>The tree is not saved: tree files hold the keys -98 to 98, and it has %1. Delete that key and save again</numerusform><numerusform>The tree is not saved: tree files hold the keys -98 to 98, and it has %1. Delete those keys and save again</numerusform></translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Кронолис</source>
+        <translation>Kronolis</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Сохранить дерево…</source>
+        <translation>Save tree…</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Пояснения</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Метки не только цветом</source>
+        <translation>Marks not by colour alone</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Результат инфиксного обхода</source>
+        <translation>Result of the in-order walk</translation>
+    </message>
+    <message>
+        <source>Создать дерево</source>
+        <translation>Make a tree</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Пройти по шагам алгоритма</source>
+        <translation>Step through the algorithm</translation>
+    </message>
+    <message>
+        <source>Время между шагами</source>
+        <translation>Time between steps</translation>
+    </message>
+    <message>
+        <source>Значение элемента</source>
+        <translation>Key value</translation>
+    </message>
+    <message>
+        <source>Далее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Инфиксный обход</source>
+        <translation>In-order walk</translation>
+    </message>
+    <message>
+        <source>Сжимать рисунок до размеров экрана</source>
+        <translation>Shrink the picture to the window</translation>
+    </message>
+    <message>
+        <source>Перерисовать</source>
+        <translation>Redraw</translation>
+    </message>
+    <message>
+        <source>Файлы с примерами деревьев (*.btf)|*.btf</source>
+        <translation>Example tree files (*.btf)|*.btf</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg</source>
+        <translation>PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>По шагам</source>
+        <translation>By hand</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Кронолис </source>
+        <translation>Kronolis </translation>
+    </message>
+    <message>
+        <source>Авторы: команда Кронолиса</source>
+        <translation>By the Kronolis team</translation>
+    </message>
+    <message>
+        <source>(учебная программа о деревьях поиска)</source>
+        <translation>(learning binary search trees)</translation>
+    </message>
+    <message>
+        <source>© 2026, команда Кронолиса</source>
+        <translation>© 2026, the Kronolis team</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>[Дальше текст не показан: справка длиннее 1 МБ.]</source>
+        <translation>[The rest is not shown: the help text is longer than 1 MB.]</translation>
+    </message>
+</context>
+</TS>
