@@ -1,0 +1,181 @@
+#include "MainWindowFixture.h"
+
+#include "Help1.h"
+#include "Help2.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+
+// The program started with English before Russian among the user's languages (the test runs
+// with LANGUAGE=en): every text the user reads is English, and fits where it stands.
+
+namespace {
+
+bool hasCyrillic(const QString &text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+// The visible texts of a window and its menus: none Russian, each fitting its control.
+void expectEnglishTextsThatFit(QWidget *window)
+{
+    EXPECT_FALSE(hasCyrillic(window->windowTitle())) << window->windowTitle().toStdString();
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->window() != window)
+            continue;
+        const std::string name = widget->objectName().toStdString();
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            text = button->text();
+            // A push button's text with room on both sides; an item's indicator and text.
+            const int needed = qobject_cast<QPushButton *>(button)
+                                   ? button->fontMetrics().horizontalAdvance(text) + 12
+                                   : button->sizeHint().width();
+            EXPECT_LE(needed, button->width()) << name << ": " << text.toStdString();
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            text = label->text();
+            if (!label->wordWrap()) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->width()) << name;
+            }
+            // Within its parent, not running off the window.
+            EXPECT_LE(label->geometry().right(), label->parentWidget()->width()) << name;
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            text = group->title();
+            EXPECT_LE(group->fontMetrics().horizontalAdvance(text) + 20, group->width()) << name;
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            text = edit->text();
+        }
+        EXPECT_FALSE(hasCyrillic(text)) << name << ": " << text.toStdString();
+    }
+}
+
+class English : public MainWindowTest
+{
+protected:
+    QTemporaryDir folder;
+    void SetUp() override
+    {
+        QSettings().clear();
+        MainWindowTest::SetUp();
+    }
+};
+
+TEST_F(English, MainWindowAndMenusSpeakEnglishAndTheirTextsFit)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kronolis"));
+    expectEnglishTextsThatFit(form.get());
+
+    // Every state's captions: an action chosen, automatic stepping with its slider, a result.
+    buildTree({50, 30, 70});
+    choose(Insert);
+    typeKey(QStringLiteral("30"));
+    click(button("Button5"));
+    EXPECT_EQ(button("Button5")->text(), QStringLiteral("By hand"));
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral("Time between steps"));
+    expectEnglishTextsThatFit(form.get());
+    click(button("Button5"));
+    for (int press = 0; press < 3; ++press)
+        next();
+    EXPECT_EQ(label("Label2")->text(), QStringLiteral("An element with this key is already in the tree"));
+    expectEnglishTextsThatFit(form.get());
+
+    const std::vector<std::pair<const char *, const char *>> menus = {
+        {"N1", "File"}, {"N7", "View"}, {"N2", "Help"}};
+    for (const auto &[name, title] : menus)
+        EXPECT_EQ(find<QMenu>(name)->title(), QLatin1String(title));
+    for (QMenu *menu : form->findChildren<QMenu *>())
+        for (QAction *item : menu->actions())
+            EXPECT_FALSE(hasCyrillic(item->text())) << item->text().toStdString();
+    EXPECT_EQ(menuItem("N10")->text(), QStringLiteral("Save tree…"));
+}
+
+TEST_F(English, MessagesDialogsAndQtsOwnTexts)
+{
+    nextFile = QString();
+    click(button("Button2"));
+    EXPECT_EQ(chooserFilter, QStringLiteral("Example tree files (*.btf)"));
+
+    QFile bad(folder.filePath(QStringLiteral("bad.btf")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("5 x");
+    bad.close();
+    nextFile = bad.fileName();
+    click(button("Button2"));
+    EXPECT_EQ(errors.value(0), QStringLiteral("Invalid numeric input."));
+
+    click(button("Button1"));
+    nextSaveFile = folder.filePath(QStringLiteral("no such folder/t.btf"));
+    menuItem("N10")->trigger();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Could not save"))) << errors[1].toStdString();
+
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+
+    TForm2 about;
+    about.show();
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+    expectEnglishTextsThatFit(&about);
+    for (QLabel *text : about.findChildren<QLabel *>())
+        EXPECT_LE(text->sizeHint().width(), text->width()) << text->text().toStdString();
+}
+
+// The English help text, where the program finds its help.
+TEST_F(English, HelpShowsTheEnglishText)
+{
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KRONOLIS_SOURCE_DIR "/data")));
+    TForm3 help;
+    help.show();
+    const QString text = help.Memo1->toPlainText();
+    QDir::setCurrent(working);
+    EXPECT_EQ(help.windowTitle(), QStringLiteral("Help"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("KRONOLIS"))) << text.left(40).toStdString();
+    EXPECT_FALSE(hasCyrillic(text));
+    // The controls and results as the program names them in English.
+    for (const char *name : {"New", "Load", "Insert", "Delete", "Find", "In-order walk", "Next",
+                             "Back", "Auto", "By hand", "Time between steps",
+                             "Shrink the picture to the window", "Save tree...",
+                             "The key sought is not in the tree", "Explanations",
+                             "Marks not by colour alone", "Result of the in-order walk"})
+        EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+}
+
+TEST_F(English, ExplanationsSpeakEnglish)
+{
+    buildTree({50, 30, 70, 20, 40});
+    menuItem("N8")->trigger();
+    auto *explanations = form->findChild<QWidget *>(QStringLiteral("Explanations"));
+    ASSERT_NE(explanations, nullptr);
+    choose(Delete);
+    typeKey(QStringLiteral("50"));
+    const QStringList sentences = {
+        QStringLiteral("50 has two children: the greatest key of its left subtree is 40, which "
+                       "takes the place of 50"),
+        QStringLiteral("Looking for the greatest key in the left subtree of 50: 30 has a right "
+                       "child, 40, on to it"),
+        QStringLiteral("40 has no right child: 40 is the greatest key of the left subtree and "
+                       "takes the place of 50"),
+        QStringLiteral("Key 40 moved into the place of 50, and its old node left the left subtree"),
+    };
+    for (const QString &sentence : sentences) {
+        next();
+        EXPECT_EQ(explanations->findChild<QLabel *>(QStringLiteral("Sentence"))->text(), sentence);
+        expectEnglishTextsThatFit(explanations);
+    }
+    EXPECT_EQ(explanations->findChild<QLabel *>(QStringLiteral("Result"))->text(),
+              QStringLiteral("Key 50 is deleted from the tree"));
+    EXPECT_EQ(explanations->findChild<QLabel *>(QStringLiteral("Progress"))->text(),
+              QStringLiteral("Step 4 of 4"));
+}
+
+} // namespace
