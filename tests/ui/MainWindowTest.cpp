@@ -71,19 +71,34 @@ TEST_F(MainWindow, StartsInItsStartingState)
 TEST_F(MainWindow, MenuHoldsItsItems)
 {
     QMenu *file = find<QMenu>("N1");
+    QMenu *view = find<QMenu>("N7");
     QMenu *help = find<QMenu>("N2");
     EXPECT_EQ(file->title(), QStringLiteral("Файл"));
+    EXPECT_EQ(view->title(), QStringLiteral("Вид"));
     EXPECT_EQ(help->title(), QStringLiteral("Справка"));
     EXPECT_EQ(find<QMenuBar>("MainMenu1")->actions(),
-              (QList<QAction *>{file->menuAction(), help->menuAction()}));
-    EXPECT_EQ(file->actions(), (QList<QAction *>{menuItem("N5"), menuItem("N6")}));
+              (QList<QAction *>{file->menuAction(), view->menuAction(), help->menuAction()}));
+    EXPECT_EQ(file->actions(), (QList<QAction *>{menuItem("N5"), menuItem("N10"),
+                                                 menuItem("N11"), menuItem("N6")}));
+    EXPECT_EQ(view->actions(), (QList<QAction *>{menuItem("N8"), menuItem("N9")}));
     EXPECT_EQ(help->actions(), (QList<QAction *>{menuItem("N3"), menuItem("N4")}));
     EXPECT_EQ(menuItem("N5")->text(), QStringLiteral("Загрузить"));
+    EXPECT_EQ(menuItem("N10")->text(), QStringLiteral("Сохранить дерево…"));
+    EXPECT_EQ(menuItem("N11")->text(), QStringLiteral("Сохранить рисунок…"));
     EXPECT_EQ(menuItem("N6")->text(), QStringLiteral("Выход"));
     EXPECT_EQ(menuItem("N3")->text(), QStringLiteral("Помощь"));
     EXPECT_EQ(menuItem("N4")->text(), QStringLiteral("О программе"));
-    for (const char *name : {"N3", "N4", "N5", "N6"})
-        EXPECT_TRUE(menuItem(name)->shortcut().isEmpty()) << name;
+    // The menu's usual shortcuts only; the window's controls have none.
+    const std::pair<const char *, QKeySequence> shortcuts[] = {
+        {"N5", QKeySequence::Open},  {"N10", QKeySequence::Save},
+        {"N11", QKeySequence()},     {"N6", QKeySequence::Quit},
+        {"N8", QKeySequence()},      {"N9", QKeySequence()},
+        {"N3", QKeySequence::HelpContents}, {"N4", QKeySequence()},
+    };
+    for (const auto &[name, shortcut] : shortcuts)
+        EXPECT_EQ(menuItem(name)->shortcut(), shortcut) << name;
+    for (QAbstractButton *control : form->findChildren<QAbstractButton *>())
+        EXPECT_TRUE(control->shortcut().isEmpty()) << control->objectName().toStdString();
 }
 
 struct Placement
