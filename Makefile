@@ -1,17 +1,20 @@
 # Entry points: `make run` builds and starts the program, `make test` builds and runs every test.
-# Both install the Debian packages they need first.
+# Both install the Debian packages they need first. `make web` builds the web page,
+# build-web/kronolis.html; `make web-test` builds it and runs its browser tests.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+WEB_CMAKE_ARGS ?=
 
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps build run test test-asan bench fuzz fuzz-corpora package clean
+.PHONY: deps build run test test-asan bench fuzz fuzz-corpora package web web-test clean
 
 deps:
 	@scripts/install-deps
@@ -49,5 +52,16 @@ fuzz-corpora: deps
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+web: deps
+	emcmake cmake -S web -B $(WEB_BUILD) $(WEB_CMAKE_ARGS)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-test: web web/tests/node_modules/.package-lock.json
+	ctest --test-dir $(WEB_BUILD) --output-on-failure
+
+# Playwright, as pinned by the lock file; installed again only when the lock file changes.
+web/tests/node_modules/.package-lock.json: web/tests/package-lock.json | deps
+	cd web/tests && npm ci --no-audit --no-fund
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
