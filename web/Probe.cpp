@@ -98,6 +98,17 @@ public:
         return levels;
     }
 
+    // Takes the mebibytes in one block, writes every byte and counts them back: more than the
+    // 16 MiB the page starts with needs the memory to grow.
+    int KeepMebibytes(int mebibytes) const
+    {
+        std::vector<std::uint8_t> block(static_cast<std::size_t>(mebibytes) << 20, 1);
+        std::size_t sum = 0;
+        for (std::uint8_t byte : block)
+            sum += byte;
+        return static_cast<int>(sum >> 20);
+    }
+
 private:
     int Base;
 };
@@ -111,5 +122,6 @@ EMSCRIPTEN_BINDINGS(kronolis_probe)
         .function("greet", &Probe::Greet)
         .function("keys", &Probe::Keys)
         .function("sumKeys", &Probe::SumKeys)
-        .function("chainLevels", &Probe::ChainLevels);
+        .function("chainLevels", &Probe::ChainLevels)
+        .function("keepMebibytes", &Probe::KeepMebibytes);
 }

@@ -163,6 +163,7 @@ for (const way of ways) {
             noKeys: probe.keys(3, 2),
             sum: probe.sumKeys(1, 100),
             chainLevels: [0, 1, 1000].map((n) => probe.chainLevels(n)),
+            mebibytes: probe.keepMebibytes(64),
           };
         } finally {
           probe.delete();
@@ -178,6 +179,7 @@ for (const way of ways) {
         noKeys: [],
         sum: 5050,
         chainLevels: [0, 1, 1000],
+        mebibytes: 64,
       });
     });
 
