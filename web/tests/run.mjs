@@ -95,6 +95,7 @@ const WHITE = [255, 255, 255, 255];
 let context;
 let server;
 let userDataDir;
+let copiesDir;
 
 before(async () => {
   assert.ok(fs.existsSync(pagePath), `no page at ${pagePath}: build it with make web`);
@@ -107,16 +108,25 @@ before(async () => {
     timeout: 60_000,
   });
   server = await startServer(path.dirname(pagePath));
+  copiesDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kronolis-copies-'));
+  savedCopy = path.join(copiesDir, 'Мои страницы', 'Кронолис #1.html');
+  fs.mkdirSync(path.dirname(savedCopy));
+  fs.copyFileSync(pagePath, savedCopy);
 });
 
 after(async () => {
   await context?.close();
   await new Promise((resolve) => (server ? server.close(resolve) : resolve()));
-  if (userDataDir) fs.rmSync(userDataDir, { recursive: true, force: true });
+  for (const folder of [userDataDir, copiesDir])
+    if (folder) fs.rmSync(folder, { recursive: true, force: true });
 });
+
+// A copy of the page where a person might save it: a folder name with a space and Cyrillic.
+let savedCopy;
 
 const ways = [
   { name: 'from disk', url: () => pathToFileURL(pagePath).href, prefix: () => 'file://' },
+  { name: 'from a saved copy', url: () => pathToFileURL(savedCopy).href, prefix: () => 'file://' },
   {
     name: 'over HTTP',
     url: () => `http://127.0.0.1:${server.address().port}/${path.basename(pagePath)}`,
