@@ -1,0 +1,219 @@
+// What the page's script reaches of the core: one lesson, with one call per thing the user
+// does, and what the page shows of it. The rules of stepping stay in the lesson; the script
+// forwards events and mirrors the state it reads here.
+
+#include "Explanation.h"
+#include "InputError.h"
+#include "Lesson.h"
+#include "PictureSvg.h"
+#include "TreeFile.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+// The error box's text: the message with a full stop when its last character sorts after one
+// (a letter or a digit; the last byte of a multi-byte UTF-8 letter is above it too).
+std::string ErrorBoxText(std::string message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
+// The message for a chosen file the browser could not read, by the name of the DOMException
+// it gave. A browser tells no operating system error number, so the rest is a plain I/O error.
+std::string FileReadMessage(const std::string &errorName)
+{
+    if (errorName == "NotFoundError")
+        return "File not found";
+    if (errorName == "NotReadableError" || errorName == "SecurityError")
+        return "File access denied";
+    return "I/O error";
+}
+
+val Strings(const std::vector<std::string> &texts)
+{
+    val array = val::array();
+    for (const std::string &text : texts)
+        array.call<void>("push", text);
+    return array;
+}
+
+} // namespace
+
+class PageLesson
+{
+public:
+    void ChooseAction(int index) { lesson.ChooseAction(index); }
+    void EditKey(const std::string &text) { lesson.EditKey(text); }
+    void Back() { lesson.Back(); }
+    void SwitchAutomatic() { lesson.SwitchAutomatic(); }
+    void CreateEmptyTree() { lesson.CreateEmptyTree(); }
+    void SetPace(int milliseconds) { lesson.SetPace(milliseconds); }
+
+    // "Далее" and each tick: the error box's text when the key does not convert, else "".
+    std::string Next()
+    {
+        try {
+            lesson.Next();
+        } catch (const InputError &error) {
+            return ErrorBoxText(error.what());
+        }
+        return {};
+    }
+
+    // A chosen file is read in parts as the browser hands them over; the lesson changes only
+    // once the whole file is read (EndTreeFile) or has failed (FailTreeFile), so a load that
+    // fails leaves the tree, the picture and the history as they were.
+    void BeginTreeFile()
+    {
+        file = {};
+        open.clear();
+    }
+
+    // The next bytes of the file; `more` when others follow. False once the text has ended
+    // (byte 26 or an invalid token), so nothing more need be read.
+    bool ReadTreeFilePart(const std::string &bytes, bool more)
+    {
+        open += bytes;
+        open.erase(0, ReadTreeFileText(open, more, file));
+        return !file.ended;
+    }
+
+    // The whole file is read: its keys replace the tree. The error box's text when a token
+    // was not a number, else "".
+    std::string EndTreeFile()
+    {
+        lesson.ResetForLoad();
+        open.clear();
+        if (file.invalid)
+            return ErrorBoxText("Invalid numeric input");
+        lesson.LoadKeys(file.keys);
+        return {};
+    }
+
+    // The browser could not read the file: the controls are reset as for a load, and the
+    // error box's text is returned.
+    std::string FailTreeFile(const std::string &errorName)
+    {
+        lesson.ResetForLoad();
+        open.clear();
+        return ErrorBoxText(FileReadMessage(errorName));
+    }
+
+    val Controls() const
+    {
+        const LessonControls &c = lesson.Controls();
+        val controls = val::object();
+        controls.set("actionChoiceEnabled", c.actionChoiceEnabled);
+        controls.set("chosenItem", c.chosenItem);
+        controls.set("keyFieldEnabled", c.keyFieldEnabled);
+        controls.set("keyText", c.keyText);
+        controls.set("keyMaxLength", c.keyMaxLength);
+        controls.set("inOrderLineEnabled", c.inOrderLineEnabled);
+        controls.set("inOrderLine", c.inOrderLine);
+        controls.set("nextEnabled", c.nextEnabled);
+        controls.set("backEnabled", c.backEnabled);
+        controls.set("autoEnabled", c.autoEnabled);
+        controls.set("resultCaption", c.resultCaption);
+        controls.set("autoMode", lesson.AutoMode());
+        controls.set("pace", lesson.Pace());
+        controls.set("draws", static_cast<double>(lesson.Draws()));
+        return controls;
+    }
+
+    // The picture of the step drawn last: its size, the node the step looks at (-1 for none)
+    // and its nodes in drawing order, six numbers each: key, kind (1 plain, 2 visited,
+    // 3 target), centre x and y, the parent's centre x and y.
+    val Picture() const
+    {
+        const TreeLayout &layout = lesson.Picture();
+        std::vector<std::int32_t> numbers;
+        numbers.reserve(layout.nodes.size() * 6);
+        for (const PlacedNode &node : layout.nodes) {
+            numbers.insert(numbers.end(),
+                           {node.key, static_cast<std::int32_t>(node.kind), node.centre.x,
+                            node.centre.y, node.parentCentre.x, node.parentCentre.y});
+        }
+        val picture = val::object();
+        picture.set("width", layout.size.width);
+        picture.set("height", layout.size.height);
+        picture.set("focus", layout.focus);
+        // A copy: a view of the wasm memory would go stale when the memory grows.
+        picture.set("nodes", val(emscripten::typed_memory_view(numbers.size(), numbers.data()))
+                                 .call<val>("slice"));
+        return picture;
+    }
+
+    val Explain() const
+    {
+        const Explanation e = ::Explain(lesson);
+        val explanation = val::object();
+        explanation.set("pseudocode", Strings(e.pseudocode));
+        explanation.set("line", e.line);
+        explanation.set("sentence", e.sentence);
+        explanation.set("progress", e.progress);
+        explanation.set("comparisons", e.comparisons);
+        explanation.set("result", e.result);
+        explanation.set("hint", e.hint);
+        return explanation;
+    }
+
+    // The live tree as a tree file's text, its keys in pre-order so that it loads back to the
+    // same shape.
+    std::string TreeText() const { return TreeFileText(PreOrderKeys(lesson.Tree().Root.get())); }
+
+    std::string PictureAsSvg() const { return PictureSvg(lesson.Picture()); }
+
+private:
+    Lesson lesson;
+    TreeFileKeys file;
+    std::string open; // the bytes of a token the last part left open
+};
+
+// The height of the picture shrunk to the view's width, keeping its proportions: rounded to
+// the nearest integer, halves to even.
+int ShrunkHeight(int width, int height)
+{
+    const double shrink = double(width) / Geometry::ViewWidth;
+    return int(std::lrint(height / shrink));
+}
+
+EMSCRIPTEN_BINDINGS(kronolis_page)
+{
+    emscripten::class_<PageLesson>("Lesson")
+        .constructor<>()
+        .function("chooseAction", &PageLesson::ChooseAction)
+        .function("editKey", &PageLesson::EditKey)
+        .function("next", &PageLesson::Next)
+        .function("back", &PageLesson::Back)
+        .function("switchAutomatic", &PageLesson::SwitchAutomatic)
+        .function("createEmptyTree", &PageLesson::CreateEmptyTree)
+        .function("setPace", &PageLesson::SetPace)
+        .function("beginTreeFile", &PageLesson::BeginTreeFile)
+        .function("readTreeFilePart", &PageLesson::ReadTreeFilePart)
+        .function("endTreeFile", &PageLesson::EndTreeFile)
+        .function("failTreeFile", &PageLesson::FailTreeFile)
+        .function("controls", &PageLesson::Controls)
+        .function("picture", &PageLesson::Picture)
+        .function("explain", &PageLesson::Explain)
+        .function("treeText", &PageLesson::TreeText)
+        .function("pictureSvg", &PageLesson::PictureAsSvg);
+    emscripten::function("shrunkHeight", &ShrunkHeight);
+    emscripten::constant("viewWidth", Geometry::ViewWidth);
+    emscripten::constant("nodeRadius", Geometry::NodeRadius);
+    emscripten::constant("levelStep", Geometry::LevelStep);
+    emscripten::constant("textOffset", Geometry::TextOffset);
+    emscripten::constant("fastestPace", Lesson::FastestPace);
+    emscripten::constant("slowestPace", Lesson::SlowestPace);
+}

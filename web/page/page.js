@@ -1,0 +1,646 @@
+// The page's script: it forwards what the user does to the lesson in the core and shows the
+// lesson's state in the controls and the picture. Every rule of stepping is the core's; this
+// script knows only how the page shows things.
+(function () {
+  'use strict';
+
+  const byId = (id) => document.getElementById(id);
+
+  for (const element of document.querySelectorAll('[data-text]'))
+    element.textContent = pageText(element.dataset.text);
+  for (const element of document.querySelectorAll('[data-label]'))
+    element.setAttribute('aria-label', pageText(element.dataset.label));
+
+  const Form1 = byId('Form1');
+  const Button1 = byId('Button1');
+  const Button2 = byId('Button2');
+  const Button3 = byId('Button3');
+  const Button4 = byId('Button4');
+  const Button5 = byId('Button5');
+  const radios = Array.from(document.querySelectorAll('#RadioGroup1 input'));
+  const Edit1 = byId('Edit1');
+  const CheckBox1 = byId('CheckBox1');
+  const TrackBar1 = byId('TrackBar1');
+  const Label1 = byId('Label1');
+  const Label2 = byId('Label2');
+  const Edit2 = byId('Edit2');
+  const ScrollBox1 = byId('ScrollBox1');
+  const PaintBox1 = byId('PaintBox1');
+  const canvas = byId('Picture');
+  const OpenDialog1 = byId('OpenDialog1');
+  const ErrorBox = byId('ErrorBox');
+  const Explanations = byId('Explanations');
+  const StepSentence = byId('StepSentence');
+  const N8 = byId('N8');
+  const N9 = byId('N9');
+
+  // The picture's colours and geometry, as the desktop's picture has them.
+  const Fill = { 1: 'rgb(192, 192, 192)', 2: 'rgb(255, 0, 0)', 3: 'rgb(25, 177, 0)' };
+  const KeyFont = '11px sans-serif';
+  const MarkReach = 7; // how far a shape mark or an outline reaches beyond a node's circle
+
+  let core = null;
+  let lesson = null;
+  let picture = null; // the lesson's picture: width, height, focus, nodes (6 numbers a node)
+  let drawsShown = -1;
+  let shown = { width: 0, height: 0 }; // the picture's size in the page, natural or shrunk
+  let drawnView = '';
+  let shapeMarks = false;
+  let keyText = '';
+  let keySelection = [0, 0];
+  let timer = null;
+  let timerPace = 0;
+  let lastSentence = null;
+  let fileReading = 0; // counts the loads begun; a later load abandons an earlier one
+
+  TrackBar1.min = 100;
+  TrackBar1.max = 1000;
+  const ticks = byId('TrackBar1Ticks');
+  for (let value = 100; value <= 1000; value += 20)
+    ticks.append(new Option('', String(value)));
+
+  // ---- Mirroring the lesson ----------------------------------------------------------------
+
+  // Runs what the user did; the controls then show where it left the lesson, and an error it
+  // reports shows in the error box.
+  function handle(action) {
+    const focused = document.activeElement;
+    const error = action();
+    mirror();
+    keepFocusOn(focused);
+    if (typeof error === 'string' && error !== '') showError(error);
+  }
+
+  function mirror() {
+    const c = lesson.controls();
+    for (const radio of radios) radio.disabled = !c.actionChoiceEnabled;
+    if (c.chosenItem < 0) for (const radio of radios) radio.checked = false;
+    else radios[c.chosenItem].checked = true;
+    // Setting the field's text from here is not the user's edit: no input event follows.
+    if (Edit1.value !== c.keyText) Edit1.value = c.keyText;
+    keyText = c.keyText;
+    Edit1.disabled = !c.keyFieldEnabled;
+    if (Edit2.value !== c.inOrderLine) Edit2.value = c.inOrderLine;
+    Edit2.disabled = !c.inOrderLineEnabled;
+    Button3.disabled = !c.nextEnabled;
+    Button4.disabled = !c.backEnabled;
+    Button5.disabled = !c.autoEnabled;
+    Button5.textContent = pageText(c.autoMode ? 'byHand' : 'auto');
+    TrackBar1.hidden = !c.autoMode;
+    Label1.textContent = c.autoMode ? pageText('pace') : '';
+    Label2.textContent = c.resultCaption;
+    if (Number(TrackBar1.value) !== c.pace) TrackBar1.value = c.pace;
+    runTimer(c.autoMode, c.pace);
+    if (c.draws !== drawsShown) {
+      drawsShown = c.draws;
+      picture = lesson.picture();
+      showPicture();
+      followFocus();
+    }
+    explain();
+  }
+
+  // The timer steps at the pace while stepping is automatic. A new pace starts its count afresh.
+  function runTimer(on, pace) {
+    if (on && (timer === null || timerPace !== pace)) {
+      clearInterval(timer);
+      timer = setInterval(() => handle(() => lesson.next()), pace);
+      timerPace = pace;
+    } else if (!on && timer !== null) {
+      clearInterval(timer);
+      timer = null;
+    }
+  }
+
+  // A control that the change disabled or hid loses the keyboard focus: it moves on to the
+  // next control that takes it, as in the desktop window, instead of falling out of the page.
+  function keepFocusOn(focused) {
+    if (!focused || focused === document.body || !Form1.contains(focused)) return;
+    if (!focused.disabled && !focused.hidden) return;
+    const order = Array.from(Form1.querySelectorAll('button, input, [tabindex="0"]'));
+    const from = order.indexOf(focused);
+    for (let step = 1; step < order.length; step++) {
+      const next = order[(from + step) % order.length];
+      const takesFocus = !next.disabled && !next.hidden && (next.type !== 'radio' || next.checked);
+      if (takesFocus) {
+        next.focus();
+        return;
+      }
+    }
+  }
+
+  // ---- The explanations --------------------------------------------------------------------
+
+  function explain() {
+    const e = lesson.explain();
+    if (e.sentence !== lastSentence) {
+      lastSentence = e.sentence;
+      StepSentence.textContent = e.sentence;
+    }
+    if (Explanations.hidden) return;
+    byId('Progress').textContent = e.progress;
+    byId('Comparisons').textContent = e.comparisons;
+    const code = byId('Code');
+    const lines = e.pseudocode;
+    while (code.children.length > lines.length) code.lastChild.remove();
+    while (code.children.length < lines.length) code.append(document.createElement('li'));
+    lines.forEach((text, i) => {
+      const line = code.children[i];
+      const current = i === e.line;
+      line.textContent = (current ? '▶ ' : '  ') + text;
+      if (current) line.setAttribute('aria-current', 'step');
+      else line.removeAttribute('aria-current');
+    });
+    byId('Sentence').textContent = e.sentence;
+    byId('Result').textContent = e.result;
+    byId('Hint').textContent = e.hint;
+  }
+
+  function showExplanations(on) {
+    Explanations.hidden = !on;
+    N8.setAttribute('aria-checked', String(on));
+    remember('explanations', on);
+    if (on) explain();
+    drawVisible(false); // the window may have moved
+  }
+
+  // ---- The picture -------------------------------------------------------------------------
+
+  // Sizes the picture's area, natural or shrunk to the view's width keeping its proportions,
+  // and draws the part in view.
+  function showPicture() {
+    if (CheckBox1.checked) {
+      shown = { width: core.viewWidth, height: core.shrunkHeight(picture.width, picture.height) };
+    } else {
+      shown = { width: picture.width, height: picture.height };
+    }
+    PaintBox1.style.width = shown.width + 'px';
+    PaintBox1.style.height = shown.height + 'px';
+    drawVisible(true);
+  }
+
+  // The canvas is the size of the visible part of the picture (never of a whole deep tree);
+  // it stays in view while the area scrolls, and shows what lies under it. Its backing store
+  // has the device's pixels, so the picture is crisp at any zoom.
+  function drawVisible(force) {
+    if (!picture) return;
+    const viewWidth = ScrollBox1.clientWidth;
+    const viewHeight = ScrollBox1.clientHeight;
+    const width = Math.min(viewWidth, shown.width);
+    const height = Math.min(viewHeight, shown.height);
+    const left = Math.max(0, Math.min(ScrollBox1.scrollLeft, shown.width - width));
+    const top = Math.max(0, Math.min(ScrollBox1.scrollTop, shown.height - height));
+    const ratio = window.devicePixelRatio || 1;
+    const view = [width, height, left, top, ratio, shown.width, shown.height].join();
+    if (!force && view === drawnView) return;
+    drawnView = view;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    const backWidth = Math.round(width * ratio);
+    const backHeight = Math.round(height * ratio);
+    if (canvas.width !== backWidth) canvas.width = backWidth;
+    if (canvas.height !== backHeight) canvas.height = backHeight;
+    paint(canvas.getContext('2d'), picture, {
+      scaleX: shown.width / picture.width,
+      scaleY: shown.height / picture.height,
+      left,
+      top,
+      width,
+      height,
+      ratio,
+    });
+  }
+
+  let keyMetrics = null;
+
+  // Paints the part of the picture that the view shows: white, then each node that meets it
+  // in drawing order, its edge from below the parent's centre, its circle in the colour of its
+  // kind with a black outline, and its key, the text box's top left 5 pixels left of and above
+  // the centre, on a box of the fill colour. The view's left, top, width and height are in the
+  // page's pixels, the scales from the picture's pixels to the page's.
+  function paint(g, p, view) {
+    const radius = core.nodeRadius;
+    const textOffset = core.textOffset;
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.fillStyle = '#ffffff';
+    g.fillRect(0, 0, g.canvas.width, g.canvas.height);
+    const k = view.ratio;
+    g.setTransform(k * view.scaleX, 0, 0, k * view.scaleY, -view.left * k, -view.top * k);
+    const natural = view.scaleX === 1 && view.scaleY === 1;
+    const pixel = 1 / Math.min(view.scaleX, view.scaleY); // a page pixel in the picture's
+    // At natural size a line runs through the middle of the pixels it covers, as the raster's.
+    const mid = natural ? 0.5 : 0;
+    const outline = natural ? radius - 0.5 : radius;
+    const x0 = view.left / view.scaleX;
+    const y0 = view.top / view.scaleY;
+    const x1 = (view.left + view.width) / view.scaleX;
+    const y1 = (view.top + view.height) / view.scaleY;
+    const reach = Math.max(MarkReach, 4 * pixel);
+    g.font = KeyFont;
+    g.textBaseline = 'alphabetic';
+    if (!keyMetrics) {
+      const m = g.measureText('0');
+      const ascent = m.fontBoundingBoxAscent ?? 10;
+      keyMetrics = { ascent, height: ascent + (m.fontBoundingBoxDescent ?? 3) };
+    }
+    g.lineWidth = natural ? 1 : pixel;
+    g.strokeStyle = '#000000';
+    const nodes = p.nodes;
+    for (let i = 0; i < nodes.length; i += 6) {
+      const key = nodes[i];
+      const kind = nodes[i + 1];
+      const x = nodes[i + 2];
+      const y = nodes[i + 3];
+      const px = nodes[i + 4];
+      const py = nodes[i + 5] + radius;
+      if (Math.max(px, x + radius) + reach < x0 || Math.min(px, x - radius) - reach > x1) continue;
+      if (y + radius + reach < y0 || Math.min(py, y - radius) - reach > y1) continue;
+      const fill = Fill[kind];
+      g.beginPath();
+      g.moveTo(px + mid, py + mid);
+      g.lineTo(x + mid, y + mid);
+      g.stroke();
+      g.beginPath();
+      g.arc(x, y, outline, 0, 2 * Math.PI);
+      g.fillStyle = fill;
+      g.fill();
+      g.stroke();
+      if (shapeMarks && kind !== 1) markShape(g, x, y, outline, kind, pixel);
+      const text = String(key);
+      g.fillStyle = fill;
+      g.fillRect(x - textOffset, y - textOffset, Math.ceil(g.measureText(text).width), keyMetrics.height);
+      g.fillStyle = '#000000';
+      g.fillText(text, x - textOffset, y - textOffset + keyMetrics.ascent);
+    }
+  }
+
+  // "Метки не только цветом": a visited node gets a thick outline, the target a second ring,
+  // so that the marks show to eyes that cannot tell red from green.
+  function markShape(g, x, y, outline, kind, pixel) {
+    const width = g.lineWidth;
+    g.beginPath();
+    if (kind === 2) {
+      g.lineWidth = Math.max(3, 1.5 * pixel);
+      g.arc(x, y, outline, 0, 2 * Math.PI);
+    } else {
+      g.lineWidth = Math.max(2, 1.2 * pixel);
+      g.arc(x, y, outline + Math.max(4, 2 * pixel), 0, 2 * Math.PI);
+    }
+    g.stroke();
+    g.lineWidth = width;
+  }
+
+  // At natural size, scrolls the least that shows the circle of the node the step looks at,
+  // with a margin, when it is not wholly in view already.
+  function followFocus() {
+    if (CheckBox1.checked || picture.focus < 0) return;
+    const x = picture.nodes[picture.focus * 6 + 2];
+    const y = picture.nodes[picture.focus * 6 + 3];
+    const r = core.nodeRadius;
+    const left = ScrollBox1.scrollLeft;
+    const top = ScrollBox1.scrollTop;
+    const width = ScrollBox1.clientWidth;
+    const height = ScrollBox1.clientHeight;
+    if (x - r >= left && y - r >= top && x + r <= left + width && y + r <= top + height) return;
+    const margin = r + core.levelStep / 2;
+    if (x - margin < left) ScrollBox1.scrollLeft = x - margin;
+    else if (x + margin > left + width) ScrollBox1.scrollLeft = x + margin - width;
+    if (y - margin < top) ScrollBox1.scrollTop = y - margin;
+    else if (y + margin > top + height) ScrollBox1.scrollTop = y + margin - height;
+    drawVisible(false);
+  }
+
+  // ---- Tree files --------------------------------------------------------------------------
+
+  const FilePart = 1 << 20;
+
+  // Reads the chosen file in parts and hands them to the core; the lesson changes only when
+  // the whole file has been read, or reading it has failed.
+  async function loadFile(file) {
+    const reading = ++fileReading;
+    lesson.beginTreeFile();
+    try {
+      for (let at = 0; ; ) {
+        const bytes = new Uint8Array(await file.slice(at, at + FilePart).arrayBuffer());
+        if (reading !== fileReading) return;
+        at += bytes.length;
+        const more = bytes.length > 0 && at < file.size;
+        if (!lesson.readTreeFilePart(bytes, more) || !more) break;
+      }
+    } catch (error) {
+      if (reading === fileReading) handle(() => lesson.failTreeFile(String(error && error.name)));
+      return;
+    }
+    handle(() => lesson.endTreeFile());
+  }
+
+  function chooseFile() {
+    OpenDialog1.click();
+  }
+
+  OpenDialog1.addEventListener('change', () => {
+    const file = OpenDialog1.files[0];
+    OpenDialog1.value = '';
+    if (file) loadFile(file);
+  });
+
+  // A file dropped anywhere on the page loads as a chosen one. Nothing else dropped outside
+  // the key field does anything: no link or file opens in the page's place.
+  const carriesFiles = (event) =>
+    event.dataTransfer && Array.from(event.dataTransfer.types).includes('Files');
+  let dragDepth = 0;
+  document.addEventListener('dragenter', (event) => {
+    if (carriesFiles(event) && ++dragDepth === 1) document.body.classList.add('dropping');
+  });
+  document.addEventListener('dragleave', (event) => {
+    if (carriesFiles(event) && --dragDepth <= 0) {
+      dragDepth = 0;
+      document.body.classList.remove('dropping');
+    }
+  });
+  document.addEventListener('dragover', (event) => {
+    if (carriesFiles(event)) {
+      event.preventDefault();
+      event.dataTransfer.dropEffect = 'copy';
+    } else if (event.target !== Edit1) {
+      event.preventDefault();
+      event.dataTransfer.dropEffect = 'none';
+    }
+  });
+  document.addEventListener('drop', (event) => {
+    dragDepth = 0;
+    document.body.classList.remove('dropping');
+    if (carriesFiles(event)) {
+      event.preventDefault();
+      const file = event.dataTransfer.files[0];
+      if (file) loadFile(file);
+    } else if (event.target !== Edit1) {
+      event.preventDefault();
+    }
+  });
+
+  // ---- Saving ------------------------------------------------------------------------------
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+  }
+
+  function saveTree() {
+    download(new Blob([lesson.treeText()], { type: 'text/plain' }), pageText('treeFileName'));
+  }
+
+  // The picture of the step shown, at its natural size, on a canvas of its own that lives
+  // only while the PNG is made.
+  function savePng() {
+    const whole = document.createElement('canvas');
+    whole.width = picture.width;
+    whole.height = picture.height;
+    const g = whole.getContext('2d');
+    if (!g) {
+      showError(pageText('pictureTooLarge'));
+      return;
+    }
+    const p = picture;
+    paint(g, p, { scaleX: 1, scaleY: 1, left: 0, top: 0, width: p.width, height: p.height, ratio: 1 });
+    whole.toBlob((blob) => {
+      whole.width = 0;
+      whole.height = 0;
+      if (blob) download(blob, pageText('pngFileName'));
+      else showError(pageText('pictureTooLarge'));
+    }, 'image/png');
+  }
+
+  function saveSvg() {
+    download(new Blob([lesson.pictureSvg()], { type: 'image/svg+xml' }), pageText('svgFileName'));
+  }
+
+  const SavePicture = byId('SavePicture');
+  SavePicture.addEventListener('close', () => {
+    if (SavePicture.returnValue !== 'save') return;
+    const format = SavePicture.querySelector('input[name="format"]:checked').value;
+    if (format === 'svg') saveSvg();
+    else savePng();
+  });
+
+  // ---- Windows over the page ---------------------------------------------------------------
+
+  // Opens the dialog modally; the focus goes back where it was when it closes.
+  function openDialog(dialog, first) {
+    if (dialog.open) return;
+    const focused = document.activeElement;
+    dialog.returnValue = '';
+    dialog.showModal();
+    if (first) first.focus();
+    dialog.addEventListener(
+      'close',
+      () => {
+        if (focused && focused.isConnected && !focused.disabled && !focused.hidden) focused.focus();
+      },
+      { once: true },
+    );
+  }
+
+  function showError(text) {
+    byId('ErrorBoxText').textContent = text;
+    openDialog(ErrorBox, byId('ErrorBoxOk'));
+  }
+
+  const helpText = JSON.parse(byId('HelpText').textContent);
+  byId('Memo1').value = helpText;
+
+  // ---- The menu bar ------------------------------------------------------------------------
+
+  const menuButtons = Array.from(document.querySelectorAll('#MainMenu1 > .menu > button'));
+  const itemsOf = (button) => Array.from(byId(button.getAttribute('aria-controls')).children);
+  let openMenu = null;
+
+  function closeMenu(focusButton) {
+    if (!openMenu) return;
+    const button = openMenu;
+    openMenu = null;
+    button.setAttribute('aria-expanded', 'false');
+    byId(button.getAttribute('aria-controls')).hidden = true;
+    if (focusButton) button.focus();
+  }
+
+  function showMenu(button, focusItem) {
+    if (openMenu !== button) closeMenu(false);
+    openMenu = button;
+    button.setAttribute('aria-expanded', 'true');
+    byId(button.getAttribute('aria-controls')).hidden = false;
+    for (const other of menuButtons) other.tabIndex = other === button ? 0 : -1;
+    const items = itemsOf(button);
+    if (focusItem === 'last') items[items.length - 1].focus();
+    else if (focusItem) items[0].focus();
+  }
+
+  menuButtons.forEach((button, index) => {
+    const neighbour = (step) => menuButtons[(index + step + menuButtons.length) % menuButtons.length];
+    button.addEventListener('click', () => {
+      if (openMenu === button) closeMenu(false);
+      else showMenu(button, true);
+    });
+    button.addEventListener('mouseenter', () => {
+      if (openMenu && openMenu !== button) showMenu(button, false);
+    });
+    button.addEventListener('keydown', (event) => {
+      const moves = {
+        ArrowRight: () => (openMenu ? showMenu(neighbour(1), true) : focusMenuButton(neighbour(1))),
+        ArrowLeft: () => (openMenu ? showMenu(neighbour(-1), true) : focusMenuButton(neighbour(-1))),
+        ArrowDown: () => showMenu(button, true),
+        ArrowUp: () => showMenu(button, 'last'),
+        Escape: () => closeMenu(true),
+      };
+      if (moves[event.key]) {
+        event.preventDefault();
+        moves[event.key]();
+      }
+    });
+    itemsOf(button).forEach((item, at, items) => {
+      item.addEventListener('keydown', (event) => {
+        const moves = {
+          ArrowDown: () => items[(at + 1) % items.length].focus(),
+          ArrowUp: () => items[(at - 1 + items.length) % items.length].focus(),
+          Home: () => items[0].focus(),
+          End: () => items[items.length - 1].focus(),
+          ArrowRight: () => showMenu(neighbour(1), true),
+          ArrowLeft: () => showMenu(neighbour(-1), true),
+          Escape: () => closeMenu(true),
+          Tab: () => closeMenu(false),
+        };
+        if (moves[event.key]) {
+          if (event.key !== 'Tab') event.preventDefault();
+          moves[event.key]();
+        }
+      });
+    });
+  });
+
+  function focusMenuButton(button) {
+    for (const other of menuButtons) other.tabIndex = other === button ? 0 : -1;
+    button.focus();
+  }
+
+  document.addEventListener('pointerdown', (event) => {
+    if (openMenu && !byId('MainMenu1').contains(event.target)) closeMenu(false);
+  });
+
+  // Each item closes its menu, then does its work (which may open a window).
+  const menuItems = {
+    N5: chooseFile,
+    NSaveTree: saveTree,
+    NSavePicture: () => openDialog(SavePicture, SavePicture.querySelector('input[name="format"]:checked')),
+    N8: () => showExplanations(Explanations.hidden),
+    N9: () => {
+      shapeMarks = !shapeMarks;
+      N9.setAttribute('aria-checked', String(shapeMarks));
+      remember('shapeMarks', shapeMarks);
+      drawVisible(true);
+    },
+    N3: () => openDialog(byId('Form3'), byId('Form3Button1')),
+    N4: () => openDialog(byId('Form2'), byId('Form2Button1')),
+  };
+  for (const [id, work] of Object.entries(menuItems)) {
+    byId(id).addEventListener('click', () => {
+      closeMenu(true);
+      work();
+    });
+  }
+
+  // ---- Settings kept between visits --------------------------------------------------------
+
+  function remembered(name) {
+    try {
+      return localStorage.getItem('kronolis.' + name) === '1';
+    } catch {
+      return false; // storage refused: nothing is remembered
+    }
+  }
+
+  function remember(name, on) {
+    try {
+      localStorage.setItem('kronolis.' + name, on ? '1' : '0');
+    } catch {
+      // storage refused: the setting lasts for this visit
+    }
+  }
+
+  // ---- The controls ------------------------------------------------------------------------
+
+  // The key field's rule: at most two characters, three when the first is a minus sign. A
+  // paste, a drop or an input method's text is taken whole when the text it gives keeps the
+  // rule, and not at all otherwise: the field then keeps its text.
+  const keepsKeyRule = (text) => text.length <= 2 || (text.length === 3 && text[0] === '-');
+
+  function wireControls() {
+    Button1.addEventListener('click', () => handle(() => lesson.createEmptyTree()));
+    Button2.addEventListener('click', chooseFile);
+    Button3.addEventListener('click', () => handle(() => lesson.next()));
+    Button4.addEventListener('click', () => handle(() => lesson.back()));
+    Button5.addEventListener('click', () => handle(() => lesson.switchAutomatic()));
+    radios.forEach((radio, index) => {
+      radio.addEventListener('change', () => {
+        if (radio.checked) handle(() => lesson.chooseAction(index));
+      });
+    });
+    Edit1.addEventListener('beforeinput', () => {
+      keySelection = [Edit1.selectionStart, Edit1.selectionEnd];
+    });
+    Edit1.addEventListener('input', () => {
+      const text = Edit1.value;
+      if (!keepsKeyRule(text)) {
+        Edit1.value = keyText;
+        Edit1.setSelectionRange(keySelection[0], keySelection[1]);
+        return;
+      }
+      handle(() => lesson.editKey(text));
+    });
+    CheckBox1.addEventListener('change', showPicture);
+    TrackBar1.addEventListener('input', () => handle(() => lesson.setPace(Number(TrackBar1.value))));
+    // Arrow keys move the slider by 1 ms, as usual; page keys by 2, as the desktop's.
+    TrackBar1.addEventListener('keydown', (event) => {
+      const step = { PageUp: 2, PageDown: -2 }[event.key];
+      if (!step) return;
+      event.preventDefault();
+      TrackBar1.value = Math.min(1000, Math.max(100, Number(TrackBar1.value) + step));
+      handle(() => lesson.setPace(Number(TrackBar1.value)));
+    });
+    byId('ExplanationsClose').addEventListener('click', () => {
+      showExplanations(false);
+      focusMenuButton(byId('N7'));
+    });
+    ScrollBox1.addEventListener('scroll', () => drawVisible(false), { passive: true });
+    new ResizeObserver(() => drawVisible(false)).observe(ScrollBox1);
+    window.addEventListener('resize', () => drawVisible(false));
+  }
+
+  function start(module) {
+    core = module;
+    lesson = new core.Lesson();
+    wireControls();
+    shapeMarks = remembered('shapeMarks');
+    N9.setAttribute('aria-checked', String(shapeMarks));
+    mirror();
+    if (remembered('explanations')) showExplanations(true);
+    // Settles once the first picture is on the screen.
+    return new Promise((resolve) =>
+      requestAnimationFrame(() => resolve({ firstPicture: performance.now() })),
+    );
+  }
+
+  // For the browser tests and benchmarks: when the page is ready, and the picture shown.
+  window.kronolis = {
+    ready: createKronolis().then(start, (error) => {
+      showError(String(error));
+      throw error;
+    }),
+    picture: () => picture && { ...picture, nodes: Array.from(picture.nodes) },
+  };
+})();
