@@ -1,6 +1,7 @@
-# Entry points: `make run` builds and starts the program, `make test` builds and runs every test.
-# Both install the Debian packages they need first. `make web` builds the web page,
-# build-web/kronolis.html; `make web-test` builds it and runs its browser tests.
+# Entry points: `make run` builds and starts the program, `make test` builds and runs every test,
+# the web page's browser tests included. Both install the Debian packages they need first.
+# `make web` builds the web page, build-web/kronolis.html; `make web-test` builds it and runs its
+# browser tests alone.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -26,7 +27,7 @@ build: deps
 run: build
 	cd data && ../$(BUILD)/app/kronolis
 
-test: build
+test: build web-test
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: deps

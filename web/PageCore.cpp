@@ -31,12 +31,14 @@ std::string ErrorBoxText(std::string message)
 }
 
 // The message for a chosen file the browser could not read, by the name of the DOMException
-// it gave. A browser tells no operating system error number, so the rest is a plain I/O error.
+// it gave: the file is gone (moved or deleted since it was chosen), access to it is refused,
+// or anything else, which a browser tells without the operating system's error number, so
+// the message is "I/O error" without one.
 std::string FileReadMessage(const std::string &errorName)
 {
     if (errorName == "NotFoundError")
         return "File not found";
-    if (errorName == "NotReadableError" || errorName == "SecurityError")
+    if (errorName == "SecurityError")
         return "File access denied";
     return "I/O error";
 }

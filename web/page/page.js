@@ -328,9 +328,13 @@
         if (!lesson.readTreeFilePart(bytes, more) || !more) break;
       }
     } catch (error) {
-      if (reading === fileReading) handle(() => lesson.failTreeFile(String(error && error.name)));
+      if (reading === fileReading) {
+        window.kronolis.loads++;
+        handle(() => lesson.failTreeFile(String(error && error.name)));
+      }
       return;
     }
+    window.kronolis.loads++;
     handle(() => lesson.endTreeFile());
   }
 
@@ -635,8 +639,10 @@
     );
   }
 
-  // For the browser tests and benchmarks: when the page is ready, and the picture shown.
+  // For the browser tests and benchmarks: when the page is ready, the picture shown, and how
+  // many tree files have been read (or have failed).
   window.kronolis = {
+    loads: 0,
     ready: createKronolis().then(start, (error) => {
       showError(String(error));
       throw error;

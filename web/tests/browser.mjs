@@ -1,0 +1,253 @@
+// What the browser tests share: Debian's Chromium, headless, driven by Playwright; the page
+// opened as a user opens it; and reading it as a user sees it: controls by their role and
+// name, the picture by the colours of the canvas's pixels.
+
+import { after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+let chromium;
+try {
+  ({ chromium } = await import('playwright-core'));
+} catch (error) {
+  console.error('playwright-core is missing: run npm ci in web/tests (make web-test does)');
+  throw error;
+}
+
+export const pagePath = path.resolve(process.argv[2] ?? 'build-web/kronolis.html');
+export const dataDir = fileURLToPath(new URL('../../data', import.meta.url));
+const browserPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// The network is closed here: without these Chromium waits on connections it cannot make.
+const browserArgs = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+export const Colour = {
+  plain: [192, 192, 192],
+  visited: [255, 0, 0],
+  target: [25, 177, 0],
+  white: [255, 255, 255],
+};
+export const kindColour = { 1: Colour.plain, 2: Colour.visited, 3: Colour.target };
+
+let launched;
+let scratchDir;
+
+// One browser for the whole run; every test gets a context of its own, so that nothing it
+// remembers (the page's settings) reaches another test.
+async function browser() {
+  launched ??= chromium.launch({ executablePath: browserPath, args: browserArgs, timeout: 60_000 });
+  return launched;
+}
+
+after(async () => {
+  if (launched) await (await launched).close();
+  if (scratchDir) fs.rmSync(scratchDir, { recursive: true, force: true });
+});
+
+// A folder for the files a test makes, removed after the run.
+export function scratch(name) {
+  scratchDir ??= fs.mkdtempSync(path.join(os.tmpdir(), 'kronolis-web-tests-'));
+  return path.join(scratchDir, name);
+}
+
+// A tree file holding the text, in the scratch folder.
+export function treeFile(name, text) {
+  const file = scratch(name);
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  fs.writeFileSync(file, text);
+  return file;
+}
+
+// Serves the folder on a free loopback port.
+export async function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.join(folder, path.normalize(name));
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', resolve);
+  });
+  after(() => new Promise((resolve) => server.close(resolve)));
+  return `http://127.0.0.1:${server.address().port}/`;
+}
+
+// Opens the page and waits until its first picture shows. Requests to anywhere but the page's
+// own place (and the data: and blob: URLs of its embedded core and its downloads), script
+// errors and console errors are collected in `problems`; a test ends by checking it is empty.
+export async function openPage({ url = pathToFileURL(pagePath).href, scale = 1,
+  viewport = { width: 1400, height: 900 }, beforeLoad } = {}) {
+  const context = await (await browser()).newContext({ viewport, deviceScaleFactor: scale, acceptDownloads: true });
+  const page = await context.newPage();
+  const problems = [];
+  const own = url.startsWith('file:') ? 'file:' : new URL(url).origin + '/';
+  const allowed = (requested) => [own, 'data:', 'blob:'].some((prefix) => requested.startsWith(prefix));
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  page.on('request', (request) => {
+    if (!allowed(request.url())) problems.push(`request outside the page: ${request.url()}`);
+  });
+  await page.route('**/*', (route) => (allowed(route.request().url()) ? route.continue() : route.abort('blockedbyclient')));
+  if (beforeLoad) await beforeLoad(page);
+  await page.goto(url, { waitUntil: 'load' });
+  await page.evaluate(() => window.kronolis.ready);
+  after(() => context.close());
+  return { page, problems, context };
+}
+
+// The controls, found as a screen reader finds them: by role and name.
+export function controls(page) {
+  const button = (name) => page.getByRole('button', { name, exact: true });
+  return {
+    create: button('Создать'),
+    load: button('Загрузить'),
+    next: button('Далее'),
+    back: button('Назад'),
+    auto: page.locator('#Button5'),
+    action: (name) => page.getByRole('radio', { name, exact: true }),
+    key: page.getByRole('textbox', { name: 'Значение элемента' }),
+    shrink: page.getByRole('checkbox', { name: 'Сжимать рисунок до размеров экрана' }),
+    pace: page.getByRole('slider', { name: 'Время между шагами' }),
+    walkLine: page.getByRole('textbox', { name: 'Результат инфиксного обхода' }),
+    result: page.getByRole('status').first(),
+    errorBox: page.getByRole('alertdialog'),
+    menu: (name) =>
+      page.getByRole('menuitem', { name, exact: true }).or(page.getByRole('menuitemcheckbox', { name, exact: true })),
+  };
+}
+
+// The picture of the step shown, as the core laid it out: its size, the node the step looks
+// at, and its nodes with their keys, kinds and centres.
+export async function picture(page) {
+  const p = await page.evaluate(() => window.kronolis.picture());
+  const nodes = [];
+  for (let i = 0; i < p.nodes.length; i += 6)
+    nodes.push({ key: p.nodes[i], kind: p.nodes[i + 1], x: p.nodes[i + 2], y: p.nodes[i + 3] });
+  return { width: p.width, height: p.height, focus: p.focus, nodes };
+}
+
+// The colour of the picture's pixel (x, y) (picture coordinates) as the canvas shows it, or
+// null when it is not in view. The canvas covers the visible part of the picture only, at the
+// device's pixel ratio; the scales map the picture to the page (1 at natural size).
+export async function colourAt(page, x, y) {
+  return page.evaluate(([px, py]) => {
+    const canvas = document.getElementById('Picture');
+    const box = document.getElementById('PaintBox1').getBoundingClientRect();
+    const shown = canvas.getBoundingClientRect();
+    const p = window.kronolis.picture();
+    const scaleX = box.width / p.width;
+    const scaleY = box.height / p.height;
+    const ratio = canvas.width / shown.width;
+    const cx = Math.floor(((px + 0.5) * scaleX - (shown.left - box.left)) * ratio);
+    const cy = Math.floor(((py + 0.5) * scaleY - (shown.top - box.top)) * ratio);
+    if (cx < 0 || cy < 0 || cx >= canvas.width || cy >= canvas.height) return null;
+    return Array.from(canvas.getContext('2d').getImageData(cx, cy, 1, 1).data.slice(0, 3));
+  }, [x, y]);
+}
+
+// A node's colour: read on the centre's row halfway to the circle's left edge, inside the
+// circle and clear of the key's text, which starts 5 pixels left of the centre.
+export function nodeColour(page, node) {
+  return colourAt(page, node.x - 8, node.y);
+}
+
+// Every node's colour on the canvas matches its kind in the layout; with `inView`, only the
+// nodes the view shows (at least one).
+export async function assertColoursMatchKinds(page, message = '', { inView = false } = {}) {
+  const p = await picture(page);
+  let seen = 0;
+  for (const node of p.nodes) {
+    const colour = await nodeColour(page, node);
+    if (inView && colour === null) continue;
+    assert.deepEqual(colour, kindColour[node.kind], `${message} node ${node.key}`);
+    seen++;
+  }
+  assert.ok(seen > 0, `${message}: no node in view`);
+  return p;
+}
+
+// The keys of the nodes of each colour, read from the canvas at the nodes of the picture.
+export async function keysByColour(page) {
+  const p = await picture(page);
+  const byColour = { plain: [], visited: [], target: [] };
+  for (const node of p.nodes) {
+    const colour = await nodeColour(page, node);
+    const name = Object.keys(Colour).find((c) => String(Colour[c]) === String(colour)) ?? String(colour);
+    (byColour[name] ??= []).push(node.key);
+  }
+  return byColour;
+}
+
+// Chooses the file in the file chooser, as "Загрузить" opens it, and waits until the page has
+// read it (or failed to).
+export async function loadFile(page, file) {
+  const loads = await page.evaluate(() => window.kronolis.loads);
+  const chooser = page.waitForEvent('filechooser');
+  await controls(page).load.click();
+  await (await chooser).setFiles(file);
+  await page.waitForFunction((before) => window.kronolis.loads > before, loads);
+}
+
+// The error box's text, and closes it with its button.
+export async function closeErrorBox(page) {
+  const box = controls(page).errorBox;
+  await box.waitFor();
+  const text = await box.locator('#ErrorBoxText').textContent();
+  await box.getByRole('button', { name: 'OK' }).click();
+  await box.waitFor({ state: 'hidden' });
+  return text;
+}
+
+// The state of the step controls, as seen.
+export async function stepControls(page) {
+  return page.evaluate(() => {
+    const byId = (id) => document.getElementById(id);
+    const radios = Array.from(document.querySelectorAll('#RadioGroup1 input'));
+    return {
+      actionChoice: !radios[0].disabled,
+      chosen: radios.findIndex((r) => r.checked),
+      key: byId('Edit1').disabled ? null : byId('Edit1').value,
+      next: !byId('Button3').disabled,
+      back: !byId('Button4').disabled,
+      auto: byId('Button5').disabled ? null : byId('Button5').textContent,
+      slider: !byId('TrackBar1').hidden,
+      paceCaption: byId('Label1').textContent,
+      result: byId('Label2').textContent,
+      walkLine: byId('Edit2').disabled ? null : byId('Edit2').value,
+    };
+  });
+}
+
+// The state after a tree was created or loaded: an action to choose, nothing else to do.
+export const NewTreeControls = {
+  actionChoice: true,
+  chosen: -1,
+  key: null,
+  next: false,
+  back: false,
+  auto: null,
+  slider: false,
+  paceCaption: '',
+  result: '',
+  walkLine: null,
+};

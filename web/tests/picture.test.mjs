@@ -1,0 +1,176 @@
+// The picture's view: natural size with scroll bars or shrunk to 825 pixels wide; following
+// the node a step looks at in a deep tree; saving the tree and the picture.
+
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+
+import {
+  Colour, assertColoursMatchKinds, controls, dataDir, kindColour, loadFile, nodeColour,
+  openPage, picture, treeFile,
+} from './browser.mjs';
+
+const threeLevels = path.join(dataDir, 'examples/full-three-levels.btf'); // 50 30 70 20 40 60 80
+
+// The keys in the order that gives a tree of the fewest levels: each middle key first.
+function balanced(keys) {
+  if (keys.length === 0) return [];
+  const middle = keys.length >> 1;
+  return [keys[middle], ...balanced(keys.slice(0, middle)), ...balanced(keys.slice(middle + 1))];
+}
+const range = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
+
+const paintBoxSize = (page) =>
+  page.locator('#PaintBox1').evaluate((e) => [e.offsetWidth, e.offsetHeight]);
+const scrollBars = (page) =>
+  page.locator('#ScrollBox1').evaluate((e) => [e.scrollWidth > e.clientWidth, e.scrollHeight > e.clientHeight]);
+
+describe('the view of the picture', () => {
+  const shapes = [
+    { name: 'three levels', keys: [50, 30, 70, 20, 40, 60, 80], natural: [825, 449], shrunk: [825, 449] },
+    { name: 'five levels', keys: [50, 30, 20, 10, 5], natural: [960, 449], shrunk: [825, 386] },
+    // 43 keys on 9 levels, one column each: 1320 x 660 shrinks to 412.5 high, halves to even.
+    { name: '43 keys on 9 levels', keys: [1, 2, 3, ...balanced(range(4, 43))], natural: [1320, 660], shrunk: [825, 412] },
+  ];
+  for (const shape of shapes) {
+    test(`${shape.name}: ${shape.natural.join(' x ')} at natural size, ${shape.shrunk.join(' x ')} shrunk`, async () => {
+      const { page, problems } = await openPage();
+      const c = controls(page);
+      await loadFile(page, treeFile(`${shape.name}.btf`, shape.keys.join(' ')));
+      assert.deepEqual(await paintBoxSize(page), shape.natural);
+      // A scroll bar across the picture's area when it is wider than the view, 829 pixels.
+      assert.equal((await scrollBars(page))[0], shape.natural[0] > 829);
+      await c.shrink.check();
+      assert.deepEqual(await paintBoxSize(page), shape.shrunk);
+      assert.equal((await scrollBars(page))[0], false);
+      await assertColoursMatchKinds(page, 'shrunk');
+      await c.shrink.uncheck();
+      assert.deepEqual(await paintBoxSize(page), shape.natural);
+      await assertColoursMatchKinds(page, 'natural again', { inView: true });
+      assert.deepEqual(problems, []);
+    });
+  }
+
+  test('a chain of 197 keys: each step scrolls the least that shows its node, the canvas stays view-sized', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, treeFile('chain.btf', range(-98, 98).join('\n')));
+    assert.deepEqual(await paintBoxSize(page), [5940, 13820]);
+    await c.action('Найти').check();
+    await c.key.pressSequentially('98');
+    const view = () =>
+      page.evaluate(() => {
+        const box = document.getElementById('ScrollBox1');
+        const canvas = document.getElementById('Picture');
+        return {
+          left: box.scrollLeft, top: box.scrollTop, width: box.clientWidth, height: box.clientHeight,
+          canvas: [canvas.width, canvas.height],
+        };
+      });
+    const circleIn = (node, v) =>
+      node.x - 15 >= v.left && node.y - 15 >= v.top && node.x + 15 <= v.left + v.width && node.y + 15 <= v.top + v.height;
+    let before = await view();
+    let scrolled = 0;
+    for (let step = 2; step <= 199; step++) {
+      await c.next.click();
+      const p = await picture(page);
+      const focus = p.nodes[p.focus];
+      const after = await view();
+      assert.ok(circleIn(focus, after), `step ${step}: node ${focus.key} at ${focus.x}, ${focus.y} not in view ${JSON.stringify(after)}`);
+      if (circleIn(focus, before)) assert.deepEqual([after.left, after.top], [before.left, before.top], `step ${step} scrolled`);
+      else scrolled++;
+      assert.ok(after.canvas[0] <= after.width && after.canvas[1] <= after.height, `canvas ${after.canvas}`);
+      if (step % 20 === 0 || step === 199)
+        assert.deepEqual(await nodeColour(page, focus), kindColour[p.nodes[p.focus].kind], `step ${step}`);
+      before = after;
+    }
+    assert.equal((await picture(page)).nodes.at(-1).kind, 3, '98 found');
+    assert.ok(scrolled > 50, `scrolled only ${scrolled} times`);
+    assert.deepEqual(problems, []);
+  });
+});
+
+// The file a download saves, read back.
+async function downloaded(page, save) {
+  const download = page.waitForEvent('download');
+  await save();
+  const file = await (await download).path();
+  return { name: (await download).suggestedFilename(), bytes: fs.readFileSync(file) };
+}
+
+describe('saving', () => {
+  test('"Сохранить дерево…" saves a .btf that loads back to the same tree', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, path.join(dataDir, 'examples/random-40.btf'));
+    // Change the shape from the file's: delete the root, which has two children.
+    await c.action('Удалить').check();
+    const root = (await picture(page)).nodes[0].key;
+    await c.key.pressSequentially(String(root));
+    for (let i = 0; i < 30; i++) await c.next.click();
+    await c.action('Найти').check(); // draws the live tree, unmarked
+    const before = await picture(page);
+    assert.ok(!before.nodes.some((n) => n.key === root));
+
+    const saved = await downloaded(page, async () => {
+      await c.menu('Файл').click();
+      await c.menu('Сохранить дерево…').click();
+    });
+    assert.equal(saved.name, 'дерево.btf');
+    await loadFile(page, treeFile('saved.btf', saved.bytes));
+    assert.deepEqual(await picture(page), before);
+    assert.deepEqual(problems, []);
+  });
+
+  // Chooses the format in "Сохранить рисунок…" and saves.
+  const savePicture = (page, format) => async () => {
+    const c = controls(page);
+    await c.menu('Файл').click();
+    await c.menu('Сохранить рисунок…').click();
+    const dialog = page.getByRole('dialog', { name: 'Сохранить рисунок' });
+    await dialog.getByRole('radio', { name: format }).check();
+    await dialog.getByRole('button', { name: 'Сохранить' }).click();
+  };
+
+  test('"Сохранить рисунок…" as PNG: the step shown at natural size, in the picture\'s colours', async () => {
+    const { page, problems } = await openPage({ scale: 2 });
+    const c = controls(page);
+    await loadFile(page, threeLevels);
+    await c.action('Найти').check();
+    await c.key.pressSequentially('40');
+    await c.next.click();
+    await c.next.click(); // 30 red
+    const saved = await downloaded(page, savePicture(page, /^PNG/));
+    assert.equal(saved.name, 'рисунок.png');
+    const read = await page.evaluate(async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (ch) => ch.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      const at = (x, y) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3));
+      // Node centres as drawn: 50 at (412, 30), 30 at (206, 100); read left of the key's text.
+      return { size: [image.width, image.height], root: at(404, 30), red: at(198, 100), corner: at(0, 0) };
+    }, saved.bytes.toString('base64'));
+    assert.deepEqual(read, { size: [825, 449], root: Colour.plain, red: Colour.visited, corner: Colour.white });
+    assert.deepEqual(problems, []);
+  });
+
+  test('"Сохранить рисунок…" as SVG: every node of the step, in its colour', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, threeLevels);
+    await c.action('Найти').check();
+    await c.key.pressSequentially('40');
+    for (let i = 0; i < 4; i++) await c.next.click(); // 40 green
+    const saved = await downloaded(page, savePicture(page, /^SVG/));
+    assert.equal(saved.name, 'рисунок.svg');
+    const svg = saved.bytes.toString('utf8');
+    assert.match(svg, /<svg[^>]* width="825" height="449"/);
+    const fills = [...svg.matchAll(/<circle cx="(\d+)" cy="(\d+)" r="15" fill="(#[0-9a-f]+)"/g)].map((m) => m.slice(1).join(' '));
+    assert.deepEqual(fills, ['412 30 #c0c0c0', '206 100 #c0c0c0', '103 170 #c0c0c0', '309 170 #19b100',
+      '618 100 #c0c0c0', '515 170 #c0c0c0', '721 170 #c0c0c0']);
+    assert.deepEqual(problems, []);
+  });
+});
