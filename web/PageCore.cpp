@@ -171,6 +171,9 @@ public:
         return explanation;
     }
 
+    // What the step shown does, in one sentence: Explain's, without the rest.
+    std::string Sentence() const { return ::Explain(lesson).sentence; }
+
     // The live tree as a tree file's text, its keys in pre-order so that it loads back to the
     // same shape.
     std::string TreeText() const { return TreeFileText(PreOrderKeys(lesson.Tree().Root.get())); }
@@ -209,6 +212,7 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("controls", &PageLesson::Controls)
         .function("picture", &PageLesson::Picture)
         .function("explain", &PageLesson::Explain)
+        .function("sentence", &PageLesson::Sentence)
         .function("treeText", &PageLesson::TreeText)
         .function("pictureSvg", &PageLesson::PictureAsSvg);
     emscripten::function("shrunkHeight", &ShrunkHeight);

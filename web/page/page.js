@@ -27,6 +27,7 @@
   const ScrollBox1 = byId('ScrollBox1');
   const PaintBox1 = byId('PaintBox1');
   const canvas = byId('Picture');
+  const canvasContext = canvas.getContext('2d');
   const OpenDialog1 = byId('OpenDialog1');
   const ErrorBox = byId('ErrorBox');
   const Explanations = byId('Explanations');
@@ -71,24 +72,33 @@
     if (typeof error === 'string' && error !== '') showError(error);
   }
 
+  // Writes a text or a property only when it changes: a write of the same text would still
+  // make the browser lay the page out again.
+  function setText(element, text) {
+    if (element.textContent !== text) element.textContent = text;
+  }
+
   function mirror() {
     const c = lesson.controls();
-    for (const radio of radios) radio.disabled = !c.actionChoiceEnabled;
-    if (c.chosenItem < 0) for (const radio of radios) radio.checked = false;
-    else radios[c.chosenItem].checked = true;
+    for (const radio of radios) if (radio.disabled === c.actionChoiceEnabled) radio.disabled = !c.actionChoiceEnabled;
+    if (c.chosenItem < 0) {
+      for (const radio of radios) if (radio.checked) radio.checked = false;
+    } else if (!radios[c.chosenItem].checked) {
+      radios[c.chosenItem].checked = true;
+    }
     // Setting the field's text from here is not the user's edit: no input event follows.
     if (Edit1.value !== c.keyText) Edit1.value = c.keyText;
     keyText = c.keyText;
-    Edit1.disabled = !c.keyFieldEnabled;
+    if (Edit1.disabled === c.keyFieldEnabled) Edit1.disabled = !c.keyFieldEnabled;
     if (Edit2.value !== c.inOrderLine) Edit2.value = c.inOrderLine;
-    Edit2.disabled = !c.inOrderLineEnabled;
-    Button3.disabled = !c.nextEnabled;
-    Button4.disabled = !c.backEnabled;
-    Button5.disabled = !c.autoEnabled;
-    Button5.textContent = pageText(c.autoMode ? 'byHand' : 'auto');
-    TrackBar1.hidden = !c.autoMode;
-    Label1.textContent = c.autoMode ? pageText('pace') : '';
-    Label2.textContent = c.resultCaption;
+    if (Edit2.disabled === c.inOrderLineEnabled) Edit2.disabled = !c.inOrderLineEnabled;
+    if (Button3.disabled === c.nextEnabled) Button3.disabled = !c.nextEnabled;
+    if (Button4.disabled === c.backEnabled) Button4.disabled = !c.backEnabled;
+    if (Button5.disabled === c.autoEnabled) Button5.disabled = !c.autoEnabled;
+    setText(Button5, pageText(c.autoMode ? 'byHand' : 'auto'));
+    if (TrackBar1.hidden === c.autoMode) TrackBar1.hidden = !c.autoMode;
+    setText(Label1, c.autoMode ? pageText('pace') : '');
+    setText(Label2, c.resultCaption);
     if (Number(TrackBar1.value) !== c.pace) TrackBar1.value = c.pace;
     runTimer(c.autoMode, c.pace);
     if (c.draws !== drawsShown) {
@@ -131,15 +141,17 @@
 
   // ---- The explanations --------------------------------------------------------------------
 
+  // The step's sentence goes to the live region, which screen readers read out; the panel,
+  // when open, shows the whole explanation.
   function explain() {
-    const e = lesson.explain();
+    const e = Explanations.hidden ? { sentence: lesson.sentence() } : lesson.explain();
     if (e.sentence !== lastSentence) {
       lastSentence = e.sentence;
       StepSentence.textContent = e.sentence;
     }
     if (Explanations.hidden) return;
-    byId('Progress').textContent = e.progress;
-    byId('Comparisons').textContent = e.comparisons;
+    setText(byId('Progress'), e.progress);
+    setText(byId('Comparisons'), e.comparisons);
     const code = byId('Code');
     const lines = e.pseudocode;
     while (code.children.length > lines.length) code.lastChild.remove();
@@ -147,13 +159,13 @@
     lines.forEach((text, i) => {
       const line = code.children[i];
       const current = i === e.line;
-      line.textContent = (current ? '▶ ' : '  ') + text;
+      setText(line, (current ? '▶ ' : '  ') + text);
       if (current) line.setAttribute('aria-current', 'step');
       else line.removeAttribute('aria-current');
     });
-    byId('Sentence').textContent = e.sentence;
-    byId('Result').textContent = e.result;
-    byId('Hint').textContent = e.hint;
+    setText(byId('Sentence'), e.sentence);
+    setText(byId('Result'), e.result);
+    setText(byId('Hint'), e.hint);
   }
 
   function showExplanations(on) {
@@ -174,8 +186,10 @@
     } else {
       shown = { width: picture.width, height: picture.height };
     }
-    PaintBox1.style.width = shown.width + 'px';
-    PaintBox1.style.height = shown.height + 'px';
+    const width = shown.width + 'px';
+    const height = shown.height + 'px';
+    if (PaintBox1.style.width !== width) PaintBox1.style.width = width;
+    if (PaintBox1.style.height !== height) PaintBox1.style.height = height;
     drawVisible(true);
   }
 
@@ -194,13 +208,13 @@
     const view = [width, height, left, top, ratio, shown.width, shown.height].join();
     if (!force && view === drawnView) return;
     drawnView = view;
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
+    if (canvas.style.width !== width + 'px') canvas.style.width = width + 'px';
+    if (canvas.style.height !== height + 'px') canvas.style.height = height + 'px';
     const backWidth = Math.round(width * ratio);
     const backHeight = Math.round(height * ratio);
     if (canvas.width !== backWidth) canvas.width = backWidth;
     if (canvas.height !== backHeight) canvas.height = backHeight;
-    paint(canvas.getContext('2d'), picture, {
+    paint(canvasContext, picture, {
       scaleX: shown.width / picture.width,
       scaleY: shown.height / picture.height,
       left,
@@ -212,6 +226,7 @@
   }
 
   let keyMetrics = null;
+  const keyWidths = new Map(); // the width of each key's text, measured once
 
   // Paints the part of the picture that the view shows: white, then each node that meets it
   // in drawing order, its edge from below the parent's centre, its circle in the colour of its
@@ -268,7 +283,12 @@
       if (shapeMarks && kind !== 1) markShape(g, x, y, outline, kind, pixel);
       const text = String(key);
       g.fillStyle = fill;
-      g.fillRect(x - textOffset, y - textOffset, Math.ceil(g.measureText(text).width), keyMetrics.height);
+      let textWidth = keyWidths.get(key);
+      if (textWidth === undefined) {
+        textWidth = Math.ceil(g.measureText(text).width);
+        keyWidths.set(key, textWidth);
+      }
+      g.fillRect(x - textOffset, y - textOffset, textWidth, keyMetrics.height);
       g.fillStyle = '#000000';
       g.fillText(text, x - textOffset, y - textOffset + keyMetrics.ascent);
     }
