@@ -1,0 +1,87 @@
+// Screenshots of the web page to look at: at 100% zoom with the explanations beside it, at 200%
+// zoom, and with a deep tree at natural size and shrunk. Not a test: a person looks at them.
+//
+//   node web/tests/screenshots.mjs [build-web/kronolis.html] [folder, default build-web/screenshots]
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+const page = path.resolve(process.argv[2] ?? 'build-web/kronolis.html');
+const folder = path.resolve(process.argv[3] ?? path.join(path.dirname(page), 'screenshots'));
+const examples = fileURLToPath(new URL('../../data/examples/', import.meta.url));
+fs.mkdirSync(folder, { recursive: true });
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking'],
+});
+
+async function open(viewport, scale) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: scale });
+  const tab = await context.newPage();
+  await tab.goto(pathToFileURL(page).href);
+  await tab.evaluate(() => window.kronolis.ready);
+  return tab;
+}
+
+async function load(tab, file) {
+  const loads = await tab.evaluate(() => window.kronolis.loads);
+  const chooser = tab.waitForEvent('filechooser');
+  await tab.locator('#Button2').click();
+  await (await chooser).setFiles(file);
+  await tab.waitForFunction((before) => window.kronolis.loads > before, loads);
+}
+
+async function find(tab, key, steps) {
+  await tab.getByRole('radio', { name: 'Найти' }).check();
+  await tab.locator('#Edit1').pressSequentially(String(key));
+  for (let i = 0; i < steps; i++) await tab.locator('#Button3').click();
+}
+
+async function shoot(tab, name, fullPage = true) {
+  const file = path.join(folder, name);
+  await tab.screenshot({ path: file, fullPage });
+  console.log(file);
+}
+
+// 100%: a tree of four levels half-way through a search, the explanations beside the window.
+let tab = await open({ width: 1380, height: 720 }, 1);
+await load(tab, path.join(examples, 'delete-two-children.btf'));
+await tab.locator('#N7').click();
+await tab.locator('#N8').click();
+await find(tab, 45, 3);
+await shoot(tab, 'page-100.png');
+await tab.context().close();
+
+// 200% zoom on a 1366 x 768 screen: half the CSS pixels, each two device pixels wide.
+tab = await open({ width: 683, height: 384 }, 2);
+await load(tab, path.join(examples, 'delete-two-children.btf'));
+await find(tab, 45, 3);
+await tab.locator('#Button5').click(); // the slider and its caption show
+await shoot(tab, 'page-200.png');
+await tab.context().close();
+
+// A deep tree of twelve levels: key-order columns, the view following the step's node.
+tab = await open({ width: 1000, height: 720 }, 1);
+await load(tab, path.join(examples, 'deep-twelve-levels.btf'));
+await find(tab, 20, 11);
+await shoot(tab, 'deep-natural.png');
+await tab.context().close();
+
+// The chain of the 197 keys a tree file allows, 5940 x 13820: the view at the node looked at,
+// and the whole picture shrunk to 825 pixels wide.
+const chain = path.join(folder, 'chain.btf');
+fs.writeFileSync(chain, Array.from({ length: 197 }, (_, i) => i - 98).join('\n'));
+tab = await open({ width: 1000, height: 720 }, 1);
+await load(tab, chain);
+await find(tab, 40, 139);
+await shoot(tab, 'chain-natural.png');
+await tab.locator('#CheckBox1').check();
+await shoot(tab, 'chain-shrunk.png');
+await tab.context().close();
+fs.rmSync(chain);
+
+await browser.close();
