@@ -2,6 +2,11 @@
 # help text (a JSON string) in place of its markers. emcc then puts the compiled core where the
 # shell says {{{ SCRIPT }}}.
 #
+# emcc runs the shell through its JS preprocessor first: outside <style>, a line that starts
+# with "#" is a directive (an error unless #if, #include...), and runs of empty lines become one.
+# So the page's script has no line starting with "#", and the help text, whose empty lines
+# count, comes as one JSON string on one line.
+#
 #   cmake -DPARTS_DIR=web/page -DHELP=help-text.json -DOUT=shell.html -P AssemblePage.cmake
 
 file(READ ${PARTS_DIR}/page.html page)
