@@ -27,8 +27,12 @@ build: deps
 run: build
 	cd data && ../$(BUILD)/app/kronolis
 
-test: build web-test
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+# The desktop's tests and the web page's run both, whichever fails first; either failing fails.
+test: deps
+	@status=0; \
+	$(MAKE) --no-print-directory build && ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || status=1; \
+	$(MAKE) --no-print-directory web-test || status=1; \
+	exit $$status
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKRONOLIS_SANITIZE=ON -DKRONOLIS_BENCH=OFF $(CMAKE_ARGS)
