@@ -54,12 +54,6 @@
   let lastSentence = null;
   let fileReading = 0; // counts the loads begun; a later load abandons an earlier one
 
-  TrackBar1.min = 100;
-  TrackBar1.max = 1000;
-  const ticks = byId('TrackBar1Ticks');
-  for (let value = 100; value <= 1000; value += 20)
-    ticks.append(new Option('', String(value)));
-
   // ---- Mirroring the lesson ----------------------------------------------------------------
 
   // Runs what the user did; the controls then show where it left the lesson, and an error it
@@ -633,7 +627,7 @@
       const step = { PageUp: 2, PageDown: -2 }[event.key];
       if (!step) return;
       event.preventDefault();
-      TrackBar1.value = Math.min(1000, Math.max(100, Number(TrackBar1.value) + step));
+      TrackBar1.value = Number(TrackBar1.value) + step; // the slider keeps to its range
       handle(() => lesson.setPace(Number(TrackBar1.value)));
     });
     byId('ExplanationsClose').addEventListener('click', () => {
@@ -643,11 +637,30 @@
     ScrollBox1.addEventListener('scroll', () => drawVisible(false), { passive: true });
     new ResizeObserver(() => drawVisible(false)).observe(ScrollBox1);
     window.addEventListener('resize', () => drawVisible(false));
+    watchPixelRatio();
+  }
+
+  // The window moved to a screen of another pixel ratio, or the zoom changed: the canvas's
+  // backing store follows.
+  function watchPixelRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+      'change',
+      () => {
+        drawVisible(false);
+        watchPixelRatio();
+      },
+      { once: true },
+    );
   }
 
   function start(module) {
     core = module;
     lesson = new core.Lesson();
+    // The pace slider's range is the lesson's, a tick mark every 20 ms.
+    TrackBar1.min = core.fastestPace;
+    TrackBar1.max = core.slowestPace;
+    for (let value = core.fastestPace; value <= core.slowestPace; value += 20)
+      byId('TrackBar1Ticks').append(new Option('', String(value)));
     wireControls();
     shapeMarks = remembered('shapeMarks');
     N9.setAttribute('aria-checked', String(shapeMarks));
