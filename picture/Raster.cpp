@@ -3,10 +3,46 @@
 #include <QFontMetrics>
 #include <QHash>
 
+#include <cmath>
 #include <vector>
 
-Raster::Raster(QRect area) : origin(area.topLeft()), img(area.size(), QImage::Format_RGB32)
+namespace {
+
+// The fewest units, at most 8, that make a whole number of pixels at the ratio; 1 when none do.
+int alignment(qreal ratio)
 {
+    for (int units = 1; units <= 8; ++units) {
+        const qreal pixels = units * ratio;
+        if (std::abs(pixels - std::round(pixels)) < 1e-6)
+            return units;
+    }
+    return 1;
+}
+
+QSize pixelSize(QSize size, qreal ratio)
+{
+    return QSize(int(std::ceil(size.width() * ratio - 1e-6)),
+                 int(std::ceil(size.height() * ratio - 1e-6)));
+}
+
+} // namespace
+
+QRect Raster::Aligned(QRect area, qreal pixelRatio)
+{
+    const int units = alignment(pixelRatio);
+    const auto down = [units](int v) {
+        return v >= 0 ? v / units * units : -((-v + units - 1) / units * units);
+    };
+    const auto up = [&](int v) { return -down(-v); };
+    return QRect(QPoint(down(area.left()), down(area.top())),
+                 QPoint(up(area.right() + 1) - 1, up(area.bottom() + 1) - 1));
+}
+
+Raster::Raster(QRect area, qreal pixelRatio)
+    : origin(area.topLeft()), size(area.size()), ratio(pixelRatio),
+      img(pixelSize(area.size(), pixelRatio), QImage::Format_RGB32)
+{
+    img.setDevicePixelRatio(ratio);
     img.fill(Qt::white);
     painter.begin(&img);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -51,36 +87,42 @@ void Raster::MoveTo(int X, int Y)
     penPos = QPoint(X, Y);
 }
 
-void Raster::LineTo(int X, int Y)
+template <class Drawing> void Raster::drawWhole(QRect box, Drawing drawing)
 {
-    const QPoint to(X, Y);
-    // The line's box, with room for its pixels at both ends.
-    const QRect box = QRect(penPos, to).normalized().adjusted(-1, -1, 1, 1);
-    painter.setPen(QPen(PenColor, 0));
+    box = Aligned(box, ratio);
     if (area().contains(box)) {
-        painter.drawLine(penPos, to);
+        drawing(painter);
     } else if (area().intersects(box)) {
-        // The painter draws a line that the raster's edge cuts with other pixels than the whole
-        // line has there. So the line is drawn whole on a scratch image of its own box, and
-        // its pixels inside the raster are taken from there.
-        QImage scratch(box.size(), QImage::Format_Grayscale8);
-        scratch.fill(0);
+        // The painter draws a line or an outline that the raster's edge cuts with other pixels
+        // than the whole shape has there. So the shape is drawn whole on a scratch image of its
+        // own box, and laid over the raster: without antialiasing, each of its pixels is
+        // either drawn whole or not at all.
+        QImage scratch(pixelSize(box.size(), ratio), QImage::Format_ARGB32_Premultiplied);
+        scratch.setDevicePixelRatio(ratio);
+        scratch.fill(Qt::transparent);
         {
             QPainter whole(&scratch);
-            whole.setPen(QPen(Qt::white, 0));
+            whole.setRenderHint(QPainter::Antialiasing, false);
             whole.translate(-box.topLeft());
-            whole.drawLine(penPos, to);
+            drawing(whole);
         }
-        const QRect shared = box.intersected(area());
-        std::vector<QPoint> points;
-        for (int y = shared.top(); y <= shared.bottom(); ++y) {
-            const uchar *row = scratch.constScanLine(y - box.top());
-            for (int x = shared.left(); x <= shared.right(); ++x)
-                if (row[x - box.left()] != 0)
-                    points.emplace_back(x, y);
-        }
-        painter.drawPoints(points.data(), int(points.size()));
+        painter.save();
+        painter.resetTransform();
+        painter.scale(1 / ratio, 1 / ratio); // in the raster's own pixels
+        scratch.setDevicePixelRatio(1);
+        painter.drawImage((QPointF(box.topLeft() - origin) * ratio).toPoint(), scratch);
+        painter.restore();
     }
+}
+
+void Raster::LineTo(int X, int Y)
+{
+    const QPoint from = penPos, to(X, Y);
+    // The line's box, with room for its pixels at both ends.
+    drawWhole(QRect(from, to).normalized().adjusted(-1, -1, 1, 1), [&](QPainter &p) {
+        p.setPen(QPen(PenColor, 0));
+        p.drawLine(from, to);
+    });
     penPos = to;
 }
 
@@ -89,9 +131,17 @@ void Raster::Ellipse(int X1, int Y1, int X2, int Y2)
     const QRect box(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
     if (box.isEmpty())
         return;
-    painter.setPen(QPen(PenColor, 0));
-    painter.setBrush(BrushColor);
-    painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+    drawWhole(box.adjusted(-1, -1, 1, 1), [&](QPainter &p) {
+        p.setPen(QPen(PenColor, 0));
+        p.setBrush(BrushColor);
+        if (ratio == 1) {
+            p.drawEllipse(box.adjusted(0, 0, -1, -1));
+        } else {
+            // The same box in the raster's finer pixels: its outline one of those pixels wide.
+            const qreal pixel = 1 / ratio;
+            p.drawEllipse(QRectF(box).adjusted(0, 0, -pixel, -pixel));
+        }
+    });
 }
 
 QRect Raster::TextBox(int X, int Y, const QString &text)

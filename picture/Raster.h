@@ -12,15 +12,24 @@
 // picture's: a raster of a part holds the pixels of `area()` and draws only those. Shapes are
 // drawn without antialiasing, so every pixel of a shape has exactly the colour asked for. The
 // fill, line and text colours stay as set from one call to the next.
+//
+// A raster may have more pixels than the picture's units: `pixelRatio` of them to a unit,
+// as a dense screen has. Its lines and outlines are one of its own pixels wide then, and its
+// texts drawn at its density. The area's corner must then fall on a whole pixel of the raster
+// (see Aligned).
 class Raster
 {
 public:
-    explicit Raster(QRect area); // white all over
+    explicit Raster(QRect area, qreal pixelRatio = 1); // white all over
     Raster(int width, int height) : Raster(QRect(0, 0, width, height)) {}
     Raster(const Raster &) = delete;
     Raster &operator=(const Raster &) = delete;
 
-    QRect area() const { return QRect(origin, img.size()); }
+    QRect area() const { return QRect(origin, size); }
+    qreal pixelRatio() const { return ratio; }
+
+    // The area grown to the nearest units whose corners fall on whole pixels at the ratio.
+    static QRect Aligned(QRect area, qreal pixelRatio);
 
     QColor BrushColor = Qt::white; // fill
     QColor PenColor = Qt::black;   // line
@@ -55,7 +64,12 @@ public:
     const QImage &image();
 
 private:
+    // Draws a shape that lies within the box with the pixels it has in the whole picture.
+    template <class Drawing> void drawWhole(QRect box, Drawing drawing);
+
     QPoint origin;
+    QSize size;
+    qreal ratio;
     QImage img;
     QPainter painter;
     QPoint penPos;

@@ -2,6 +2,7 @@
 
 #include "Raster.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -90,9 +91,9 @@ void Paint(Raster &raster, const TreeLayout &layout, Marks marks)
     }
 }
 
-QImage PaintedArea(const TreeLayout &layout, QRect area, Marks marks)
+QImage PaintedArea(const TreeLayout &layout, QRect area, Marks marks, qreal pixelRatio)
 {
-    Raster raster(area);
+    Raster raster(area, pixelRatio);
     Paint(raster, layout, marks);
     return raster.image();
 }
@@ -105,8 +106,12 @@ void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area, Marks ma
         });
     if (blank)
         painter.fillRect(area, Qt::white);
-    else
-        painter.drawImage(area.topLeft(), PaintedArea(layout, area, marks));
+    else {
+        // On a dense screen, a part whose corner falls on whole pixels of the screen.
+        const qreal pixelRatio = painter.device()->devicePixelRatioF();
+        const QRect aligned = Raster::Aligned(area, pixelRatio);
+        painter.drawImage(aligned.topLeft(), PaintedArea(layout, aligned, marks, pixelRatio));
+    }
 }
 
 void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRect exposed,

@@ -43,11 +43,14 @@ void Paint(Raster &raster, const TreeLayout &layout, Marks marks = Marks::Colour
 void DrawNode(Raster &raster, std::int32_t key, int parentX, int parentY, int x, int y, int radius,
               NodeKind kind);
 
-// The part of the picture in `area`, as an image of that size.
-QImage PaintedArea(const TreeLayout &layout, QRect area, Marks marks = Marks::Colour);
+// The part of the picture in `area`, as an image of that size, with `pixelRatio` pixels to
+// the picture's unit (see Raster).
+QImage PaintedArea(const TreeLayout &layout, QRect area, Marks marks = Marks::Colour,
+                   qreal pixelRatio = 1);
 
 // Paints the part of the picture in `area` at its place on the painter's device, pixel for
-// pixel. A part that no node meets is white, and is filled without a raster of its own.
+// pixel, at the device's density. A part that no node meets is white, and is filled without a
+// raster of its own.
 void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area,
                Marks marks = Marks::Colour);
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QSettings>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -95,18 +96,30 @@ void TForm1::N10Click()
 
 void TForm1::N11Click()
 {
+    // PNG at the picture's own size, and on a dense screen also at the screen's density;
+    // SVG last.
+    const qreal screenRatio = devicePixelRatioF();
+    const bool dense = screenRatio > 1;
+    SaveDialog2.Filter = tr("Рисунок PNG (*.png)|*.png");
+    if (dense)
+        SaveDialog2.Filter += u'|' + tr("Рисунок PNG в плотности экрана (*.png)|*.png");
+    SaveDialog2.Filter += u'|' + tr("Рисунок SVG (*.svg)|*.svg");
+    const int svgFilter = dense ? 3 : 2;
+    SaveDialog2.FilterIndex = std::min(SaveDialog2.FilterIndex, svgFilter);
     SaveDialog2.InitialDir = lastFolder();
     if (!SaveDialog2.Execute(this))
         return;
     rememberFolder(SaveDialog2.FileName);
     const TreeLayout &picture = lesson.Picture();
     QByteArray bytes;
-    if (SaveDialog2.FilterIndex == 2) {
+    if (SaveDialog2.FilterIndex == svgFilter) {
         bytes = QByteArray::fromStdString(PictureSvg(picture));
     } else {
-        // Pixel for pixel what the view at natural size shows.
+        // Pixel for pixel what the view at natural size shows, at one pixel to the picture's
+        // unit or at the screen's density.
+        const qreal ratio = SaveDialog2.FilterIndex == 2 ? screenRatio : 1;
         const QImage image = TreePicture::PaintedArea(
-            picture, QRect(0, 0, picture.size.width, picture.size.height), marks());
+            picture, QRect(0, 0, picture.size.width, picture.size.height), marks(), ratio);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))

@@ -172,7 +172,6 @@ void TForm1::createControls()
 
     OpenDialog1.Filter = tr("Файлы с примерами деревьев (*.btf)|*.btf");
     SaveDialog1.Filter = OpenDialog1.Filter;
-    SaveDialog2.Filter = tr("Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg");
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 

@@ -108,6 +108,8 @@ int RunComparison(int argc, char **argv, const std::vector<ComparisonRow> &rows)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // A run under other conditions (a screen of another density) says so after each shape.
+    const char *label = std::getenv("KRONOLIS_BENCH_LABEL");
     std::ostringstream table;
     for (const ComparisonRow &row : rows) {
         const std::optional<double> program = reporter.figure(row.program);
@@ -120,7 +122,8 @@ int RunComparison(int argc, char **argv, const std::vector<ComparisonRow> &rows)
         std::string met = "report only";
         if (row.goal)
             met = !program || !floor ? "not measured" : row.goal(*program, *floor) ? "yes" : "NO";
-        table << tableLine({row.what, row.shape, number(program, row.unit), number(floor, row.unit),
+        const std::string shape = label && *label ? row.shape + ", " + label : row.shape;
+        table << tableLine({row.what, shape, number(program, row.unit), number(floor, row.unit),
                             number(ratio), row.goalText, met})
               << '\n';
     }

@@ -32,7 +32,8 @@ struct ComparisonRow
 std::function<bool(double, double)> AtMost(double limit);
 std::function<bool(double, double)> RatioAtMost(double limit);
 
-// Runs the benchmarks selected on the command line and then prints the rows. The rows are
+// Runs the benchmarks selected on the command line and then prints the rows, each shape
+// followed by KRONOLIS_BENCH_LABEL when it is set. The rows are
 // also appended to the file named by KRONOLIS_BENCH_SUMMARY, when it is set, so a script
 // that runs several benchmark programs can print every row together at the end.
 // Returns 0 when every benchmark ran, whether or not the goals are met.
