@@ -1,6 +1,7 @@
 #include "Lesson.h"
 
 #include "InputError.h"
+#include "KeyTexts.h"
 #include "TreeShape.h"
 
 #include <gtest/gtest.h>
@@ -554,19 +555,6 @@ TEST(Lesson, CreateStartsTheHistoryWithTheEmptyTreeAndKeepsTheResultUntilAnActio
     EXPECT_EQ(lesson.Controls().resultCaption, "");
 }
 
-struct Conversion
-{
-    const char *name;
-    const char *typed;
-    const char *error; // empty when the key converts
-    int key;
-};
-
-void PrintTo(const Conversion &conversion, std::ostream *out)
-{
-    *out << conversion.name;
-}
-
 class KeyConversion : public testing::TestWithParam<Conversion>
 {};
 
@@ -597,22 +585,8 @@ TEST_P(KeyConversion, ConvertsOrReportsTheWholeText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, KeyConversion,
-    testing::Values(Conversion{"Plain", "7", "", 7}, Conversion{"LeadingSpace", " 7", "", 7},
-                    Conversion{"Plus", "+7", "", 7}, Conversion{"Hex", "$F", "", 15},
-                    Conversion{"HexX", "x9", "", 9}, Conversion{"NegativeHex", "-$A", "", -10},
-                    Conversion{"LeadingZero", "07", "", 7}, Conversion{"Lowest", "-99", "", -99},
-                    Conversion{"Highest", "99", "", 99},
-                    Conversion{"MinusAlone", "-", "'-' is not a valid integer value", 0},
-                    Conversion{"Empty", "", "'' is not a valid integer value", 0},
-                    Conversion{"TrailingSpace", "7 ", "'7 ' is not a valid integer value", 0},
-                    Conversion{"Comma", "1,", "'1,' is not a valid integer value", 0},
-                    Conversion{"TwoMinus", "--5", "'--5' is not a valid integer value", 0},
-                    Conversion{"DollarAlone", "$", "'$' is not a valid integer value", 0},
-                    Conversion{"PrefixAlone", "0x", "'0x' is not a valid integer value", 0},
-                    Conversion{"Letter", "z", "'z' is not a valid integer value", 0}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, KeyConversion, testing::ValuesIn(KeyTexts),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST(Lesson, FailedKeyLeavesTheRunUnpreparedAndTheNextPressTriesAgain)
 {

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "KeyTexts.h"
 #include "TreeShape.h"
 
 #include <QAction>
@@ -254,14 +255,6 @@ TEST_F(StepController, CreateKeepsTheStatusUntilAnActionIsChosen)
     EXPECT_TRUE(button("Button3")->isEnabled());
 }
 
-struct Conversion
-{
-    const char *name;
-    const char *typed;
-    const char *error; // empty when the key converts
-    int key;
-};
-
 class KeyField : public StepController, public testing::WithParamInterface<Conversion>
 {};
 
@@ -275,7 +268,7 @@ TEST_P(KeyField, ConvertsOrReportsTheWholeText)
     const QImage before = shown();
     next();
     if (*c.error) {
-        EXPECT_EQ(errors, QStringList{QString::fromUtf8(c.error)});
+        EXPECT_EQ(errors, QStringList{QString::fromUtf8(c.error) + u'.'});
         EXPECT_EQ(shownSize(), QSize(825, 449));
         EXPECT_EQ(shown(), before);
         // Nothing was inserted: the next press tries the same text again.
@@ -291,22 +284,8 @@ TEST_P(KeyField, ConvertsOrReportsTheWholeText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, KeyField,
-    testing::Values(Conversion{"Plain", "7", "", 7}, Conversion{"LeadingSpace", " 7", "", 7},
-                    Conversion{"Plus", "+7", "", 7}, Conversion{"Hex", "$F", "", 15},
-                    Conversion{"HexX", "x9", "", 9}, Conversion{"NegativeHex", "-$A", "", -10},
-                    Conversion{"LeadingZero", "07", "", 7}, Conversion{"Lowest", "-99", "", -99},
-                    Conversion{"Highest", "99", "", 99},
-                    Conversion{"MinusAlone", "-", "'-' is not a valid integer value.", 0},
-                    Conversion{"Empty", "", "'' is not a valid integer value.", 0},
-                    Conversion{"TrailingSpace", "7 ", "'7 ' is not a valid integer value.", 0},
-                    Conversion{"Comma", "1,", "'1,' is not a valid integer value.", 0},
-                    Conversion{"TwoMinus", "--5", "'--5' is not a valid integer value.", 0},
-                    Conversion{"DollarAlone", "$", "'$' is not a valid integer value.", 0},
-                    Conversion{"PrefixAlone", "0x", "'0x' is not a valid integer value.", 0},
-                    Conversion{"Letter", "z", "'z' is not a valid integer value.", 0}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, KeyField, testing::ValuesIn(KeyTexts),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(StepController, FailedKeyLeavesTheRunUnpreparedAndTheNextPressTriesAgain)
 {
