@@ -89,7 +89,7 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindo
 
     // Wide enough for the longest line of pseudocode; long sentences wrap.
     setMinimumWidth(470);
-    resize(470, 400);
+    resize(470, 280);
     move(QSettings().value(PositionKey, besideMainWindow).toPoint());
 }
 
