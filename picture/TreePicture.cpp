@@ -140,6 +140,8 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
     // A circle only a few pixels across shows just its colour: its outline and key would
     // cover the colour that marks it, and could not be read at that size anyway.
     const bool colourOnly = NodeRadius * std::min(sx, sy) < 3;
+    // Keys shrunk below 6 pixels cannot be read, and would only hide their circle's colour.
+    const bool keys = Raster::Font().pixelSize() * std::min(sx, sy) >= 6;
     painter.setFont(Raster::Font());
     const double pixel = 1 / std::min(sx, sy); // one pixel of the device, in the picture's
     // Marks keep a width of the device's pixels, so they may reach further than at natural size.
@@ -185,8 +187,9 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
                           QRectF(centre - QPointF(NodeRadius, NodeRadius),
                                  QSizeF(2 * NodeRadius, 2 * NodeRadius)),
                           node->kind, pixel);
-        painter.drawText(QRectF(centre.x() - TextOffset, centre.y() - TextOffset, 40, 20),
-                         Qt::AlignLeft | Qt::AlignTop, QString::number(node->key));
+        if (keys)
+            painter.drawText(QRectF(centre.x() - TextOffset, centre.y() - TextOffset, 40, 20),
+                             Qt::AlignLeft | Qt::AlignTop, QString::number(node->key));
     }
     painter.restore();
 }

@@ -55,9 +55,10 @@ void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area,
                Marks marks = Marks::Colour);
 
 // The picture scaled to fill `target` (of the painter's device), drawn smoothly so that the
-// keys stay as legible as the scale allows; only `exposed` needs painting. Circles shrunk to
-// a radius under 3 pixels are painted in their colour alone, without outline and key, over
-// all the edges. At the picture's own size it is painted pixel for pixel.
+// keys stay as legible as the scale allows; only `exposed` needs painting. Keys that would be
+// smaller than 6 pixels are left out, and circles shrunk to a radius under 3 pixels are
+// painted in their colour alone, without outline, over all the edges. At the picture's own
+// size it is painted pixel for pixel.
 void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRect exposed,
                  Marks marks = Marks::Colour);
 
