@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -92,6 +93,18 @@ void Lesson::resetToNewTree()
     endAutomaticStepping();
 }
 
+void Lesson::showResult(std::string message)
+{
+    resultMessage = std::move(message);
+    controls.resultCaption =
+        resultMessage.empty() ? std::string() : Translate("Messages", resultMessage.c_str());
+}
+
+void Lesson::Retranslate()
+{
+    showResult(std::move(resultMessage));
+}
+
 void Lesson::ChooseAction(int index)
 {
     action = index;
@@ -104,7 +117,7 @@ void Lesson::ChooseAction(int index)
     controls.keyFieldEnabled = action != WalkAction;
     tree.StartHistoryAfresh();
     drawLiveTree();
-    controls.resultCaption.clear();
+    showResult({});
     stepPos = 0;
 }
 
@@ -112,7 +125,7 @@ void Lesson::prepareRun()
 {
     tree.StartHistoryAfresh();
     stepPos = 1;
-    controls.resultCaption.clear();
+    showResult({});
     tree.ResultMessage.clear();
     if (action == WalkAction) {
         tree.WalkInOrder(tree.Root.get());
@@ -144,9 +157,7 @@ void Lesson::Next()
         ++stepPos;
         drawStep(1);
     } else {
-        controls.resultCaption = tree.ResultMessage.empty()
-                                     ? std::string()
-                                     : Translate("Messages", tree.ResultMessage.c_str());
+        showResult(tree.ResultMessage);
     }
 }
 
@@ -156,7 +167,7 @@ void Lesson::Back()
         --stepPos;
         drawStep(0);
     }
-    controls.resultCaption.clear();
+    showResult({});
 }
 
 void Lesson::SwitchAutomatic()

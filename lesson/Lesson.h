@@ -68,6 +68,9 @@ public:
     void LoadKeys(const std::vector<std::int32_t> &keys);
     // The slider of the pace moved: milliseconds between automatic steps.
     void SetPace(int milliseconds);
+    // The user's language changed (another translator is set): the result caption shown is
+    // taken again in it.
+    void Retranslate();
 
     const LessonControls &Controls() const { return controls; }
     int Action() const { return action; }
@@ -94,9 +97,11 @@ private:
     void endAutomaticStepping();
     void stepByHand();
     void resetToNewTree();
+    void showResult(std::string message);
 
     SearchTree tree;
     LessonControls controls;
+    std::string resultMessage; // the result caption's message as the tree gave it, untranslated
     int action = 0;
     bool prepared = false;
     bool autoMode = false;

@@ -2,6 +2,7 @@
 
 #include "InputError.h"
 #include "KeyTexts.h"
+#include "Texts.h"
 #include "TreeShape.h"
 
 #include <gtest/gtest.h>
@@ -553,6 +554,39 @@ TEST(Lesson, CreateStartsTheHistoryWithTheEmptyTreeAndKeepsTheResultUntilAnActio
 
     lesson.ChooseAction(FindAction);
     EXPECT_EQ(lesson.Controls().resultCaption, "");
+}
+
+// The page changes its language while a result shows: the caption is the message shown, in
+// the new language, even when a load since then has given the tree another message (a key
+// repeated in the file).
+TEST(Lesson, RetranslateTakesTheResultShownInTheNewLanguage)
+{
+    struct ResetTranslator
+    {
+        ~ResetTranslator() { SetTranslator({}); }
+    } reset;
+    Lesson lesson;
+    BuildByHand(lesson, {5});
+    lesson.ChooseAction(DeleteAction);
+    lesson.EditKey("9");
+    Press(lesson, "NN");
+    lesson.ResetForLoad();
+    lesson.LoadKeys({3, 3});
+    ASSERT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
+
+    SetTranslator([](const char *context, const char *text) {
+        return std::string(context) + ": " + text;
+    });
+    EXPECT_EQ(lesson.Controls().resultCaption, DeleteNotFound) << "only when told";
+    lesson.Retranslate();
+    EXPECT_EQ(lesson.Controls().resultCaption, std::string("Messages: ") + DeleteNotFound);
+    SetTranslator({});
+    lesson.Retranslate();
+    EXPECT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
+
+    lesson.ChooseAction(FindAction);
+    lesson.Retranslate();
+    EXPECT_EQ(lesson.Controls().resultCaption, "") << "no result, none to translate";
 }
 
 class KeyConversion : public testing::TestWithParam<Conversion>
