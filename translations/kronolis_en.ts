@@ -495,4 +495,83 @@
         <translation>[The rest is not shown: the help text is longer than 1 MB.]</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Главное меню</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Целое число от -99 до 99: не больше двух знаков, трёх, если первый — минус.</source>
+        <translation>A whole number from -99 to 99: at most two characters, three when the first is a minus.</translation>
+    </message>
+    <message>
+        <source>Рисунок дерева</source>
+        <translation>Picture of the tree</translation>
+    </message>
+    <message>
+        <source>Дерево: посещённые узлы красные, искомый зелёный</source>
+        <translation>The tree: the nodes visited red, the one sought green</translation>
+    </message>
+    <message>
+        <source>Закрыть пояснения</source>
+        <translation>Close the explanations</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Текст справки</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>PNG — картинка в натуральную величину</source>
+        <translation>PNG — an image at natural size</translation>
+    </message>
+    <message>
+        <source>SVG — рисунок, который можно увеличивать</source>
+        <translation>SVG — a drawing that can be enlarged</translation>
+    </message>
+    <message>
+        <source>Сохраняется шаг, показанный сейчас.</source>
+        <translation>The step shown now is saved.</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>дерево.btf</source>
+        <translation>tree.btf</translation>
+    </message>
+    <message>
+        <source>рисунок.png</source>
+        <translation>picture.png</translation>
+    </message>
+    <message>
+        <source>рисунок.svg</source>
+        <translation>picture.svg</translation>
+    </message>
+    <message>
+        <source>Рисунок слишком велик для PNG: сохраните его как SVG</source>
+        <translation>The picture is too large for PNG: save it as SVG</translation>
+    </message>
+</context>
 </TS>

@@ -1,8 +1,9 @@
-// Build tool, run under node: the help text file (Windows-1251) as one JSON string in UTF-8, its
-// lines joined by line feeds, read by the same rules as the desktop's help window. The page
-// embeds the string, so it needs no file at run time.
+// Build tool, run under node: a help text file as one JSON string in UTF-8, its lines joined by
+// line feeds, read by the same rules as the desktop's help window: the Russian one
+// (Readme.txt) in Windows-1251, the English one (Readme.en.txt) in UTF-8. The page embeds the
+// strings, so it needs no file at run time.
 //
-//   node help-text-json.js <Readme.txt> <out.json>
+//   node help-text-json.js <help text file> <out.json> [windows-1251|utf-8]
 
 #include "HelpText.h"
 
@@ -42,17 +43,20 @@ std::string JsonString(const std::string &text)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: help-text-json <help text file> <json file>\n";
+    const std::string encodingName = argc == 4 ? argv[3] : "windows-1251";
+    if ((argc != 3 && argc != 4) || (encodingName != "windows-1251" && encodingName != "utf-8")) {
+        std::cerr << "usage: help-text-json <help text file> <json file> [windows-1251|utf-8]\n";
         return 2;
     }
+    const HelpEncoding encoding =
+        encodingName == "utf-8" ? HelpEncoding::Utf8 : HelpEncoding::Windows1251;
     std::ifstream in(argv[1], std::ios::binary);
     if (!in) {
         std::cerr << "help-text-json: cannot read " << argv[1] << '\n';
         return 1;
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::vector<std::string> lines = HelpTextLines(bytes);
+    const std::vector<std::string> lines = HelpTextLines(bytes, encoding);
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i)
         text += (i > 0 ? "\n" : "") + lines[i];
