@@ -6,6 +6,7 @@
 #include "InputError.h"
 #include "Lesson.h"
 #include "PictureSvg.h"
+#include "Texts.h"
 #include "TreeFile.h"
 
 #include <emscripten/bind.h>
@@ -13,8 +14,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using emscripten::val;
@@ -62,6 +65,8 @@ public:
     void SwitchAutomatic() { lesson.SwitchAutomatic(); }
     void CreateEmptyTree() { lesson.CreateEmptyTree(); }
     void SetPace(int milliseconds) { lesson.SetPace(milliseconds); }
+    // The page's language changed (after useTranslations).
+    void Retranslate() { lesson.Retranslate(); }
 
     // "Далее" and each tick: the error box's text when the key does not convert, else "".
     std::string Next()
@@ -194,6 +199,40 @@ int ShrunkHeight(int width, int height)
     return int(std::lrint(height / shrink));
 }
 
+// The page's language for the browser's languages, most wanted first: "en" or "ru", by the
+// program's one rule.
+std::string PageLanguageFor(const val &wanted)
+{
+    return LanguageFor(emscripten::vecFromJSArray<std::string>(wanted)) == Language::English ? "en"
+                                                                                              : "ru";
+}
+
+// The core's texts from now on: looked up in the table {context: {Russian text: translation}}
+// (the page's English texts, from the desktop's translations), a text not in it left as it
+// is; with null, every text as it is (Russian).
+void UseTranslations(const val &table)
+{
+    if (table.isNull() || table.isUndefined()) {
+        SetTranslator({});
+        return;
+    }
+    // Keyed by context and text, joined by a byte neither holds.
+    auto texts = std::make_shared<std::unordered_map<std::string, std::string>>();
+    const val keys = val::global("Object")["keys"];
+    for (const std::string &context : emscripten::vecFromJSArray<std::string>(keys(table))) {
+        const val messages = table[context];
+        for (const std::string &source : emscripten::vecFromJSArray<std::string>(keys(messages))) {
+            const val translation = messages[source];
+            if (translation.isString())
+                texts->emplace(context + '\0' + source, translation.as<std::string>());
+        }
+    }
+    SetTranslator([texts](const char *context, const char *text) {
+        const auto found = texts->find(std::string(context) + '\0' + text);
+        return found != texts->end() ? found->second : std::string(text);
+    });
+}
+
 EMSCRIPTEN_BINDINGS(kronolis_page)
 {
     emscripten::class_<PageLesson>("Lesson")
@@ -205,6 +244,7 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("switchAutomatic", &PageLesson::SwitchAutomatic)
         .function("createEmptyTree", &PageLesson::CreateEmptyTree)
         .function("setPace", &PageLesson::SetPace)
+        .function("retranslate", &PageLesson::Retranslate)
         .function("beginTreeFile", &PageLesson::BeginTreeFile)
         .function("readTreeFilePart", &PageLesson::ReadTreeFilePart)
         .function("endTreeFile", &PageLesson::EndTreeFile)
@@ -216,6 +256,8 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("treeText", &PageLesson::TreeText)
         .function("pictureSvg", &PageLesson::PictureAsSvg);
     emscripten::function("shrunkHeight", &ShrunkHeight);
+    emscripten::function("languageFor", &PageLanguageFor);
+    emscripten::function("useTranslations", &UseTranslations);
     emscripten::constant("viewWidth", Geometry::ViewWidth);
     emscripten::constant("nodeRadius", Geometry::NodeRadius);
     emscripten::constant("levelStep", Geometry::LevelStep);

@@ -6,11 +6,6 @@
 
   const byId = (id) => document.getElementById(id);
 
-  for (const element of document.querySelectorAll('[data-text]'))
-    element.textContent = pageText(element.dataset.text);
-  for (const element of document.querySelectorAll('[data-label]'))
-    element.setAttribute('aria-label', pageText(element.dataset.label));
-
   const Form1 = byId('Form1');
   const Button1 = byId('Button1');
   const Button2 = byId('Button2');
@@ -470,8 +465,43 @@
     openDialog(ErrorBox, byId('ErrorBoxOk'));
   }
 
-  const helpText = JSON.parse(byId('HelpText').textContent);
-  byId('Memo1').value = helpText;
+  // ---- The page's language ----------------------------------------------------------------
+
+  const languageButtons = Array.from(document.querySelectorAll('#Languages > button'));
+
+  // Every text in the language: the captions, the names screen readers read, the help text,
+  // and the core's texts (its translator looks them up in the same English table). The
+  // lesson's state stays as it is; its texts are shown again.
+  function useLanguage(language) {
+    document.documentElement.lang = language;
+    for (const element of document.querySelectorAll('[data-text]'))
+      setText(element, pageText(element.dataset.text));
+    for (const element of document.querySelectorAll('[data-label]'))
+      element.setAttribute('aria-label', pageText(element.dataset.label));
+    for (const button of languageButtons)
+      button.setAttribute('aria-pressed', String(button.dataset.language === language));
+    byId('Memo1').value = HelpTexts[language];
+    if (!core) return;
+    core.useTranslations(language === 'en' ? EnglishTexts : null);
+    lesson.retranslate();
+    mirror();
+  }
+
+  // The language at the start: the one the user chose last time, else the core's choice for
+  // the browser's languages (most wanted first).
+  function startLanguage() {
+    const chosen = stored('language');
+    if (PageLanguages.includes(chosen)) return chosen;
+    const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    return core.languageFor(Array.from(wanted, String));
+  }
+
+  for (const button of languageButtons) {
+    button.addEventListener('click', () => {
+      store('language', button.dataset.language);
+      if (button.dataset.language !== pageLanguage()) useLanguage(button.dataset.language);
+    });
+  }
 
   // ---- The menu bar ------------------------------------------------------------------------
 
@@ -574,21 +604,24 @@
 
   // ---- Settings kept between visits --------------------------------------------------------
 
-  function remembered(name) {
+  function stored(name) {
     try {
-      return localStorage.getItem('kronolis.' + name) === '1';
+      return localStorage.getItem('kronolis.' + name);
     } catch {
-      return false; // storage refused: nothing is remembered
+      return null; // storage refused: nothing is remembered
     }
   }
 
-  function remember(name, on) {
+  function store(name, value) {
     try {
-      localStorage.setItem('kronolis.' + name, on ? '1' : '0');
+      localStorage.setItem('kronolis.' + name, value);
     } catch {
       // storage refused: the setting lasts for this visit
     }
   }
+
+  const remembered = (name) => stored(name) === '1';
+  const remember = (name, on) => store(name, on ? '1' : '0');
 
   // ---- The controls ------------------------------------------------------------------------
 
@@ -664,7 +697,8 @@
     wireControls();
     shapeMarks = remembered('shapeMarks');
     N9.setAttribute('aria-checked', String(shapeMarks));
-    mirror();
+    useLanguage(startLanguage());
+    document.body.classList.remove('starting');
     if (remembered('explanations')) showExplanations(true);
     // Settles once the first picture is on the screen.
     return new Promise((resolve) =>
@@ -677,6 +711,8 @@
   window.kronolis = {
     loads: 0,
     ready: createKronolis().then(start, (error) => {
+      useLanguage(pageLanguage());
+      document.body.classList.remove('starting');
       showError(String(error));
       throw error;
     }),

@@ -93,9 +93,11 @@ export async function serve(folder) {
 // Opens the page and waits until its first picture shows. Requests to anywhere but the page's
 // own place (and the data: and blob: URLs of its embedded core and its downloads), script
 // errors and console errors are collected in `problems`; a test ends by checking it is empty.
+// The browser's language is Russian unless `locale` says otherwise (Chromium's own default
+// here is English, which the page would follow).
 export async function openPage({ url = pathToFileURL(pagePath).href, scale = 1,
-  viewport = { width: 1400, height: 900 }, beforeLoad } = {}) {
-  const context = await (await browser()).newContext({ viewport, deviceScaleFactor: scale, acceptDownloads: true });
+  viewport = { width: 1400, height: 900 }, locale = 'ru-RU', beforeLoad } = {}) {
+  const context = await (await browser()).newContext({ viewport, deviceScaleFactor: scale, locale, acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
   const own = url.startsWith('file:') ? 'file:' : new URL(url).origin + '/';
