@@ -200,12 +200,12 @@ export async function keysByColour(page) {
   return byColour;
 }
 
-// Chooses the file in the file chooser, as "Загрузить" opens it, and waits until the page has
-// read it (or failed to).
+// Chooses the file in the file chooser, as "Загрузить" ("Load") opens it, and waits until the
+// page has read it (or failed to).
 export async function loadFile(page, file) {
   const loads = await page.evaluate(() => window.kronolis.loads);
   const chooser = page.waitForEvent('filechooser');
-  await controls(page).load.click();
+  await page.locator('#Button2').click();
   await (await chooser).setFiles(file);
   await page.waitForFunction((before) => window.kronolis.loads > before, loads);
 }

@@ -11,3 +11,5 @@ import './stepping.test.mjs';
 import './files.test.mjs';
 import './windows.test.mjs';
 import './picture.test.mjs';
+import './language.test.mjs';
+import './translations.test.mjs';
