@@ -1,5 +1,6 @@
 // Screenshots of the web page to look at: at 100% zoom with the explanations beside it, at 200%
-// zoom, and with a deep tree at natural size and shrunk. Not a test: a person looks at them.
+// zoom, and with a deep tree at natural size and shrunk; the page in English at both zooms, with
+// its menus and windows (*.en.png). Not a test: a person looks at them.
 //
 //   node web/tests/screenshots.mjs [build-web/kronolis.html] [folder, default build-web/screenshots]
 
@@ -19,8 +20,8 @@ const browser = await chromium.launch({
   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking'],
 });
 
-async function open(viewport, scale) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: scale });
+async function open(viewport, scale, locale = 'ru-RU') {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, locale });
   const tab = await context.newPage();
   await tab.goto(pathToFileURL(page).href);
   await tab.evaluate(() => window.kronolis.ready);
@@ -36,7 +37,7 @@ async function load(tab, file) {
 }
 
 async function find(tab, key, steps) {
-  await tab.getByRole('radio', { name: 'Найти' }).check();
+  await tab.locator('#RadioGroup1 input[value="2"]').check();
   await tab.locator('#Edit1').pressSequentially(String(key));
   for (let i = 0; i < steps; i++) await tab.locator('#Button3').click();
 }
@@ -83,5 +84,28 @@ await tab.locator('#CheckBox1').check();
 await shoot(tab, 'chain-shrunk.png');
 await tab.context().close();
 fs.rmSync(chain);
+
+// The page in English: the same two views, then each menu and window over the page. At 200%
+// a window taller than the view scrolls inside: the shot shows what the view shows.
+for (const [zoom, viewport, scale] of [['100', { width: 1380, height: 720 }, 1], ['200', { width: 683, height: 384 }, 2]]) {
+  tab = await open(viewport, scale, 'en-US');
+  await load(tab, path.join(examples, 'delete-two-children.btf'));
+  await tab.locator('#N7').click();
+  await tab.locator('#N8').click();
+  await find(tab, 44, 8); // past the end: the result message shows
+  await tab.locator('#Button5').click(); // the slider and its caption show
+  await shoot(tab, `page-${zoom}.en.png`);
+  await tab.locator('#Button5').click();
+  const views = [
+    ['menu-file', '#N1'], ['menu-view', '#N7'], ['menu-help', '#N2'],
+    ['help', '#N2', '#N3'], ['about', '#N2', '#N4'], ['save-picture', '#N1', '#NSavePicture'],
+  ];
+  for (const [name, ...clicks] of views) {
+    for (const id of clicks) await tab.locator(id).click();
+    await shoot(tab, `${name}-${zoom}.en.png`, false);
+    await tab.keyboard.press('Escape');
+  }
+  await tab.context().close();
+}
 
 await browser.close();
