@@ -488,10 +488,11 @@
   }
 
   // The language at the start: the one the user chose last time, else the core's choice for
-  // the browser's languages (most wanted first).
+  // the browser's languages (most wanted first); the program's own without a core.
   function startLanguage() {
     const chosen = stored('language');
     if (PageLanguages.includes(chosen)) return chosen;
+    if (!core) return 'ru';
     const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
     return core.languageFor(Array.from(wanted, String));
   }
@@ -711,7 +712,7 @@
   window.kronolis = {
     loads: 0,
     ready: createKronolis().then(start, (error) => {
-      useLanguage(pageLanguage());
+      useLanguage(startLanguage());
       document.body.classList.remove('starting');
       showError(String(error));
       throw error;

@@ -94,9 +94,10 @@ export async function serve(folder) {
 // own place (and the data: and blob: URLs of its embedded core and its downloads), script
 // errors and console errors are collected in `problems`; a test ends by checking it is empty.
 // The browser's language is Russian unless `locale` says otherwise (Chromium's own default
-// here is English, which the page would follow).
+// here is English, which the page would follow). With `ready: false` it does not wait for the
+// core to start.
 export async function openPage({ url = pathToFileURL(pagePath).href, scale = 1,
-  viewport = { width: 1400, height: 900 }, locale = 'ru-RU', beforeLoad } = {}) {
+  viewport = { width: 1400, height: 900 }, locale = 'ru-RU', beforeLoad, ready = true } = {}) {
   const context = await (await browser()).newContext({ viewport, deviceScaleFactor: scale, locale, acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
@@ -112,7 +113,7 @@ export async function openPage({ url = pathToFileURL(pagePath).href, scale = 1,
   await page.route('**/*', (route) => (allowed(route.request().url()) ? route.continue() : route.abort('blockedbyclient')));
   if (beforeLoad) await beforeLoad(page);
   await page.goto(url, { waitUntil: 'load' });
-  await page.evaluate(() => window.kronolis.ready);
+  if (ready) await page.evaluate(() => window.kronolis.ready);
   after(() => context.close());
   return { page, problems, context };
 }

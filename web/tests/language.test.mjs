@@ -126,6 +126,23 @@ describe('the language the page chooses', () => {
       assert.deepEqual(problems, []);
     });
   }
+  // The page stays hidden until it knows its language, which needs the core: without one it
+  // must still show, in the language chosen last time, with the error.
+  test('the core cannot start: the page shows the error box, in the language remembered', async () => {
+    const { page, problems } = await openPage({
+      beforeLoad: (p) =>
+        p.context().addInitScript(() => {
+          localStorage.setItem('kronolis.language', 'en');
+          WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error('no wasm here'));
+        }),
+      ready: false,
+    });
+    await page.locator('#ErrorBox').waitFor();
+    assert.match(await page.locator('#ErrorBoxText').textContent(), /no wasm here/);
+    assert.equal(await page.locator('#Button1').textContent(), 'New');
+    assert.equal(await page.locator('#Form1').isVisible(), true);
+    assert.ok(problems.length > 0 && problems.every((p) => /no wasm here/.test(p)), problems.join('\n'));
+  });
 });
 
 // The texts of the page as a user and a screen reader meet them: what it shows, the names
