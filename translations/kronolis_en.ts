@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
     <name>Explanation</name>
@@ -12,11 +13,11 @@
     </message>
     <message>
         <source>  если ключ = ключу узла: такой ключ уже есть, стоп</source>
-        <translation>  if key = node's key: the key is there already, stop</translation>
+        <translation>  if key = node&apos;s key: the key is there already, stop</translation>
     </message>
     <message>
         <source>  если ключ &lt; ключа узла: Добавить(левая ссылка, ключ)</source>
-        <translation>  if key &lt; node's key: Insert(left link, key)</translation>
+        <translation>  if key &lt; node&apos;s key: Insert(left link, key)</translation>
     </message>
     <message>
         <source>  иначе: Добавить(правая ссылка, ключ)</source>
@@ -32,11 +33,11 @@
     </message>
     <message>
         <source>  если ключ &lt; ключа узла: Удалить(левая ссылка, ключ)</source>
-        <translation>  if key &lt; node's key: Delete(left link, key)</translation>
+        <translation>  if key &lt; node&apos;s key: Delete(left link, key)</translation>
     </message>
     <message>
         <source>  если ключ &gt; ключа узла: Удалить(правая ссылка, ключ)</source>
-        <translation>  if key &gt; node's key: Delete(right link, key)</translation>
+        <translation>  if key &gt; node&apos;s key: Delete(right link, key)</translation>
     </message>
     <message>
         <source>  иначе узел найден:</source>
@@ -60,7 +61,7 @@
     </message>
     <message>
         <source>      ключ узла := ключ P; P := левый потомок P</source>
-        <translation>      node's key := P's key; P := P's left child</translation>
+        <translation>      node&apos;s key := P&apos;s key; P := P&apos;s left child</translation>
     </message>
     <message>
         <source>Найти(узел, ключ):</source>
@@ -72,11 +73,11 @@
     </message>
     <message>
         <source>  если ключ = ключу узла: найден, стоп</source>
-        <translation>  if key = node's key: found, stop</translation>
+        <translation>  if key = node&apos;s key: found, stop</translation>
     </message>
     <message>
         <source>  если ключ &lt; ключа узла: Найти(левый потомок, ключ)</source>
-        <translation>  if key &lt; node's key: Find(left child, key)</translation>
+        <translation>  if key &lt; node&apos;s key: Find(left child, key)</translation>
     </message>
     <message>
         <source>  иначе: Найти(правый потомок, ключ)</source>
@@ -216,7 +217,7 @@
     </message>
     <message>
         <source>Посещаем узел %1: дописываем %1 в строку обхода</source>
-        <translation>Visiting node %1: %1 is added to the walk's line</translation>
+        <translation>Visiting node %1: %1 is added to the walk&apos;s line</translation>
     </message>
     <message>
         <source>Ключ %1 добавлен в дерево</source>
@@ -326,7 +327,9 @@
     <message numerus="yes">
         <source>Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, а в нём есть %1. Удалите этот ключ и сохраните снова</source>
         <translation>
-            <numerusform>The tree is not saved: tree files hold the keys -98 to 98, and it has %1. Delete that key and save again</numerusform><numerusform>The tree is not saved: tree files hold the keys -98 to 98, and it has %1. Delete those keys and save again</numerusform></translation>
+            <numerusform>The tree is not saved: tree files hold the keys -98 to 98, and it has %1. Delete that key and save again</numerusform>
+            <numerusform>The tree is not saved: tree files hold the keys -98 to 98, and it has %1. Delete those keys and save again</numerusform>
+        </translation>
     </message>
     <message>
         <source> и </source>
@@ -449,12 +452,20 @@
         <translation>Example tree files (*.btf)|*.btf</translation>
     </message>
     <message>
-        <source>Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg</source>
-        <translation>PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg</translation>
-    </message>
-    <message>
         <source>По шагам</source>
         <translation>By hand</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)|*.png</source>
+        <translation>PNG picture (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG в плотности экрана (*.png)|*.png</source>
+        <translation>PNG picture at the screen&apos;s density (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)|*.svg</source>
+        <translation>SVG picture (*.svg)|*.svg</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,11 @@ TEST_F(English, MessagesDialogsAndQtsOwnTexts)
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Could not save"))) << errors[1].toStdString();
 
+    nextSaveFile = QString();
+    menuItem("N11")->trigger();
+    EXPECT_EQ(saveFilters, (QStringList{QStringLiteral("PNG picture (*.png)"),
+                                        QStringLiteral("SVG picture (*.svg)")}));
+
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 
