@@ -8,20 +8,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { Colour, colourAt, openPage, pagePath, scratch, serve, stepControls } from './browser.mjs';
+import { Colour, NewTreeControls, colourAt, openPage, pagePath, scratch, serve, stepControls } from './browser.mjs';
 
-const StartControls = {
-  actionChoice: false,
-  chosen: -1,
-  key: null,
-  next: false,
-  back: false,
-  auto: null,
-  slider: false,
-  paceCaption: '',
-  result: '',
-  walkLine: null,
-};
+// Before any tree exists even the choice of action is off.
+const StartControls = { ...NewTreeControls, actionChoice: false };
 
 describe('the page opens', () => {
   const ways = [
