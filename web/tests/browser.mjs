@@ -1,4 +1,4 @@
-// What the browser tests share: Debian's Chromium, headless, driven by Playwright; the page
+// What the browser tests share: Debian's Chromium (or Firefox ESR), headless, driven by Playwright; the page
 // opened as a user opens it; and reading it as a user sees it: controls by their role and
 // name, the picture by the colours of the canvas's pixels.
 
@@ -11,8 +11,9 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 let chromium;
+let firefox;
 try {
-  ({ chromium } = await import('playwright-core'));
+  ({ chromium, firefox } = await import('playwright-core'));
 } catch (error) {
   console.error('playwright-core is missing: run npm ci in web/tests (make web-test does)');
   throw error;
@@ -21,6 +22,11 @@ try {
 export const pagePath = path.resolve(process.argv[2] ?? 'build-web/kronolis.html');
 export const dataDir = fileURLToPath(new URL('../../data', import.meta.url));
 const browserPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// BROWSER=firefox runs the tests in Debian's Firefox ESR, driven over WebDriver BiDi; FIREFOX
+// names another binary. What only Chromium's DevTools protocol can do is skipped there.
+export const inFirefox = process.env.BROWSER === 'firefox';
+const firefoxPath = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
 
 // The network is closed here: without these Chromium waits on connections it cannot make.
 const browserArgs = [
@@ -47,7 +53,9 @@ let scratchDir;
 // One browser for the whole run; every test gets a context of its own, so that nothing it
 // remembers (the page's settings) reaches another test.
 async function browser() {
-  launched ??= chromium.launch({ executablePath: browserPath, args: browserArgs, timeout: 60_000 });
+  launched ??= inFirefox
+    ? firefox.launch({ channel: 'moz-firefox', executablePath: firefoxPath, timeout: 60_000 })
+    : chromium.launch({ executablePath: browserPath, args: browserArgs, timeout: 60_000 });
   return launched;
 }
 
@@ -202,13 +210,61 @@ export async function keysByColour(page) {
 }
 
 // Chooses the file in the file chooser, as "Загрузить" ("Load") opens it, and waits until the
-// page has read it (or failed to).
+// page has read it (or failed to). Playwright over BiDi hears of a page's first file dialog
+// only: in Firefox the file is given straight to the chooser's hidden input.
 export async function loadFile(page, file) {
   const loads = await page.evaluate(() => window.kronolis.loads);
-  const chooser = page.waitForEvent('filechooser');
-  await page.locator('#Button2').click();
-  await (await chooser).setFiles(file);
+  if (inFirefox) {
+    await page.locator('#OpenDialog1').setInputFiles(file);
+  } else {
+    const chooser = page.waitForEvent('filechooser');
+    await page.locator('#Button2').click();
+    await (await chooser).setFiles(file);
+  }
   await page.waitForFunction((before) => window.kronolis.loads > before, loads);
+}
+
+// The name and bytes of the file that `save` makes the page download. Playwright over BiDi
+// misses the downloads of a page opened from disk: in Firefox the click on the link the page
+// makes is caught, and the blob it names read back (a page from disk may not fetch it).
+export async function downloaded(page, save) {
+  if (inFirefox) {
+    await page.evaluate(() => {
+      const blobs = new Map();
+      const makeUrl = URL.createObjectURL;
+      URL.createObjectURL = (blob) => {
+        const url = makeUrl(blob);
+        blobs.set(url, blob);
+        return url;
+      };
+      window.caughtDownload = new Promise((resolve) => {
+        const catchLink = (event) => {
+          const link = event.target.closest('a[download]');
+          if (!link) return;
+          event.preventDefault();
+          document.removeEventListener('click', catchLink, true);
+          URL.createObjectURL = makeUrl;
+          blobs.get(link.href).arrayBuffer()
+            .then((buffer) => resolve({ name: link.download, bytes: Array.from(new Uint8Array(buffer)) }));
+        };
+        document.addEventListener('click', catchLink, true);
+      });
+    });
+    await save();
+    const { name, bytes } = await page.evaluate(() => window.caughtDownload);
+    return { name, bytes: Buffer.from(bytes) };
+  }
+  const download = page.waitForEvent('download');
+  await save();
+  const file = await (await download).path();
+  return { name: (await download).suggestedFilename(), bytes: fs.readFileSync(file) };
+}
+
+// Puts the text into the focused field at once, as a paste, a drop or an input method gives
+// it. Playwright over BiDi would type it key by key: in Firefox the editor inserts it.
+export async function insertText(page, text) {
+  if (inFirefox) await page.evaluate((t) => document.execCommand('insertText', false, t), text);
+  else await page.keyboard.insertText(text);
 }
 
 // The error box's text, and closes it with its button.

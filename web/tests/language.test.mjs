@@ -7,7 +7,10 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { closeErrorBox, dataDir, keysByColour, loadFile, openPage, pagePath, picture, serve, stepControls } from './browser.mjs';
+import {
+  closeErrorBox, dataDir, downloaded, inFirefox, keysByColour, loadFile, openPage, pagePath, picture, serve,
+  stepControls,
+} from './browser.mjs';
 
 const threeLevels = path.join(dataDir, 'examples/full-three-levels.btf'); // 50 30 70 20 40 60 80
 const Locale = { ru: 'ru-RU', en: 'en-US' };
@@ -110,11 +113,12 @@ describe('the language the page chooses', () => {
     { name: 'English', setUp: { locale: 'en-US' }, language: 'en' },
     { name: 'Russian', setUp: { locale: 'ru-RU' }, language: 'ru' },
     { name: 'German alone', setUp: { locale: 'de-DE' }, language: 'ru' },
-    { name: 'German, then English', setUp: { locale: 'de-DE', beforeLoad: acceptLanguages('de-DE,de,en') }, language: 'en' },
-    { name: 'Russian, then English', setUp: { locale: 'ru-RU', beforeLoad: acceptLanguages('ru-RU,en-US,en') }, language: 'ru' },
+    { name: 'German, then English', setUp: { locale: 'de-DE', beforeLoad: acceptLanguages('de-DE,de,en') }, language: 'en', list: true },
+    { name: 'Russian, then English', setUp: { locale: 'ru-RU', beforeLoad: acceptLanguages('ru-RU,en-US,en') }, language: 'ru', list: true },
   ];
   for (const row of rows) {
-    test(`the browser wants ${row.name}: the page speaks ${row.language === 'en' ? 'English' : 'Russian'}`, async () => {
+    const skip = row.list && inFirefox && 'a list of languages is set through Chromium\'s DevTools protocol';
+    test(`the browser wants ${row.name}: the page speaks ${row.language === 'en' ? 'English' : 'Russian'}`, { skip }, async () => {
       const { page, problems } = await openPage(row.setUp);
       const english = row.language === 'en';
       assert.equal(await page.evaluate(() => document.documentElement.lang), row.language);
@@ -132,6 +136,8 @@ describe('the language the page chooses', () => {
     const { page, problems } = await openPage({
       beforeLoad: (p) =>
         p.context().addInitScript(() => {
+          // Also run in the blank document before the page, where Firefox has no storage.
+          if (location.protocol !== 'file:') return;
           localStorage.setItem('kronolis.language', 'en');
           WebAssembly.instantiate = WebAssembly.instantiateStreaming = () => Promise.reject(new Error('no wasm here'));
         }),
@@ -345,10 +351,11 @@ describe('the English page', () => {
     );
     assert.deepEqual(missing, []);
     await page.locator('#Button1').click();
-    const download = page.waitForEvent('download');
-    await page.locator('#N1').click();
-    await page.locator('#NSaveTree').click();
-    assert.equal((await download).suggestedFilename(), 'tree.btf');
+    const saved = await downloaded(page, async () => {
+      await page.locator('#N1').click();
+      await page.locator('#NSaveTree').click();
+    });
+    assert.equal(saved.name, 'tree.btf');
     assert.deepEqual(problems, []);
   });
 });

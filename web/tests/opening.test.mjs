@@ -8,7 +8,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { Colour, NewTreeControls, colourAt, openPage, pagePath, scratch, serve, stepControls } from './browser.mjs';
+import {
+  Colour, NewTreeControls, colourAt, inFirefox, openPage, pagePath, scratch, serve, stepControls,
+} from './browser.mjs';
 
 // Before any tree exists even the choice of action is off.
 const StartControls = { ...NewTreeControls, actionChoice: false };
@@ -51,7 +53,8 @@ const ControlRoles = new Set(['button', 'checkbox', 'radio', 'radiogroup', 'text
   'menuitem', 'menuitemcheckbox', 'menubar', 'img', 'region', 'dialog', 'alertdialog', 'status']);
 
 describe('usable by everyone', () => {
-  test('every control, menu item and window has a name a screen reader reads', async () => {
+  const chromiumTree = inFirefox && 'the accessibility tree is read through Chromium\'s DevTools protocol';
+  test('every control, menu item and window has a name a screen reader reads', { skip: chromiumTree }, async () => {
     const { page, problems } = await openPage();
     // The slider and the menus show their items only when in use: show them all for once.
     await page.evaluate(() => {

@@ -3,11 +3,10 @@
 
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
 
 import {
-  Colour, assertColoursMatchKinds, controls, dataDir, kindColour, loadFile, nodeColour,
+  Colour, assertColoursMatchKinds, controls, dataDir, downloaded, kindColour, loadFile, nodeColour,
   openPage, picture, treeFile,
 } from './browser.mjs';
 
@@ -90,14 +89,6 @@ describe('the view of the picture', () => {
     assert.deepEqual(problems, []);
   });
 });
-
-// The file a download saves, read back.
-async function downloaded(page, save) {
-  const download = page.waitForEvent('download');
-  await save();
-  const file = await (await download).path();
-  return { name: (await download).suggestedFilename(), bytes: fs.readFileSync(file) };
-}
 
 describe('saving', () => {
   test('"Сохранить дерево…" saves a .btf that loads back to the same tree', async () => {

@@ -4,7 +4,8 @@
 //   node web/tests/run.mjs [build-web/kronolis.html]
 //   node --test-name-pattern=<pattern> web/tests/run.mjs [page]     (some of the tests)
 //
-// Exits non-zero when a test fails. CHROMIUM names another browser binary.
+// Exits non-zero when a test fails. CHROMIUM names another browser binary; BROWSER=firefox runs
+// the tests in Firefox ESR (FIREFOX names its binary).
 
 import './opening.test.mjs';
 import './stepping.test.mjs';

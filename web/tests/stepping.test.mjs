@@ -6,7 +6,7 @@ import path from 'node:path';
 
 import {
   Colour, NewTreeControls, assertColoursMatchKinds, closeErrorBox, controls, dataDir,
-  keysByColour, loadFile, nodeColour, openPage, picture, stepControls,
+  insertText, keysByColour, loadFile, nodeColour, openPage, picture, stepControls,
 } from './browser.mjs';
 
 const threeLevels = path.join(dataDir, 'examples/full-three-levels.btf'); // 50 30 70 20 40 60 80
@@ -156,8 +156,7 @@ describe('the key field', () => {
       if (row.home) await c.key.press('Home');
       if (row.del) await c.key.press('Delete');
       if (row.type) await c.key.pressSequentially(row.type);
-      // The text arrives at once, as a paste, a drop or an input method gives it.
-      if (row.insert) await page.keyboard.insertText(row.insert);
+      if (row.insert) await insertText(page, row.insert);
       assert.equal(await c.key.inputValue(), row.holds);
       // The core has the text the field shows: "Далее" runs with it, or names it in its error.
       await c.next.click();
