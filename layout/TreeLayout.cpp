@@ -63,6 +63,12 @@ Size PictureSize(const TNode *tree)
     return {std::max(ViewWidth, SlotWidth * (NodeCount(tree) + 1)), height};
 }
 
+int ShrunkHeight(Size picture)
+{
+    const double shrink = double(picture.width) / ViewWidth;
+    return int(std::lrint(picture.height / shrink));
+}
+
 TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit)
 {
     TreeLayout layout;

@@ -67,6 +67,10 @@ struct TreeLayout
 // once that is more than 449.
 Size PictureSize(const TNode *tree);
 
+// The height of a picture of this size shrunk to the view's width, keeping its proportions:
+// rounded to the nearest integer, halves to even.
+int ShrunkHeight(Size picture);
+
 // The step's picture: every node of the tree placed, marked by Key1 or Key2 as visited, or as
 // the target when Hit is 1.
 TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit);

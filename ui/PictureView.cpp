@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 
-#include <cmath>
-
 void TForm1::ShowPicture()
 {
     const TreeLayout &picture = lesson.Picture();
@@ -16,8 +14,7 @@ void TForm1::ShowPicture()
         return;
     }
     PaintBox1->SetSize(Geometry::ViewWidth, PaintBox1->height());
-    const double shrink = double(picture.size.width) / Geometry::ViewWidth;
-    const int h = int(std::lrint(picture.size.height / shrink)); // halves to even
+    const int h = ShrunkHeight(picture.size);
     PaintBox1->SetSize(PaintBox1->width(), h);
     PaintBox1->StretchDraw(QRect(0, 0, PaintBox1->width(), h), picture, marks);
 }
