@@ -112,52 +112,38 @@ int lineOf(int action, const StepMeaning &m)
     return -1;
 }
 
-// The comparison of the key with a node's, and where the operation goes from there.
+// The comparison of the key with a node's, and where the operation goes from there: for find,
+// insert and delete, going left or right, into a subtree or an empty one.
 std::string comparisonSentence(int action, const StepMeaning &m)
 {
-    const bool left = m.event == StepEvent::GoLeft;
-    const char *pattern = nullptr;
-    if (action == FindAction) {
-        pattern =
-            left
-                ? (m.intoEmpty
-                       ? QT_TRANSLATE_NOOP("Explanation",
-                                           "Ищем %1: %1 < %2, идём в левое поддерево, а оно пусто")
-                       : QT_TRANSLATE_NOOP("Explanation",
-                                           "Ищем %1: %1 < %2, идём в левое поддерево"))
-                : (m.intoEmpty
-                       ? QT_TRANSLATE_NOOP("Explanation",
-                                           "Ищем %1: %1 > %2, идём в правое поддерево, а оно пусто")
-                       : QT_TRANSLATE_NOOP("Explanation",
-                                           "Ищем %1: %1 > %2, идём в правое поддерево"));
-    } else if (action == InsertAction) {
-        pattern =
-            left
-                ? (m.intoEmpty ? QT_TRANSLATE_NOOP("Explanation",
-                                                   "Добавляем %1: %1 < %2, идём в левое поддерево, "
-                                                   "оно пусто: новый узел встанет туда")
-                               : QT_TRANSLATE_NOOP("Explanation",
-                                                   "Добавляем %1: %1 < %2, идём в левое поддерево"))
-                : (m.intoEmpty
-                       ? QT_TRANSLATE_NOOP("Explanation",
-                                           "Добавляем %1: %1 > %2, идём в правое поддерево, оно "
-                                           "пусто: новый узел встанет туда")
-                       : QT_TRANSLATE_NOOP("Explanation",
-                                           "Добавляем %1: %1 > %2, идём в правое поддерево"));
-    } else {
-        pattern =
-            left
-                ? (m.intoEmpty ? QT_TRANSLATE_NOOP("Explanation",
-                                                   "Удаляем %1: %1 < %2, идём в левое поддерево, а "
-                                                   "оно пусто: ключа %1 в дереве нет")
-                               : QT_TRANSLATE_NOOP("Explanation",
-                                                   "Удаляем %1: %1 < %2, идём в левое поддерево"))
-                : (m.intoEmpty ? QT_TRANSLATE_NOOP("Explanation",
-                                                   "Удаляем %1: %1 > %2, идём в правое поддерево, "
-                                                   "а оно пусто: ключа %1 в дереве нет")
-                               : QT_TRANSLATE_NOOP("Explanation",
-                                                   "Удаляем %1: %1 > %2, идём в правое поддерево"));
-    }
+    static const char *const patterns[3][2][2] = {
+        {
+            {QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 < %2, идём в левое поддерево"),
+             QT_TRANSLATE_NOOP("Explanation",
+                               "Ищем %1: %1 < %2, идём в левое поддерево, а оно пусто")},
+            {QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 > %2, идём в правое поддерево"),
+             QT_TRANSLATE_NOOP("Explanation",
+                               "Ищем %1: %1 > %2, идём в правое поддерево, а оно пусто")},
+        },
+        {
+            {QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 < %2, идём в левое поддерево"),
+             QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 < %2, идём в левое поддерево, "
+                                              "оно пусто: новый узел встанет туда")},
+            {QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 > %2, идём в правое поддерево"),
+             QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 > %2, идём в правое поддерево, "
+                                              "оно пусто: новый узел встанет туда")},
+        },
+        {
+            {QT_TRANSLATE_NOOP("Explanation", "Удаляем %1: %1 < %2, идём в левое поддерево"),
+             QT_TRANSLATE_NOOP("Explanation", "Удаляем %1: %1 < %2, идём в левое поддерево, "
+                                              "а оно пусто: ключа %1 в дереве нет")},
+            {QT_TRANSLATE_NOOP("Explanation", "Удаляем %1: %1 > %2, идём в правое поддерево"),
+             QT_TRANSLATE_NOOP("Explanation", "Удаляем %1: %1 > %2, идём в правое поддерево, "
+                                              "а оно пусто: ключа %1 в дереве нет")},
+        },
+    };
+    const int operation = action == FindAction ? 0 : action == InsertAction ? 1 : 2;
+    const char *pattern = patterns[operation][m.event == StepEvent::GoRight][m.intoEmpty];
     return Format(translated(pattern), {number(m.key), number(m.node)});
 }
 
