@@ -46,6 +46,9 @@ QLabel *autoSizedLabel(const char *name, const QString &text, QWidget *parent, i
     return label;
 }
 
+// Whether the explanations window is open, kept between runs.
+const QString ExplanationsOpenKey = QStringLiteral("explanations/open");
+
 // Labels are sized to their text.
 void setCaption(QLabel *label, const QString &text)
 {
@@ -202,10 +205,8 @@ void TForm1::connectHandlers()
     connect(Button5, &QPushButton::clicked, this, on(&TForm1::Button5Click));
     connect(Button7, &QPushButton::clicked, this, on(&TForm1::Button7Click));
     PaintBox1->OnPaint = [this] { RunHandler([this] { Button7Click(); }); };
-    connect(RadioGroup1, &RadioGroup::itemChosen, this, [this](int index) {
-        RunHandler([this, index] { RadioGroup1Click(index); });
-        mirror();
-    });
+    connect(RadioGroup1, &RadioGroup::itemChosen, this,
+            [this](int index) { handle([this, index] { RadioGroup1Click(index); }); });
     connect(CheckBox1, &QCheckBox::clicked, this, on(&TForm1::CheckBox1Click));
     connect(TrackBar1, &QSlider::valueChanged, this, on(&TForm1::TrackBar1Change));
     connect(Edit1, &QLineEdit::textEdited, this, on(&TForm1::Edit1Change));
@@ -313,7 +314,7 @@ void TForm1::N8Click()
         openExplanations();
     else if (Explanations)
         Explanations->hide();
-    QSettings().setValue(QStringLiteral("explanations/open"), N8->isChecked());
+    QSettings().setValue(ExplanationsOpenKey, N8->isChecked());
 }
 
 void TForm1::N9Click()
@@ -334,7 +335,7 @@ void TForm1::openExplanations()
         Explanations = new ExplanationWindow(this, beside);
         connect(Explanations, &ExplanationWindow::closed, this, [this] {
             N8->setChecked(false);
-            QSettings().setValue(QStringLiteral("explanations/open"), false);
+            QSettings().setValue(ExplanationsOpenKey, false);
         });
     }
     N8->setChecked(true);
@@ -346,7 +347,7 @@ void TForm1::openExplanations()
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!Explanations && QSettings().value(QStringLiteral("explanations/open"), false).toBool())
+    if (!Explanations && QSettings().value(ExplanationsOpenKey, false).toBool())
         openExplanations();
 }
 
