@@ -35,8 +35,10 @@ bool readToken(std::string_view token, TreeFileKeys &into)
     const std::optional<std::int32_t> number = NumberFromText(token);
     if (!number)
         return false;
-    if (*number >= -98 && *number <= 98 && !into.seen[std::size_t(*number + 98)]) {
-        into.seen[std::size_t(*number + 98)] = true;
+    if (*number < LeastFileKey || *number > GreatestFileKey)
+        return true;
+    if (bool &seen = into.seen[std::size_t(*number - LeastFileKey)]; !seen) {
+        seen = true;
         into.keys.push_back(*number);
     }
     return true;
@@ -103,6 +105,16 @@ std::string TreeFileText(const std::vector<std::int32_t> &keys)
         text += (i % 10 == 9 || i + 1 == keys.size()) ? '\n' : ' ';
     }
     return text;
+}
+
+std::vector<std::int32_t> KeysBeyondTreeFile(const std::vector<std::int32_t> &keys)
+{
+    std::vector<std::int32_t> beyond;
+    for (const std::int32_t key : keys)
+        if (key < LeastFileKey || key > GreatestFileKey)
+            beyond.push_back(key);
+    std::sort(beyond.begin(), beyond.end());
+    return beyond;
 }
 
 std::string FileErrorMessage(int err, const std::string &path)

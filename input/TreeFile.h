@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+// The keys a tree file can hold: a number beyond them is read, but adds nothing to a tree.
+inline constexpr std::int32_t LeastFileKey = -98;
+inline constexpr std::int32_t GreatestFileKey = 98;
+
 // The keys a tree file gives: the numbers -98..98 in file order, each where it first appears
 // (a key met again adds nothing to a tree), up to the end of the text or the first invalid token.
 struct TreeFileKeys
@@ -14,7 +18,7 @@ struct TreeFileKeys
     std::vector<std::int32_t> keys;
     bool ended = false;   // byte 26 or an invalid token ended the text
     bool invalid = false; // an invalid token ended it
-    std::array<bool, 197> seen{}; // keys met so far, at key + 98
+    std::array<bool, GreatestFileKey - LeastFileKey + 1> seen{}; // keys met so far, at key + 98
 };
 
 // Reads the tokens of the next part of a tree file's text into `into`, and returns how many of
@@ -31,6 +35,10 @@ std::vector<std::int32_t> ReadTreeFile(const std::string &path);
 // The text of a tree file holding the keys in this order: ten to a line, separated by blanks,
 // each line ended by a line break. No keys give an empty text.
 std::string TreeFileText(const std::vector<std::int32_t> &keys);
+
+// The keys, in ascending order, that a tree file cannot hold: a tree holding them would not
+// come back whole from its file.
+std::vector<std::int32_t> KeysBeyondTreeFile(const std::vector<std::int32_t> &keys);
 
 // The message for a failed open, read or close with the errno value err of the file at path.
 std::string FileErrorMessage(int err, const std::string &path);

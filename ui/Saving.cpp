@@ -72,26 +72,23 @@ void TForm1::rememberFolder(const QString &file)
 
 void TForm1::N10Click()
 {
-    // A tree file holds the keys -98..98 only: a tree of keys beyond them would not come back.
-    QStringList beyond;
-    for (const std::int32_t key : PreOrderKeys(lesson.Tree().Root.get()))
-        if (key < -98 || key > 98)
-            beyond << QString::number(key);
-    if (!beyond.isEmpty()) {
-        beyond.sort();
+    const std::vector<std::int32_t> keys = PreOrderKeys(lesson.Tree().Root.get());
+    if (const std::vector<std::int32_t> beyond = KeysBeyondTreeFile(keys); !beyond.empty()) {
+        QStringList numbers;
+        for (const std::int32_t key : beyond)
+            numbers << QString::number(key);
         throw std::runtime_error(
             tr("Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, а в нём есть %1. "
                "Удалите этот ключ и сохраните снова",
-               nullptr, int(beyond.size()))
-                .arg(beyond.join(tr(" и ")))
+               nullptr, int(numbers.size()))
+                .arg(numbers.join(tr(" и ")))
                 .toStdString());
     }
     SaveDialog1.InitialDir = lastFolder();
     if (!SaveDialog1.Execute(this))
         return;
     rememberFolder(SaveDialog1.FileName);
-    const std::string text = TreeFileText(PreOrderKeys(lesson.Tree().Root.get()));
-    save(SaveDialog1.FileName, QByteArray::fromStdString(text));
+    save(SaveDialog1.FileName, QByteArray::fromStdString(TreeFileText(keys)));
 }
 
 void TForm1::N11Click()

@@ -12,7 +12,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,14 +43,6 @@ std::string FileReadMessage(const std::string &errorName)
     if (errorName == "SecurityError")
         return "File access denied";
     return "I/O error";
-}
-
-val Strings(const std::vector<std::string> &texts)
-{
-    val array = val::array();
-    for (const std::string &text : texts)
-        array.call<void>("push", text);
-    return array;
 }
 
 } // namespace
@@ -166,7 +157,7 @@ public:
     {
         const Explanation e = ::Explain(lesson);
         val explanation = val::object();
-        explanation.set("pseudocode", Strings(e.pseudocode));
+        explanation.set("pseudocode", val::array(e.pseudocode));
         explanation.set("line", e.line);
         explanation.set("sentence", e.sentence);
         explanation.set("progress", e.progress);
@@ -183,6 +174,13 @@ public:
     // same shape.
     std::string TreeText() const { return TreeFileText(PreOrderKeys(lesson.Tree().Root.get())); }
 
+    // The live tree's keys that a tree file cannot hold, in ascending order: such a tree is
+    // not saved, since it would not load back whole.
+    val KeysBeyondTreeFile() const
+    {
+        return val::array(::KeysBeyondTreeFile(PreOrderKeys(lesson.Tree().Root.get())));
+    }
+
     std::string PictureAsSvg() const { return PictureSvg(lesson.Picture()); }
 
 private:
@@ -191,12 +189,10 @@ private:
     std::string open; // the bytes of a token the last part left open
 };
 
-// The height of the picture shrunk to the view's width, keeping its proportions: rounded to
-// the nearest integer, halves to even.
-int ShrunkHeight(int width, int height)
+// The height of the picture shrunk to the view's width, as the desktop's view has it.
+int PageShrunkHeight(int width, int height)
 {
-    const double shrink = double(width) / Geometry::ViewWidth;
-    return int(std::lrint(height / shrink));
+    return ShrunkHeight({width, height});
 }
 
 // The page's language for the browser's languages, most wanted first: "en" or "ru", by the
@@ -254,8 +250,9 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("explain", &PageLesson::Explain)
         .function("sentence", &PageLesson::Sentence)
         .function("treeText", &PageLesson::TreeText)
+        .function("keysBeyondTreeFile", &PageLesson::KeysBeyondTreeFile)
         .function("pictureSvg", &PageLesson::PictureAsSvg);
-    emscripten::function("shrunkHeight", &ShrunkHeight);
+    emscripten::function("shrunkHeight", &PageShrunkHeight);
     emscripten::function("languageFor", &PageLanguageFor);
     emscripten::function("useTranslations", &UseTranslations);
     emscripten::constant("viewWidth", Geometry::ViewWidth);

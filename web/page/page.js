@@ -405,7 +405,13 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
   }
 
+  // A tree with keys that a tree file cannot hold is not saved: it would not load back whole.
   function saveTree() {
+    const beyond = lesson.keysBeyondTreeFile();
+    if (beyond.length > 0) {
+      showError(`${pageText('treeNotSaved', beyond.length).replace('%1', beyond.join(pageText('and')))}.`);
+      return;
+    }
     download(new Blob([lesson.treeText()], { type: 'text/plain' }), pageText('treeFileName'));
   }
 

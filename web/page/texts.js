@@ -64,6 +64,10 @@ const PageTexts = {
   aboutSchool: QT_TRANSLATE_NOOP('TForm2', '(учебная программа о деревьях поиска)'),
   aboutNotice: QT_TRANSLATE_NOOP('TForm2', '© 2026, команда Кронолиса'),
 
+  // The desktop's text with a count, which lupdate keeps from there: marked here, it would lose
+  // its forms for one key and for more.
+  treeNotSaved: ['TForm1', 'Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, а в нём есть %1. Удалите этот ключ и сохраните снова'],
+  and: QT_TRANSLATE_NOOP('TForm1', ' и '),
   savePictureTitle: QT_TRANSLATE_NOOP('WebPage', 'Сохранить рисунок'),
   pictureFormat: QT_TRANSLATE_NOOP('WebPage', 'Формат'),
   formatPng: QT_TRANSLATE_NOOP('WebPage', 'PNG — картинка в натуральную величину'),
@@ -90,10 +94,12 @@ const HelpTexts = {
 // The page's language now: its root element's lang.
 const pageLanguage = () => (document.documentElement.lang === 'en' ? 'en' : 'ru');
 
-// The text of the key in the page's language; the Russian one when it has no English.
-function pageText(key) {
+// The text of the key in the page's language; the Russian one when it has no English. A text
+// that names a number of things has two English forms, for one and for more: `count` chooses.
+function pageText(key, count = 1) {
   const [context, russian] = PageTexts[key];
   if (pageLanguage() !== 'en' || context === null) return russian;
-  const english = EnglishTexts[context]?.[russian];
+  let english = EnglishTexts[context]?.[russian];
+  if (Array.isArray(english)) english = english[count === 1 ? 0 : 1];
   return typeof english === 'string' ? english : russian;
 }

@@ -344,11 +344,14 @@ describe('the English page', () => {
 
   test('every text of the page has its English in the table; a saved tree is named in English', async () => {
     const { page, problems } = await openPage({ locale: 'en-US' });
-    const missing = await page.evaluate(() =>
-      Object.entries(PageTexts)
-        .filter(([, [context, russian]]) => context !== null && typeof EnglishTexts[context]?.[russian] !== 'string')
-        .map(([key]) => key),
-    );
+    // A text, or a text's forms for one thing and for more.
+    const missing = await page.evaluate(() => {
+      const isEnglish = (english) =>
+        typeof english === 'string' || (Array.isArray(english) && english.length === 2 && english.every((e) => typeof e === 'string'));
+      return Object.entries(PageTexts)
+        .filter(([, [context, russian]]) => context !== null && !isEnglish(EnglishTexts[context]?.[russian]))
+        .map(([key]) => key);
+    });
     assert.deepEqual(missing, []);
     await page.locator('#Button1').click();
     const saved = await downloaded(page, async () => {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 
 import {
-  Colour, assertColoursMatchKinds, controls, dataDir, downloaded, kindColour, loadFile, nodeColour,
+  Colour, assertColoursMatchKinds, closeErrorBox, controls, dataDir, downloaded, kindColour, loadFile, nodeColour,
   openPage, picture, treeFile,
 } from './browser.mjs';
 
@@ -111,6 +111,34 @@ describe('saving', () => {
     assert.equal(saved.name, 'дерево.btf');
     await loadFile(page, treeFile('saved.btf', saved.bytes));
     assert.deepEqual(await picture(page), before);
+    assert.deepEqual(problems, []);
+  });
+
+  test('"Сохранить дерево…" refuses a tree holding -99 or 99, which a tree file cannot hold', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, treeFile('five.btf', '5'));
+    await c.action('Добавить').check();
+    // By the menu items' ids: the texts change with the language.
+    const saveTree = async () => {
+      await page.locator('#N1').click();
+      await page.locator('#NSaveTree').click();
+      return closeErrorBox(page);
+    };
+    for (const key of ['99', '-99']) {
+      await c.key.selectText();
+      await c.key.pressSequentially(key);
+      for (let i = 0; i < 5; i++) await c.next.click();
+    }
+    assert.deepEqual((await picture(page)).nodes.map((n) => n.key).sort((a, b) => a - b), [-99, 5, 99]);
+    const downloads = [];
+    page.on('download', (download) => downloads.push(download.suggestedFilename()));
+    assert.equal(await saveTree(), 'Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, а в нём есть '
+      + '-99 и 99. Удалите этот ключ и сохраните снова.');
+    await page.getByRole('button', { name: 'English' }).click();
+    assert.equal(await saveTree(), 'The tree is not saved: tree files hold the keys -98 to 98, and it has -99 and 99. '
+      + 'Delete those keys and save again.');
+    assert.deepEqual(downloads, []);
     assert.deepEqual(problems, []);
   });
 
