@@ -160,36 +160,35 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
         painter.drawLine(QPointF(node.parentCentre.x, node.parentCentre.y + NodeRadius),
                          centreOf(node));
     };
-    if (colourOnly) {
-        // The edges first: an edge leaving a circle this small would darken it.
-        for (const PlacedNode *node : seen)
-            drawEdge(*node);
-        painter.setPen(Qt::NoPen);
-        for (const PlacedNode *node : seen) {
-            painter.setBrush(FillOf(node->kind));
-            painter.drawEllipse(centreOf(*node), NodeRadius, NodeRadius);
-            if (marks == Marks::ColourAndShape)
-                drawShapeMark(painter,
-                              QRectF(centreOf(*node) - QPointF(NodeRadius, NodeRadius),
-                                     QSizeF(2 * NodeRadius, 2 * NodeRadius)),
-                              node->kind, pixel);
-        }
-        painter.restore();
-        return;
-    }
-    for (const PlacedNode *node : seen) {
-        const QPointF centre = centreOf(*node);
-        drawEdge(*node);
-        painter.setBrush(FillOf(node->kind));
+    // The circle in its colour, with the pen set, and its shape mark.
+    auto drawCircle = [&](const PlacedNode &node) {
+        const QPointF centre = centreOf(node);
+        painter.setBrush(FillOf(node.kind));
         painter.drawEllipse(centre, NodeRadius, NodeRadius);
         if (marks == Marks::ColourAndShape)
             drawShapeMark(painter,
                           QRectF(centre - QPointF(NodeRadius, NodeRadius),
                                  QSizeF(2 * NodeRadius, 2 * NodeRadius)),
-                          node->kind, pixel);
-        if (keys)
+                          node.kind, pixel);
+    };
+    if (colourOnly) {
+        // The edges first: an edge leaving a circle this small would darken it.
+        for (const PlacedNode *node : seen)
+            drawEdge(*node);
+        painter.setPen(Qt::NoPen);
+        for (const PlacedNode *node : seen)
+            drawCircle(*node);
+        painter.restore();
+        return;
+    }
+    for (const PlacedNode *node : seen) {
+        drawEdge(*node);
+        drawCircle(*node);
+        if (keys) {
+            const QPointF centre = centreOf(*node);
             painter.drawText(QRectF(centre.x() - TextOffset, centre.y() - TextOffset, 40, 20),
                              Qt::AlignLeft | Qt::AlignTop, QString::number(node->key));
+        }
     }
     painter.restore();
 }
