@@ -38,9 +38,9 @@ struct Child
 // exit.
 std::string folderWithHelpText(std::size_t bytes)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("kronolis-bench-" + std::to_string(getpid()) + "-" +
-                                          std::to_string(bytes));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("kronolis-bench-" + std::to_string(getpid()) + "-" + std::to_string(bytes));
     std::filesystem::create_directories(folder);
     if (bytes > 0) {
         std::string line(79, 'a');

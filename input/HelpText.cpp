@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <iconv.h>
+#include <span>
 
 namespace {
 

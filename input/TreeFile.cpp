@@ -59,8 +59,8 @@ std::size_t ReadTreeFileText(std::string_view text, bool more, TreeFileKeys &int
             continue;
         }
         std::size_t end = pos;
-        while (end < text.size() && end - pos < MaxTokenLength &&
-               static_cast<unsigned char>(text[end]) > ' ')
+        while (end < text.size() &&
+               end - pos<MaxTokenLength &&static_cast<unsigned char>(text[end])> ' ')
             ++end;
         if (end == text.size() && end - pos < MaxTokenLength && more)
             break; // the token may go on in the next part

@@ -31,8 +31,8 @@ std::string PictureSvg(const TreeLayout &layout)
     const std::string width = n(layout.size.width), height = n(layout.size.height);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " +
-                      height + "\">\n";
+                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+                      "\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     svg += "<g font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\" font-size=\"11\" "
            "stroke-width=\"1\">\n";

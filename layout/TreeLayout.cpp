@@ -26,7 +26,7 @@ struct Placing
         if (!node)
             return;
         const bool marked = node->Key == Key1 || node->Key == Key2;
-        const NodeKind kind = !marked ? NodeKind::Plain
+        const NodeKind kind = !marked    ? NodeKind::Plain
                               : Hit == 1 ? NodeKind::Target
                                          : NodeKind::Visited;
         nodes.push_back({node->Key, kind, centre, parent});

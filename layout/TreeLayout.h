@@ -14,8 +14,8 @@ inline constexpr int LevelStep = 70;  // from a node's centre to its children's
 inline constexpr int ViewWidth = 825; // the least width, and that of the shrunk view
 inline constexpr int ViewHeight = 449;
 inline constexpr int RootY = 30;
-inline constexpr int SlotWidth = 30;  // a tree of L levels asks for 30 x 2^L pixels
-inline constexpr int TextOffset = 5;  // a key's text starts this far left of and above the centre
+inline constexpr int SlotWidth = 30; // a tree of L levels asks for 30 x 2^L pixels
+inline constexpr int TextOffset = 5; // a key's text starts this far left of and above the centre
 // Trees of more levels than this are laid out in key-order columns, one per node, since the
 // doubling width would be far too large to draw.
 inline constexpr int MaxSlotLevels = 8;

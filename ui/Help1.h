@@ -8,8 +8,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The help window "Помощь": the text of "Readme.txt" from the working directory ("Readme.en.txt"
-// in English, when it is there), read anew each time the window opens, up to its first MiB. Shown modally from the main window's menu;
-// the button and the close box hide it again.
+// in English, when it is there), read anew each time the window opens, up to its first MiB. Shown
+// modally from the main window's menu; the button and the close box hide it again.
 class TForm3 : public QDialog
 {
     Q_OBJECT

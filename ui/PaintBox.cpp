@@ -39,8 +39,7 @@ void PaintBox::Draw(const TreeLayout &picture, TreePicture::Marks marks)
         TreePicture::PaintPart(*painter, picture, target, marks);
 }
 
-void PaintBox::StretchDraw(const QRect &target, const TreeLayout &picture,
-                           TreePicture::Marks marks)
+void PaintBox::StretchDraw(const QRect &target, const TreeLayout &picture, TreePicture::Marks marks)
 {
     if (!painter) {
         update();

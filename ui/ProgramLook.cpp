@@ -5,17 +5,17 @@
 #include "MenuBarStyle.h"
 
 #include <QApplication>
-#include <QLocale>
-
-#include <string>
-#include <vector>
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+
+#include <string>
+#include <vector>
 
 void SetUpApplication()
 {

@@ -114,11 +114,11 @@ private:
     QAction *N4;
     QAction *N5;
     QAction *N6;
-    QMenu *N7;   // "Вид"
-    QAction *N8; // "Пояснения"
-    QAction *N9; // "Метки не только цветом"
-    QAction *N10; // "Сохранить дерево…"
-    QAction *N11; // "Сохранить рисунок…"
+    QMenu *N7;              // "Вид"
+    QAction *N8;            // "Пояснения"
+    QAction *N9;            // "Метки не только цветом"
+    QAction *N10;           // "Сохранить дерево…"
+    QAction *N11;           // "Сохранить рисунок…"
     SaveDialog SaveDialog1; // the tree
     SaveDialog SaveDialog2; // the picture
     QLabel *Label2;

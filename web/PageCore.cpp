@@ -9,10 +9,9 @@
 #include "Texts.h"
 #include "TreeFile.h"
 
+#include <cstdint>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -148,8 +147,9 @@ public:
         picture.set("height", layout.size.height);
         picture.set("focus", layout.focus);
         // A copy: a view of the wasm memory would go stale when the memory grows.
-        picture.set("nodes", val(emscripten::typed_memory_view(numbers.size(), numbers.data()))
-                                 .call<val>("slice"));
+        picture.set(
+            "nodes",
+            val(emscripten::typed_memory_view(numbers.size(), numbers.data())).call<val>("slice"));
         return picture;
     }
 
@@ -200,7 +200,7 @@ int PageShrunkHeight(int width, int height)
 std::string PageLanguageFor(const val &wanted)
 {
     return LanguageFor(emscripten::vecFromJSArray<std::string>(wanted)) == Language::English ? "en"
-                                                                                              : "ru";
+                                                                                             : "ru";
 }
 
 // The core's texts from now on: looked up in the table {context: {Russian text: translation}}

@@ -31,7 +31,10 @@ public:
         return control;
     }
 
-    void click(const char *button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+    void click(const char *button)
+    {
+        QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
+    }
 
     void choose(int action)
     {

@@ -103,8 +103,16 @@ TEST_F(HelpTextFileTest, ReadsUpToTheLimit)
         {"exactly the limit", "ab\ncde", {"ab", "cde"}, false},
         {"cut inside a line", "ab\ncdefg\nh", {"ab", "cde"}, true},
         {"cut after a line end", "abcde\nfg", {"abcde"}, true},
-        {"text ended before the limit", "ab\n\x1a" "cdef", {"ab"}, false},
-        {"byte 26 inside a line", "a\x1a" "bcdefg", {"a"}, true},
+        {"text ended before the limit",
+         "ab\n\x1a"
+         "cdef",
+         {"ab"},
+         false},
+        {"byte 26 inside a line",
+         "a\x1a"
+         "bcdefg",
+         {"a"},
+         true},
     };
     for (const auto &row : rows) {
         const HelpText text = ReadHelpText(write("Readme.txt", row.bytes), 6);

@@ -1,6 +1,5 @@
-#include "TreeFile.h"
-
 #include "ReferenceTreeFile.h"
+#include "TreeFile.h"
 
 #include <gtest/gtest.h>
 

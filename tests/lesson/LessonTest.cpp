@@ -574,9 +574,8 @@ TEST(Lesson, RetranslateTakesTheResultShownInTheNewLanguage)
     lesson.LoadKeys({3, 3});
     ASSERT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
 
-    SetTranslator([](const char *context, const char *text) {
-        return std::string(context) + ": " + text;
-    });
+    SetTranslator(
+        [](const char *context, const char *text) { return std::string(context) + ": " + text; });
     EXPECT_EQ(lesson.Controls().resultCaption, DeleteNotFound) << "only when told";
     lesson.Retranslate();
     EXPECT_EQ(lesson.Controls().resultCaption, std::string("Messages: ") + DeleteNotFound);

@@ -44,9 +44,8 @@ TEST(Format, ReplacesNumberedArgumentsEverywhere)
 TEST(Translate, GoesThroughTheTranslatorSet)
 {
     EXPECT_EQ(Translate("Messages", "Искомый элемент не найден"), "Искомый элемент не найден");
-    SetTranslator([](const char *context, const char *text) {
-        return std::string(context) + ":" + text;
-    });
+    SetTranslator(
+        [](const char *context, const char *text) { return std::string(context) + ":" + text; });
     EXPECT_EQ(Translate("Explanation", "Шаг"), "Explanation:Шаг");
     SetTranslator({});
     EXPECT_EQ(Translate("Explanation", "Шаг"), "Шаг");

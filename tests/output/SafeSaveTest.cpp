@@ -49,8 +49,8 @@ protected:
         for (const auto &entry : fs::directory_iterator(folder)) {
             ++count;
             const std::string name = entry.path().filename().string();
-            if (std::find_if(names.begin(), names.end(), [&](const char *n) { return name == n; }) ==
-                names.end())
+            if (std::find_if(names.begin(), names.end(),
+                             [&](const char *n) { return name == n; }) == names.end())
                 return ::testing::AssertionFailure() << "left in the folder: " << name;
         }
         if (count != names.size())

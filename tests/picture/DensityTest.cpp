@@ -1,7 +1,6 @@
-#include "TreePicture.h"
-
 #include "PictureProbe.h"
 #include "Raster.h"
+#include "TreePicture.h"
 #include "TreeShape.h"
 
 #include <QPainter>

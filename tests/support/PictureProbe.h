@@ -82,9 +82,8 @@ inline ::testing::AssertionResult SameAsFreshDraw(const QImage &drawn, const TNo
         LayOutTree(tree, key1, key2, std::uint8_t(hit)), QRect(origin, drawn.size()));
     if (drawn.size() != expected.size())
         return ::testing::AssertionFailure() << "size differs from a draw from scratch";
-    const QImage &shown = drawn.format() == expected.format()
-                              ? drawn
-                              : drawn.convertToFormat(expected.format());
+    const QImage &shown =
+        drawn.format() == expected.format() ? drawn : drawn.convertToFormat(expected.format());
     for (int y = 0; y < drawn.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
         const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));

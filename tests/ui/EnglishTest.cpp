@@ -1,7 +1,6 @@
-#include "MainWindowFixture.h"
-
 #include "Help1.h"
 #include "Help2.h"
+#include "MainWindowFixture.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -85,7 +84,8 @@ TEST_F(English, MainWindowAndMenusSpeakEnglishAndTheirTextsFit)
     click(button("Button5"));
     for (int press = 0; press < 3; ++press)
         next();
-    EXPECT_EQ(label("Label2")->text(), QStringLiteral("An element with this key is already in the tree"));
+    EXPECT_EQ(label("Label2")->text(),
+              QStringLiteral("An element with this key is already in the tree"));
     expectEnglishTextsThatFit(form.get());
 
     const std::vector<std::pair<const char *, const char *>> menus = {
@@ -147,11 +147,11 @@ TEST_F(English, HelpShowsTheEnglishText)
     EXPECT_TRUE(text.startsWith(QStringLiteral("KRONOLIS"))) << text.left(40).toStdString();
     EXPECT_FALSE(hasCyrillic(text));
     // The controls and results as the program names them in English.
-    for (const char *name : {"New", "Load", "Insert", "Delete", "Find", "In-order walk", "Next",
-                             "Back", "Auto", "By hand", "Time between steps",
-                             "Shrink the picture to the window", "Save tree...",
-                             "The key sought is not in the tree", "Explanations",
-                             "Marks not by colour alone", "Result of the in-order walk"})
+    for (const char *name :
+         {"New", "Load", "Insert", "Delete", "Find", "In-order walk", "Next", "Back", "Auto",
+          "By hand", "Time between steps", "Shrink the picture to the window", "Save tree...",
+          "The key sought is not in the tree", "Explanations", "Marks not by colour alone",
+          "Result of the in-order walk"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
 }
 

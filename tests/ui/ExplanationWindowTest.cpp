@@ -98,10 +98,12 @@ TEST_F(Explanations, FollowsEveryStepAndEveryReset)
 {
     open();
     load("50 30 70 20 40 60 80");
-    EXPECT_EQ(text("Hint"),
-              QStringLiteral("Выберите действие: добавить, удалить или найти ключ, или обойти дерево"));
+    EXPECT_EQ(
+        text("Hint"),
+        QStringLiteral("Выберите действие: добавить, удалить или найти ключ, или обойти дерево"));
     choose(Find);
-    EXPECT_EQ(text("Hint"), QStringLiteral("Введите ключ и нажмите «Далее»: операция начнётся с корня"));
+    EXPECT_EQ(text("Hint"),
+              QStringLiteral("Введите ключ и нажмите «Далее»: операция начнётся с корня"));
     EXPECT_EQ(currentLine(), -1);
     EXPECT_EQ(window()->findChild<QLabel *>(QStringLiteral("CodeLine0"))->text(),
               QStringLiteral("  Найти(узел, ключ):"));
@@ -140,8 +142,9 @@ TEST_F(Explanations, FollowsEveryStepAndEveryReset)
     EXPECT_EQ(text("Sentence"), QStringLiteral("Посещаем узел 20: дописываем 20 в строку обхода"));
     click(button("Button1"));
     EXPECT_EQ(text("Sentence"), QString());
-    EXPECT_EQ(text("Hint"),
-              QStringLiteral("Выберите действие: добавить, удалить или найти ключ, или обойти дерево"));
+    EXPECT_EQ(
+        text("Hint"),
+        QStringLiteral("Выберите действие: добавить, удалить или найти ключ, или обойти дерево"));
 }
 
 TEST_F(Explanations, FollowsAutomaticStepping)

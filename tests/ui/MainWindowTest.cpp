@@ -78,8 +78,8 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     EXPECT_EQ(help->title(), QStringLiteral("Справка"));
     EXPECT_EQ(find<QMenuBar>("MainMenu1")->actions(),
               (QList<QAction *>{file->menuAction(), view->menuAction(), help->menuAction()}));
-    EXPECT_EQ(file->actions(), (QList<QAction *>{menuItem("N5"), menuItem("N10"),
-                                                 menuItem("N11"), menuItem("N6")}));
+    EXPECT_EQ(file->actions(),
+              (QList<QAction *>{menuItem("N5"), menuItem("N10"), menuItem("N11"), menuItem("N6")}));
     EXPECT_EQ(view->actions(), (QList<QAction *>{menuItem("N8"), menuItem("N9")}));
     EXPECT_EQ(help->actions(), (QList<QAction *>{menuItem("N3"), menuItem("N4")}));
     EXPECT_EQ(menuItem("N5")->text(), QStringLiteral("Загрузить"));
@@ -90,9 +90,8 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     EXPECT_EQ(menuItem("N4")->text(), QStringLiteral("О программе"));
     // The menu's usual shortcuts only; the window's controls have none.
     const std::pair<const char *, QKeySequence> shortcuts[] = {
-        {"N5", QKeySequence::Open},  {"N10", QKeySequence::Save},
-        {"N11", QKeySequence()},     {"N6", QKeySequence::Quit},
-        {"N8", QKeySequence()},      {"N9", QKeySequence()},
+        {"N5", QKeySequence::Open},         {"N10", QKeySequence::Save}, {"N11", QKeySequence()},
+        {"N6", QKeySequence::Quit},         {"N8", QKeySequence()},      {"N9", QKeySequence()},
         {"N3", QKeySequence::HelpContents}, {"N4", QKeySequence()},
     };
     for (const auto &[name, shortcut] : shortcuts)

@@ -109,8 +109,9 @@ TEST_F(Saving, TreeWithKeysBeyondTheFilesRangeIsNotSaved)
     buildTree({5, 99, -99});
     saveTree(path("tree.btf"));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], QStringLiteral("Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, "
-                                        "а в нём есть -99 и 99. Удалите этот ключ и сохраните снова."));
+    EXPECT_EQ(errors[0],
+              QStringLiteral("Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, "
+                             "а в нём есть -99 и 99. Удалите этот ключ и сохраните снова."));
     EXPECT_FALSE(QFile::exists(path("tree.btf")));
     EXPECT_EQ(chooserCalls, 0) << "refused before a file is chosen";
 }
@@ -130,10 +131,15 @@ TEST_F(Saving, FailedSavesShowTheErrorAndKeepTheOldFile)
     saveTree(path("full.btf"));
     saveTree(path("no such folder/tree.btf"));
     const QString f = QDir::toNativeSeparators(folder.path());
-    EXPECT_EQ(errors,
-              (QStringList{QStringLiteral("Не удалось сохранить «%1/folder.btf»: под этим именем уже есть папка.").arg(f),
-                           QStringLiteral("Не удалось сохранить «%1/full.btf»: это не обычный файл.").arg(f),
-                           QStringLiteral("Не удалось сохранить «%1/no such folder/tree.btf»: папки «%1/no such folder» нет.").arg(f)}));
+    EXPECT_EQ(
+        errors,
+        (QStringList{
+            QStringLiteral("Не удалось сохранить «%1/folder.btf»: под этим именем уже есть папка.")
+                .arg(f),
+            QStringLiteral("Не удалось сохранить «%1/full.btf»: это не обычный файл.").arg(f),
+            QStringLiteral(
+                "Не удалось сохранить «%1/no such folder/tree.btf»: папки «%1/no such folder» нет.")
+                .arg(f)}));
     EXPECT_EQ(contents(path("tree.btf")), QByteArray("7 8 9\n"));
     EXPECT_EQ(QFile::symLinkTarget(path("full.btf")), QStringLiteral("/dev/full"));
 
@@ -258,7 +264,8 @@ TEST_F(Saving, FileGivenAtStart)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY_WITH_TIMEOUT(actions()->isEnabled(), 2000);
         EXPECT_EQ(errors, row.error.isEmpty() ? QStringList() : QStringList{row.error});
-        EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, row.error.isEmpty() ? Silver : QColor(Qt::white)));
+        EXPECT_TRUE(
+            HasColour(shown(), 412 - 10, 30, row.error.isEmpty() ? Silver : QColor(Qt::white)));
         EXPECT_FALSE(button("Button3")->isEnabled());
     }
 }

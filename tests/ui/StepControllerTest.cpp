@@ -1,5 +1,5 @@
-#include "MainWindowFixture.h"
 #include "KeyTexts.h"
+#include "MainWindowFixture.h"
 #include "TreeShape.h"
 
 #include <QAction>

@@ -148,12 +148,19 @@ TEST_F(TreeFileLoading, FailedLoadKeepsTheTreeAndItsPicture)
         {"byte-order mark", QByteArray("\xef\xbb\xbf") + "10 20 30"},
         {"bad token after good ones", "10 20 abc 30"},
         {"beyond 32 bits", "10 20 2147483648 30"},
-        {"UTF-16", QByteArray("\xff\xfe" "1\0" "0\0" " \0" "2\0" "0\0", 12)},
+        {"UTF-16", QByteArray("\xff\xfe"
+                              "1\0"
+                              "0\0"
+                              " \0"
+                              "2\0"
+                              "0\0",
+                              12)},
     };
     const QString example = file("example.btf", "40 20 60 10");
     for (const bool byHand : {true, false}) {
         for (const auto &row : files) {
-            SCOPED_TRACE(std::string(row.name) + (byHand ? ", tree built by hand" : ", tree loaded"));
+            SCOPED_TRACE(std::string(row.name) +
+                         (byHand ? ", tree built by hand" : ", tree loaded"));
             errors.clear();
             const std::vector<int> keys =
                 byHand ? std::vector<int>{50, 30, 70} : std::vector<int>{40, 20, 60, 10};
