@@ -1,11 +1,11 @@
 #include "Lesson.h"
 
 #include "InputError.h"
+#include "KeyRule.h"
 #include "NumberText.h"
 #include "Texts.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -17,11 +17,6 @@ void trimLastKey(std::string &line)
         line.resize(line.size() - std::min<std::size_t>(2, line.size()));
     while (!line.empty() && line.back() != ' ')
         line.pop_back();
-}
-
-int maxLengthFor(std::string_view keyText)
-{
-    return keyText.starts_with('-') ? 3 : 2;
 }
 
 } // namespace
@@ -37,7 +32,7 @@ void Lesson::DrawTree(const TNode *shown, std::int32_t Key1, std::int32_t Key2, 
 {
     picture = LayOutTree(shown, Key1, Key2, Hit);
     ++draws;
-    if (action != WalkAction)
+    if (!Row(action).writesWalkLine)
         return;
     // A move back removes the key the step after it had added; a move forward adds the key
     // each visited node holds.
@@ -64,7 +59,7 @@ void Lesson::drawLiveTree()
 void Lesson::emptyKeyField()
 {
     controls.keyText.clear();
-    controls.keyMaxLength = 2;
+    controls.keyMaxLength = KeyFieldMaxLength(false);
 }
 
 void Lesson::endAutomaticStepping()
@@ -82,6 +77,7 @@ void Lesson::stepByHand()
 void Lesson::resetToNewTree()
 {
     controls.actionChoiceEnabled = true;
+    controls.chosen.reset();
     controls.chosenItem = -1;
     controls.nextEnabled = false;
     controls.backEnabled = false;
@@ -105,16 +101,18 @@ void Lesson::Retranslate()
     showResult(std::move(resultMessage));
 }
 
-void Lesson::ChooseAction(int index)
+void Lesson::ChooseAction(Operation operation)
 {
-    action = index;
-    controls.chosenItem = index;
+    const OperationRow &row = Row(operation);
+    action = operation;
+    controls.chosen = operation;
+    controls.chosenItem = row.choiceItem;
     controls.autoEnabled = true;
     controls.inOrderLine.clear();
     prepared = false;
     stepByHand();
-    controls.inOrderLineEnabled = action == WalkAction;
-    controls.keyFieldEnabled = action != WalkAction;
+    controls.inOrderLineEnabled = row.writesWalkLine;
+    controls.keyFieldEnabled = row.takesKey;
     tree.StartHistoryAfresh();
     drawLiveTree();
     showResult({});
@@ -127,10 +125,9 @@ void Lesson::prepareRun()
     stepPos = 1;
     showResult({});
     tree.ResultMessage.clear();
-    if (action == WalkAction) {
-        tree.WalkInOrder(tree.Root.get());
-    } else {
-        std::int32_t key = 0;
+    const OperationRow &row = Row(action);
+    std::int32_t key = 0;
+    if (row.takesKey) {
         try {
             key = KeyFromText(controls.keyText);
         } catch (const InputError &) {
@@ -139,13 +136,8 @@ void Lesson::prepareRun()
                 stepByHand();
             throw;
         }
-        if (action == InsertAction)
-            tree.InsertKey(tree.Root, key);
-        else if (action == DeleteAction)
-            tree.DeleteKey(key, tree.Root);
-        else if (action == FindAction)
-            tree.FindKey(tree.Root.get(), key);
     }
+    row.run(tree, key);
     prepared = true;
 }
 
@@ -191,7 +183,7 @@ void Lesson::EditKey(const std::string &text)
     controls.keyText = text;
     prepared = false;
     stepByHand();
-    controls.keyMaxLength = maxLengthFor(text);
+    controls.keyMaxLength = KeyFieldMaxLength(text.starts_with('-'));
 }
 
 void Lesson::CreateEmptyTree()
@@ -202,13 +194,15 @@ void Lesson::CreateEmptyTree()
     tree.StartHistoryAfresh();
 }
 
-void Lesson::ResetForLoad()
+void Lesson::LoadTreeFile(const std::function<std::vector<std::int32_t>()> &read)
 {
     resetToNewTree();
     prepared = false;
+    // The whole file is read before the live tree changes.
+    loadKeys(read());
 }
 
-void Lesson::LoadKeys(const std::vector<std::int32_t> &keys)
+void Lesson::loadKeys(const std::vector<std::int32_t> &keys)
 {
     tree.ClearTree();
     {

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "Operation.h"
 #include "SearchTree.h"
 #include "TreeLayout.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
-
-// The items of the action choice.
-enum ActionIndex
-{
-    InsertAction = 0,
-    DeleteAction = 1,
-    FindAction = 2,
-    WalkAction = 3,
-};
 
 // What the main window's controls show of a lesson. The rest follows from AutoMode: while it
 // is set, the timer runs at the pace, the pace slider and its caption show, and the automatic
@@ -22,7 +16,8 @@ enum ActionIndex
 struct LessonControls
 {
     bool actionChoiceEnabled = false;
-    int chosenItem = -1; // the checked item of the action choice, -1 for none
+    std::optional<Operation> chosen; // the operation chosen, none before a choice
+    int chosenItem = -1;             // its item in the action choice, -1 for none
     bool keyFieldEnabled = false;
     std::string keyText;
     int keyMaxLength = 2;
@@ -48,8 +43,8 @@ public:
     Lesson(const Lesson &) = delete;
     Lesson &operator=(const Lesson &) = delete;
 
-    // The user chose the item of the action choice (one that was not chosen already).
-    void ChooseAction(int index);
+    // The user chose the operation (one that was not chosen already).
+    void ChooseAction(Operation operation);
     // The user changed the key field's text; this is its text now.
     void EditKey(const std::string &text);
     // "Далее", and each tick of automatic stepping: the first one of a run runs the chosen
@@ -62,10 +57,10 @@ public:
     void SwitchAutomatic();
     // "Создать": an empty tree, waiting for an action.
     void CreateEmptyTree();
-    // A tree file was chosen: the controls of a new tree, before the file is read.
-    void ResetForLoad();
-    // The keys of the tree file read, in file order, replace the live tree.
-    void LoadKeys(const std::vector<std::int32_t> &keys);
+    // A tree file was chosen: the controls are those of a new tree, then the keys `read`
+    // gives, in file order, replace the live tree. When `read` throws, the tree, the picture
+    // and the history stay as they were, and the error goes on to the caller.
+    void LoadTreeFile(const std::function<std::vector<std::int32_t>()> &read);
     // The slider of the pace moved: milliseconds between automatic steps.
     void SetPace(int milliseconds);
     // The user's language changed (another translator is set): the result caption shown is
@@ -73,7 +68,7 @@ public:
     void Retranslate();
 
     const LessonControls &Controls() const { return controls; }
-    int Action() const { return action; }
+    Operation Action() const { return action; }
     bool Prepared() const { return prepared; }
     bool AutoMode() const { return autoMode; }
     int Pace() const { return pace; }
@@ -97,12 +92,13 @@ private:
     void endAutomaticStepping();
     void stepByHand();
     void resetToNewTree();
+    void loadKeys(const std::vector<std::int32_t> &keys);
     void showResult(std::string message);
 
     SearchTree tree;
     LessonControls controls;
     std::string resultMessage; // the result caption's message as the tree gave it, untranslated
-    int action = 0;
+    Operation action = Operation::Insert;
     bool prepared = false;
     bool autoMode = false;
     int pace = FastestPace;

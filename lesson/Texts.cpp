@@ -51,3 +51,10 @@ std::string Format(const std::string &pattern, std::initializer_list<std::string
     }
     return text;
 }
+
+std::string ErrorBoxText(std::string message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}

@@ -31,3 +31,7 @@ std::string Translate(const char *context, const char *text);
 
 // The pattern with %1, %2, ... replaced by the arguments in order.
 std::string Format(const std::string &pattern, std::initializer_list<std::string> arguments);
+
+// The error box's text: the message with a full stop appended when its last character sorts
+// after one (a letter or a digit; in UTF-8 the last byte of any other letter is above it too).
+std::string ErrorBoxText(std::string message);

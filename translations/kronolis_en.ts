@@ -172,12 +172,12 @@
         <translation>The tree is empty: the new node %1 becomes the root</translation>
     </message>
     <message>
-        <source>Новый узел %1 повешен левым потомком узла %2</source>
-        <translation>The new node %1 hangs as the left child of %2</translation>
+        <source>Новый узел %1 повешен левым потомком узла %3</source>
+        <translation>The new node %1 hangs as the left child of %3</translation>
     </message>
     <message>
-        <source>Новый узел %1 повешен правым потомком узла %2</source>
-        <translation>The new node %1 hangs as the right child of %2</translation>
+        <source>Новый узел %1 повешен правым потомком узла %3</source>
+        <translation>The new node %1 hangs as the right child of %3</translation>
     </message>
     <message>
         <source>Добавляем %1: %1 = %2, такой ключ уже есть, узел не добавляется</source>
@@ -188,12 +188,12 @@
         <translation>Node %1 found: it has no children, so it simply leaves the tree</translation>
     </message>
     <message>
-        <source>Узел %1 найден: у него один потомок, %2, он займёт место %1</source>
-        <translation>Node %1 found: it has one child, %2, which takes the place of %1</translation>
+        <source>Узел %1 найден: у него один потомок, %3, он займёт место %1</source>
+        <translation>Node %1 found: it has one child, %3, which takes the place of %1</translation>
     </message>
     <message>
-        <source>У %1 два потомка: наибольший ключ левого поддерева — %2, он займёт место %1</source>
-        <translation>%1 has two children: the greatest key of its left subtree is %2, which takes the place of %1</translation>
+        <source>У %1 два потомка: наибольший ключ левого поддерева — %3, он займёт место %1</source>
+        <translation>%1 has two children: the greatest key of its left subtree is %3, which takes the place of %1</translation>
     </message>
     <message>
         <source>Ищем наибольший ключ левого поддерева %1: у %2 есть правый потомок %3, идём к нему</source>
@@ -208,12 +208,12 @@
         <translation>Node %1 is deleted from the tree</translation>
     </message>
     <message>
-        <source>Узел %1 удалён: его место занял потомок %2</source>
-        <translation>Node %1 is deleted: its child %2 took its place</translation>
+        <source>Узел %1 удалён: его место занял потомок %3</source>
+        <translation>Node %1 is deleted: its child %3 took its place</translation>
     </message>
     <message>
-        <source>Ключ %2 перенесён на место %1, а его прежний узел убран из левого поддерева</source>
-        <translation>Key %2 moved into the place of %1, and its old node left the left subtree</translation>
+        <source>Ключ %3 перенесён на место %1, а его прежний узел убран из левого поддерева</source>
+        <translation>Key %3 moved into the place of %1, and its old node left the left subtree</translation>
     </message>
     <message>
         <source>Посещаем узел %1: дописываем %1 в строку обхода</source>

@@ -10,12 +10,6 @@ StepMeaning meaning(StepEvent event, std::int32_t key, std::int32_t node = NoKey
     return {event, key, node, other};
 }
 
-// The only child of a node with one, or none.
-const TNode *onlyChild(const TNode &node)
-{
-    return node.Left ? node.Left.get() : node.Right.get();
-}
-
 // The node of the greatest key in a subtree.
 const TNode *greatest(const TNode *node)
 {
@@ -47,13 +41,12 @@ void SearchTree::ClearTree()
 
 void SearchTree::recordComparison(const TNode &node, std::int32_t key)
 {
-    StepMeaning step = meaning(StepEvent::Equal, key, node.Key);
-    if (key != node.Key) {
-        const bool left = key < node.Key;
-        step.event = left ? StepEvent::GoLeft : StepEvent::GoRight;
-        step.intoEmpty = !(left ? node.Left : node.Right);
-    }
-    RecordStep(node.Key, node.Key, 0, step);
+    StepEvent event = StepEvent::Equal;
+    if (key < node.Key)
+        event = node.Left ? StepEvent::GoLeft : StepEvent::GoLeftToEmpty;
+    else if (key > node.Key)
+        event = node.Right ? StepEvent::GoRight : StepEvent::GoRightToEmpty;
+    RecordStep(node.Key, node.Key, 0, meaning(event, key, node.Key));
 }
 
 void SearchTree::InsertKey(PNode &link, std::int32_t key)
@@ -111,19 +104,24 @@ void SearchTree::DeleteKey(std::int32_t key, PNode &link)
     }
 
     StepMeaning found = meaning(StepEvent::DeleteTwoChildren, key, key);
-    if (!node.Left || !node.Right) {
-        const TNode *child = onlyChild(node);
-        found.event = child ? StepEvent::DeleteOneChild : StepEvent::DeleteLeaf;
-        found.other = child ? child->Key : NoKey;
-        found.rightChild = node.Right != nullptr;
+    StepMeaning after = meaning(StepEvent::Replaced, key, key);
+    if (!node.Left && !node.Right) {
+        found.event = StepEvent::DeleteLeaf;
+        after.event = StepEvent::UnlinkedLeaf;
+    } else if (!node.Right) {
+        found.event = StepEvent::DeleteOnlyLeft;
+        after.event = StepEvent::UnlinkedByLeft;
+        found.other = after.other = node.Left->Key;
+    } else if (!node.Left) {
+        found.event = StepEvent::DeleteOnlyRight;
+        after.event = StepEvent::UnlinkedByRight;
+        found.other = after.other = node.Right->Key;
     } else {
-        found.other = greatest(node.Left.get())->Key;
+        found.other = after.other = greatest(node.Left.get())->Key;
     }
     RecordStep(node.Key, node.Key, 1, found);
 
     PNode released;
-    StepMeaning after = meaning(StepEvent::Unlinked, key, key, found.other);
-    after.rightChild = found.rightChild;
     if (!node.Right) {
         released = std::exchange(link, std::move(node.Left));
     } else if (!node.Left) {
@@ -132,7 +130,6 @@ void SearchTree::DeleteKey(std::int32_t key, PNode &link)
         Deletion deletion{&node, nullptr};
         ReplaceByPredecessor(node.Left, deletion);
         released = std::move(deletion.released);
-        after.event = StepEvent::Replaced;
     }
     released.reset();
     RecordStep(NoKey, NoKey, 0, after);
@@ -141,11 +138,13 @@ void SearchTree::DeleteKey(std::int32_t key, PNode &link)
 void SearchTree::ReplaceByPredecessor(PNode &link, Deletion &deletion)
 {
     TNode &candidate = *link;
-    StepMeaning step = meaning(
-        candidate.Right ? StepEvent::PredecessorOn : StepEvent::PredecessorFound,
-        deletion.deleting->Key, candidate.Key, candidate.Right ? candidate.Right->Key : NoKey);
-    step.firstInWalk = &link == &deletion.deleting->Left;
-    RecordStep(candidate.Key, deletion.deleting->Key, 0, step);
+    const bool first = &link == &deletion.deleting->Left;
+    const StepEvent event =
+        candidate.Right ? (first ? StepEvent::PredecessorFirst : StepEvent::PredecessorOn)
+                        : (first ? StepEvent::PredecessorFirstFound : StepEvent::PredecessorFound);
+    RecordStep(candidate.Key, deletion.deleting->Key, 0,
+               meaning(event, deletion.deleting->Key, candidate.Key,
+                       candidate.Right ? candidate.Right->Key : NoKey));
     if (candidate.Right) {
         ReplaceByPredecessor(candidate.Right, deletion);
         return;

@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "Texts.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -29,9 +31,7 @@ QString ErrorBoxTitle()
 
 QString ErrorBoxText(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    return QString::fromStdString(::ErrorBoxText(message.toStdString()));
 }
 
 void ShowErrorBox(const QString &message)

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The pseudocode has at most this many lines (the deletion's).
-constexpr int MaxCodeLines = 10;
-
 QFont codeFont()
 {
     QFont font(QStringLiteral("Liberation Mono"));
@@ -62,20 +59,9 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindo
     QPalette paper = code->palette();
     paper.setColor(QPalette::Window, Qt::white);
     code->setPalette(paper);
-    auto *codeLayout = new QVBoxLayout(code);
+    codeLayout = new QVBoxLayout(code);
     codeLayout->setContentsMargins(6, 6, 6, 6);
     codeLayout->setSpacing(0);
-    for (int i = 0; i < MaxCodeLines; ++i) {
-        auto *line = new QLabel(code);
-        line->setObjectName(QStringLiteral("CodeLine%1").arg(i));
-        line->setFont(codeFont());
-        // Room for the descenders of Cyrillic letters, and a little air between lines.
-        line->setMinimumHeight(line->fontMetrics().boundingRect(QStringLiteral("Ру")).height() + 2);
-        line->setAutoFillBackground(true);
-        line->setTextFormat(Qt::PlainText);
-        codeLayout->addWidget(line);
-        codeLines.push_back(line);
-    }
     layout->addWidget(code);
 
     sentence = addLabel("Sentence", layout);
@@ -98,6 +84,20 @@ ExplanationWindow::~ExplanationWindow()
     QSettings().setValue(PositionKey, pos());
 }
 
+QLabel *ExplanationWindow::addCodeLine()
+{
+    auto *line = new QLabel(code);
+    line->setObjectName(QStringLiteral("CodeLine%1").arg(codeLines.size()));
+    line->setFont(codeFont());
+    // Room for the descenders of Cyrillic letters, and a little air between lines.
+    line->setMinimumHeight(line->fontMetrics().boundingRect(QStringLiteral("Ру")).height() + 2);
+    line->setAutoFillBackground(true);
+    line->setTextFormat(Qt::PlainText);
+    codeLayout->addWidget(line);
+    codeLines.push_back(line);
+    return line;
+}
+
 QLabel *ExplanationWindow::addLabel(const char *name, QVBoxLayout *layout)
 {
     auto *label = new QLabel(this);
@@ -113,7 +113,9 @@ void ExplanationWindow::Show(const Explanation &explanation)
     progress->setText(QString::fromStdString(explanation.progress));
     comparisons->setText(QString::fromStdString(explanation.comparisons));
     code->setVisible(!explanation.pseudocode.empty());
-    for (int i = 0; i < MaxCodeLines; ++i) {
+    while (codeLines.size() < explanation.pseudocode.size())
+        addCodeLine();
+    for (int i = 0; i < int(codeLines.size()); ++i) {
         QLabel *line = codeLines[std::size_t(i)];
         const bool shown = i < int(explanation.pseudocode.size());
         const bool current = i == explanation.line;

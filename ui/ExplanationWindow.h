@@ -32,10 +32,13 @@ protected:
 
 private:
     QLabel *addLabel(const char *name, QVBoxLayout *layout);
+    // One more line of pseudocode, below the others.
+    QLabel *addCodeLine();
 
     QLabel *progress;
     QLabel *comparisons;
     QWidget *code;
+    QVBoxLayout *codeLayout;
     std::vector<QLabel *> codeLines;
     QLabel *sentence;
     QLabel *result;

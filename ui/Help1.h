@@ -17,9 +17,6 @@ class TForm3 : public QDialog
 public:
     explicit TForm3(QWidget *parent = nullptr);
 
-    QPushButton *Button1 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-
     // The most of the help text that the window shows, in bytes.
     static constexpr std::size_t ShownBytes = 1 << 20;
 
@@ -27,6 +24,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QPushButton *Button1 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+
     void FormCreate();
     void FormShow();
     void Button1Click();

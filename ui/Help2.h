@@ -14,12 +14,12 @@ class TForm2 : public QDialog
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
+private:
     QLabel *StaticText1 = nullptr;
     QLabel *StaticText2 = nullptr;
     QLabel *StaticText4 = nullptr;
     QLabel *StaticText3 = nullptr;
     QPushButton *Button1 = nullptr;
 
-private:
     void Button1Click();
 };

@@ -1,6 +1,7 @@
 #include "KeyField.h"
 
 #include "KeyFieldValidator.h"
+#include "KeyRule.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -51,10 +52,11 @@ void KeyField::insertWhole(const QString &text)
     // Setting the maximum length puts the cursor at the end: the place is set again after it.
     // The change handler then sets the maximum length from the new text.
     const int kept = maxLength();
-    setMaxLength(3);
+    const int longest = KeyFieldMaxLength(true);
+    setMaxLength(longest);
     setSelection(at, replaced);
     insert(text);
-    if (maxLength() == 3 && !this->text().startsWith(u'-'))
+    if (maxLength() == longest && !this->text().startsWith(u'-'))
         setMaxLength(kept);
 }
 

@@ -1,5 +1,7 @@
 #include "KeyFieldValidator.h"
 
+#include "KeyRule.h"
+
 QValidator::State KeyFieldValidator::validate(QString &input, int &) const
 {
     return keepsTheRule(input) ? Acceptable : Invalid;
@@ -7,5 +9,5 @@ QValidator::State KeyFieldValidator::validate(QString &input, int &) const
 
 bool KeyFieldValidator::keepsTheRule(const QString &text)
 {
-    return text.size() <= 2 || (text.size() == 3 && text.startsWith(u'-'));
+    return KeepsKeyFieldRule(std::size_t(text.size()), text.startsWith(u'-'));
 }

@@ -2,9 +2,9 @@
 
 #include <QValidator>
 
-// The key field's rule: three characters only when the first is a minus sign, so the field
-// never holds more than a sign and two digits. The length limit itself is the field's
-// maximum length.
+// The key field's rule (KeyRule.h): three characters only when the first is a minus sign, so
+// the field never holds more than a sign and two digits. The length limit itself is the
+// field's maximum length.
 class KeyFieldValidator : public QValidator
 {
     Q_OBJECT

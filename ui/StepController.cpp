@@ -8,7 +8,7 @@
 
 void TForm1::RadioGroup1Click(int index)
 {
-    lesson.ChooseAction(index);
+    lesson.ChooseAction(OperationOfChoiceItem(index));
 }
 
 void TForm1::Button3Click()

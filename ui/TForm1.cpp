@@ -6,6 +6,7 @@
 #include "Help1.h"
 #include "Help2.h"
 #include "KeyField.h"
+#include "KeyRule.h"
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
@@ -48,6 +49,21 @@ QLabel *autoSizedLabel(const char *name, const QString &text, QWidget *parent, i
 
 // Whether the explanations window is open, kept between runs.
 const QString ExplanationsOpenKey = QStringLiteral("explanations/open");
+
+// The items of the action choice: the operations that have one, in its order.
+QStringList choiceItems()
+{
+    QStringList items;
+    for (const Operation operation : Operations()) {
+        const OperationRow &row = Row(operation);
+        if (row.choiceItem < 0)
+            continue;
+        if (items.size() <= row.choiceItem)
+            items.resize(row.choiceItem + 1);
+        items[row.choiceItem] = QCoreApplication::translate("TForm1", row.caption);
+    }
+    return items;
+}
 
 // Labels are sized to their text.
 void setCaption(QLabel *label, const QString &text)
@@ -136,14 +152,10 @@ void TForm1::createControls()
     Button3 = place("Button3", new QPushButton(tr("Далее"), GroupBox3), 496, 16, 75, 25);
     Button4 = place("Button4", new QPushButton(tr("Назад"), GroupBox3), 288, 16, 75, 25);
     Button5 = place("Button5", new QPushButton(tr("Авто"), GroupBox3), 392, 16, 75, 25);
-    RadioGroup1 =
-        place("RadioGroup1",
-              new RadioGroup(tr("Действие"),
-                             {tr("Добавить"), tr("Удалить"), tr("Найти"), tr("Инфиксный обход")},
-                             GroupBox3),
-              8, 24, 129, 81);
+    RadioGroup1 = place("RadioGroup1", new RadioGroup(tr("Действие"), choiceItems(), GroupBox3), 8,
+                        24, 129, 81);
     Edit1 = place("Edit1", new KeyField(GroupBox3), 160, 64, 65, 21);
-    Edit1->setMaxLength(2);
+    Edit1->setMaxLength(KeyFieldMaxLength(false));
     CheckBox1 =
         place("CheckBox1", new QCheckBox(tr("Сжимать рисунок до размеров экрана"), GroupBox3), 320,
               48, 225, 17);

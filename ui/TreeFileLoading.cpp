@@ -19,8 +19,5 @@ void TForm1::OpenTreeFile(const QString &path)
 
 void TForm1::loadTreeFile(const QString &path)
 {
-    lesson.ResetForLoad();
-    // The whole file is read before the live tree changes: a load that fails leaves the tree,
-    // the picture and the history as they were.
-    lesson.LoadKeys(ReadTreeFile(QFile::encodeName(path).toStdString()));
+    lesson.LoadTreeFile([&] { return ReadTreeFile(QFile::encodeName(path).toStdString()); });
 }

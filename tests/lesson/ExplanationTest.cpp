@@ -26,7 +26,7 @@ struct RunCase
 {
     const char *name;
     std::vector<std::int32_t> tree;
-    int action;
+    Operation action;
     const char *key;
     std::vector<Shown> steps; // the run's steps, from the first after the start step
     std::string result;
@@ -38,7 +38,7 @@ const std::vector<std::int32_t> T = {50, 30, 70, 20, 40, 60, 80};
 const RunCase runs[] = {
     {"FindPresent",
      T,
-     FindAction,
+     Operation::Find,
      "40",
      {{3, "Ищем 40: 40 < 50, идём в левое поддерево"},
       {4, "Ищем 40: 40 > 30, идём в правое поддерево"},
@@ -47,7 +47,7 @@ const RunCase runs[] = {
      "Ключ 40 найден, сравнений: 3"},
     {"FindAbsent",
      T,
-     FindAction,
+     Operation::Find,
      "45",
      {{3, "Ищем 45: 45 < 50, идём в левое поддерево"},
       {4, "Ищем 45: 45 > 30, идём в правое поддерево"},
@@ -56,7 +56,7 @@ const RunCase runs[] = {
      "Искомый элемент не найден"},
     {"InsertRight",
      T,
-     InsertAction,
+     Operation::Insert,
      "45",
      {{3, "Добавляем 45: 45 < 50, идём в левое поддерево"},
       {4, "Добавляем 45: 45 > 30, идём в правое поддерево"},
@@ -65,27 +65,27 @@ const RunCase runs[] = {
      "Ключ 45 добавлен в дерево"},
     {"InsertLeft",
      {50},
-     InsertAction,
+     Operation::Insert,
      "7",
      {{3, "Добавляем 7: 7 < 50, идём в левое поддерево, оно пусто: новый узел встанет туда"},
       {1, "Новый узел 7 повешен левым потомком узла 50"}},
      "Ключ 7 добавлен в дерево"},
     {"InsertRoot",
      {},
-     InsertAction,
+     Operation::Insert,
      "10",
      {{1, "Дерево пусто: новый узел 10 становится корнем"}},
      "Ключ 10 добавлен в дерево"},
     {"InsertDuplicate",
      T,
-     InsertAction,
+     Operation::Insert,
      "30",
      {{3, "Добавляем 30: 30 < 50, идём в левое поддерево"},
       {2, "Добавляем 30: 30 = 30, такой ключ уже есть, узел не добавляется"}},
      "Элемент с данным ключом уже содержится в дереве"},
     {"DeleteLeaf",
      T,
-     DeleteAction,
+     Operation::Delete,
      "20",
      {{2, "Удаляем 20: 20 < 50, идём в левое поддерево"},
       {2, "Удаляем 20: 20 < 30, идём в левое поддерево"},
@@ -94,7 +94,7 @@ const RunCase runs[] = {
      "Ключ 20 удалён из дерева"},
     {"DeleteOnlyRightChild",
      {50, 30, 40},
-     DeleteAction,
+     Operation::Delete,
      "30",
      {{2, "Удаляем 30: 30 < 50, идём в левое поддерево"},
       {4, "Узел 30 найден: у него один потомок, 40, он займёт место 30"},
@@ -102,7 +102,7 @@ const RunCase runs[] = {
      "Ключ 30 удалён из дерева"},
     {"DeleteOnlyLeftChild",
      {50, 30, 20},
-     DeleteAction,
+     Operation::Delete,
      "30",
      {{2, "Удаляем 30: 30 < 50, идём в левое поддерево"},
       {4, "Узел 30 найден: у него один потомок, 20, он займёт место 30"},
@@ -111,7 +111,7 @@ const RunCase runs[] = {
     // The left child 30 has a chain of right children: 40, then 45.
     {"DeleteTwoChildrenWalkingRight",
      {50, 30, 70, 20, 40, 45},
-     DeleteAction,
+     Operation::Delete,
      "50",
      {{4, "У 50 два потомка: наибольший ключ левого поддерева — 45, он займёт место 50"},
       {7, "Ищем наибольший ключ левого поддерева 50: у 30 есть правый потомок 40, идём к нему"},
@@ -121,7 +121,7 @@ const RunCase runs[] = {
      "Ключ 50 удалён из дерева"},
     {"DeleteTwoChildrenLeftChildHasNoRight",
      {50, 30, 70, 20},
-     DeleteAction,
+     Operation::Delete,
      "50",
      {{4, "У 50 два потомка: наибольший ключ левого поддерева — 30, он займёт место 50"},
       {7, "У 30 нет правого потомка: 30 — наибольший ключ левого поддерева, он займёт место 50"},
@@ -129,7 +129,7 @@ const RunCase runs[] = {
      "Ключ 50 удалён из дерева"},
     {"DeleteAbsent",
      T,
-     DeleteAction,
+     Operation::Delete,
      "45",
      {{2, "Удаляем 45: 45 < 50, идём в левое поддерево"},
       {3, "Удаляем 45: 45 > 30, идём в правое поддерево"},
@@ -137,7 +137,7 @@ const RunCase runs[] = {
      "Удаляемый элемент в дереве не содержится"},
     {"Walk",
      {5, 3, 8},
-     WalkAction,
+     Operation::InOrderWalk,
      "",
      {{3, "Посещаем узел 3: дописываем 3 в строку обхода"},
       {3, "Посещаем узел 5: дописываем 5 в строку обхода"},
@@ -163,7 +163,7 @@ TEST_P(ExplainedRun, ExplainsEveryStepForwardAndBack)
 {
     const RunCase &run = GetParam();
     lesson.CreateEmptyTree();
-    lesson.LoadKeys(run.tree);
+    lesson.LoadTreeFile([&] { return run.tree; });
     lesson.ChooseAction(run.action);
     lesson.EditKey(run.key);
     const std::size_t n = run.steps.size();
@@ -192,8 +192,8 @@ TEST(Explanation, CountsTheComparisonsSoFar)
 {
     Lesson lesson;
     lesson.CreateEmptyTree();
-    lesson.LoadKeys(T);
-    lesson.ChooseAction(DeleteAction);
+    lesson.LoadTreeFile([] { return T; });
+    lesson.ChooseAction(Operation::Delete);
     lesson.EditKey("50");
     const char *const expected[] = {"Сравнений ключей: 1", "Сравнений ключей: 1",
                                     "Сравнений ключей: 1", "Сравнений ключей: 1"};
@@ -201,7 +201,7 @@ TEST(Explanation, CountsTheComparisonsSoFar)
         lesson.Next();
         EXPECT_EQ(Explain(lesson).comparisons, comparisons);
     }
-    lesson.ChooseAction(FindAction);
+    lesson.ChooseAction(Operation::Find);
     lesson.EditKey("80");
     for (const char *comparisons : {"Сравнений ключей: 1", "Сравнений ключей: 2",
                                     "Сравнений ключей: 3", "Сравнений ключей: 3"}) {
@@ -221,7 +221,7 @@ TEST(Explanation, HintsWhatToDoWhenThereIsNoRun)
     EXPECT_EQ(Explain(lesson).hint,
               "Выберите действие: добавить, удалить или найти ключ, или обойти дерево");
 
-    lesson.ChooseAction(FindAction);
+    lesson.ChooseAction(Operation::Find);
     Explanation e = Explain(lesson);
     EXPECT_EQ(e.hint, "Введите ключ и нажмите «Далее»: операция начнётся с корня");
     ASSERT_EQ(e.pseudocode.size(), 5u);
@@ -230,13 +230,13 @@ TEST(Explanation, HintsWhatToDoWhenThereIsNoRun)
     EXPECT_EQ(e.sentence, "");
     EXPECT_EQ(e.progress, "");
 
-    lesson.ChooseAction(WalkAction);
+    lesson.ChooseAction(Operation::InOrderWalk);
     EXPECT_EQ(Explain(lesson).hint, "Нажмите «Далее»: обход начнётся с самого левого узла");
 
     // An edit of the key discards the run: the step shown still explains itself, and the hint
     // says that the operation starts again.
-    lesson.LoadKeys(T);
-    lesson.ChooseAction(InsertAction);
+    lesson.LoadTreeFile([] { return T; });
+    lesson.ChooseAction(Operation::Insert);
     lesson.EditKey("45");
     lesson.Next();
     lesson.Next();
@@ -253,13 +253,13 @@ TEST(Explanation, RunWithoutStepsShowsItsResult)
 {
     Lesson lesson;
     lesson.CreateEmptyTree();
-    lesson.ChooseAction(DeleteAction);
+    lesson.ChooseAction(Operation::Delete);
     lesson.EditKey("5");
     lesson.Next();
     EXPECT_EQ(Explain(lesson).result, "Удаляемый элемент в дереве не содержится");
     EXPECT_EQ(Explain(lesson).progress, "Шаг 0 из 0");
 
-    lesson.ChooseAction(WalkAction);
+    lesson.ChooseAction(Operation::InOrderWalk);
     lesson.Next();
     EXPECT_EQ(Explain(lesson).result, "Дерево пусто: обходить нечего");
 }

@@ -29,8 +29,7 @@ protected:
 
     void load(const std::vector<int> &keys)
     {
-        lesson.ResetForLoad();
-        lesson.LoadKeys(std::vector<std::int32_t>(keys.begin(), keys.end()));
+        lesson.LoadTreeFile([&] { return std::vector<std::int32_t>(keys.begin(), keys.end()); });
     }
 };
 
@@ -50,7 +49,7 @@ TEST_P(Walks, ListsTheKeysVisitedUpToTheStepShown)
     std::vector<int> sorted = GetParam().keys;
     std::sort(sorted.begin(), sorted.end());
     load(GetParam().keys);
-    lesson.ChooseAction(WalkAction);
+    lesson.ChooseAction(Operation::InOrderWalk);
     EXPECT_EQ(line(), "");
 
     const int n = int(sorted.size());
@@ -81,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Trees, Walks,
 TEST_F(InOrderLine, OtherActionsLeaveItEmpty)
 {
     load({5, 3, 8});
-    for (int action : {InsertAction, FindAction, DeleteAction}) {
-        SCOPED_TRACE(testing::Message() << "action " << action);
+    for (Operation action : {Operation::Insert, Operation::Find, Operation::Delete}) {
+        SCOPED_TRACE(testing::Message() << "action " << Row(action).caption);
         lesson.ChooseAction(action);
         lesson.EditKey("3");
         for (int press = 0; press < 5; ++press) {
@@ -102,20 +101,21 @@ TEST_F(InOrderLine, EndsWithTheWalk)
 {
     load({5, 3, 8});
     auto walkTwoSteps = [&] {
-        lesson.ChooseAction(WalkAction);
+        lesson.ChooseAction(Operation::InOrderWalk);
         lesson.Next();
         lesson.Next();
         ASSERT_EQ(line(), "3  5  ");
     };
 
     walkTwoSteps();
-    lesson.ChooseAction(FindAction);
+    lesson.ChooseAction(Operation::Find);
     EXPECT_EQ(line(), "");
 
     walkTwoSteps();
-    lesson.ResetForLoad();
-    EXPECT_EQ(line(), "");
-    lesson.LoadKeys({5, 3, 8});
+    lesson.LoadTreeFile([&] {
+        EXPECT_EQ(line(), "") << "the file chosen, not yet read";
+        return std::vector<std::int32_t>{5, 3, 8};
+    });
     EXPECT_EQ(line(), "");
 
     walkTwoSteps();

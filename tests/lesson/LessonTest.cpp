@@ -2,6 +2,7 @@
 
 #include "InputError.h"
 #include "KeyTexts.h"
+#include "StepScenarios.h"
 #include "Texts.h"
 #include "TreeShape.h"
 
@@ -72,7 +73,7 @@ void BuildByHand(Lesson &lesson, const std::vector<int> &keys)
     lesson.CreateEmptyTree();
     if (keys.empty())
         return;
-    lesson.ChooseAction(InsertAction);
+    lesson.ChooseAction(Operation::Insert);
     for (std::size_t n = 0; n < keys.size(); ++n) {
         lesson.EditKey(std::to_string(keys[n]));
         for (std::size_t press = 0; press <= n + 1; ++press)
@@ -83,11 +84,19 @@ void BuildByHand(Lesson &lesson, const std::vector<int> &keys)
 // A tree file with these keys chosen and read.
 void Load(Lesson &lesson, const std::vector<std::int32_t> &keys)
 {
-    lesson.ResetForLoad();
-    lesson.LoadKeys(keys);
+    lesson.LoadTreeFile([&] { return keys; });
 }
 
-// Presses: N "Далее", B "Назад".
+// A tree file chosen that could not be read.
+void FailToLoad(Lesson &lesson)
+{
+    EXPECT_THROW(lesson.LoadTreeFile(
+                     []() -> std::vector<std::int32_t> { throw InputError("File not found"); }),
+                 InputError);
+}
+
+// Presses: N "Далее", B "Назад", R the chosen item of the action choice again, which tells
+// the lesson nothing.
 void Press(Lesson &lesson, const char *presses)
 {
     for (const char *p = presses; *p; ++p) {
@@ -95,7 +104,7 @@ void Press(Lesson &lesson, const char *presses)
             lesson.Next();
         else if (*p == 'B')
             lesson.Back();
-        else
+        else if (*p != 'R')
             FAIL() << "unknown press " << *p;
     }
 }
@@ -105,7 +114,7 @@ TEST(Lesson, StartsWithNoTreeAndNothingChosen)
     const Lesson lesson;
     EXPECT_EQ(Describe(lesson.Controls()), "choice off, item -1; key off '' max 2; line off ''; "
                                            "next off; back off; auto off; result ''");
-    EXPECT_EQ(lesson.Action(), 0);
+    EXPECT_EQ(lesson.Action(), Operation::Insert);
     EXPECT_FALSE(lesson.Prepared());
     EXPECT_FALSE(lesson.AutoMode());
     EXPECT_EQ(lesson.Pace(), 100);
@@ -126,7 +135,7 @@ const char *const DeleteNotFound = "Удаляемый элемент в дер�
 void DeletedNothing(Lesson &lesson)
 {
     BuildByHand(lesson, T);
-    lesson.ChooseAction(DeleteAction);
+    lesson.ChooseAction(Operation::Delete);
     lesson.EditKey("45");
     Press(lesson, "NNNN");
 }
@@ -135,7 +144,7 @@ struct State
 {
     std::string controls;
     bool autoMode;
-    int action;
+    Operation action;
     bool prepared;
     int stepPos;
     int stepCount;
@@ -148,7 +157,7 @@ struct State
 const State Before = {"choice on, item 1; key on '45' max 2; line off ''; next on; back on; "
                       "auto on; result 'Удаляемый элемент в дереве не содержится'",
                       false,
-                      DeleteAction,
+                      Operation::Delete,
                       true,
                       4,
                       5,
@@ -157,22 +166,22 @@ const State Before = {"choice on, item 1; key on '45' max 2; line off ''; next o
                       0,
                       100};
 
-struct Operation
+struct Doing
 {
     const char *name;
     std::function<void(Lesson &)> act;
     std::function<void(State &)> changes; // what differs from Before
 };
 
-void PrintTo(const Operation &operation, std::ostream *out)
+void PrintTo(const Doing &doing, std::ostream *out)
 {
-    *out << operation.name;
+    *out << doing.name;
 }
 
-class Operations : public testing::TestWithParam<Operation>
+class Doings : public testing::TestWithParam<Doing>
 {};
 
-TEST_P(Operations, ChangeWhatTheRulesSay)
+TEST_P(Doings, ChangeWhatTheRulesSay)
 {
     Lesson lesson;
     DeletedNothing(lesson);
@@ -206,224 +215,205 @@ void FailingNext(Lesson &lesson)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FromAShownResult, Operations,
+    FromAShownResult, Doings,
     testing::Values(
-        Operation{"NextPastTheEndShowsTheMessageAgain", [](Lesson &l) { l.Next(); },
-                  [](State &) {}},
-        Operation{"BackEmptiesTheResult", [](Lesson &l) { l.Back(); },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '45' max 2; line off ''; next on; "
-                                   "back on; auto on; result ''";
-                      s.stepPos = 3;
-                      s.drawn = "50 30* 20 40 70 60 80";
-                      s.draws = 1;
-                  }},
-        Operation{"BackStopsAtTheStartStep", [](Lesson &l) { Press(l, "BBBB"); },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '45' max 2; line off ''; next on; "
-                                   "back on; auto on; result ''";
-                      s.stepPos = 1;
-                      s.drawn = "50 30 20 40 70 60 80";
-                      s.draws = 3;
-                  }},
-        Operation{"SwitchAutomaticOn", [](Lesson &l) { l.SwitchAutomatic(); },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '45' max 2; line off ''; next off; "
-                                   "back off; auto on; result '"
-                                   "Удаляемый элемент в дереве не содержится'";
-                      s.autoMode = true;
-                  }},
-        Operation{"SwitchAutomaticOff",
-                  [](Lesson &l) {
-                      l.SwitchAutomatic();
-                      l.SwitchAutomatic();
-                  },
-                  [](State &) {}},
-        Operation{"TickAtTheEnd",
-                  [](Lesson &l) {
-                      l.SwitchAutomatic();
-                      l.Next();
-                      l.Next();
-                  },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '45' max 2; line off ''; next off; "
-                                   "back off; auto on; result '"
-                                   "Удаляемый элемент в дереве не содержится'";
-                      s.autoMode = true;
-                  }},
-        Operation{"EditKey", [](Lesson &l) { l.EditKey("4"); },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '4' max 2; line off ''; next on; "
-                                   "back on; auto on; result '"
-                                   "Удаляемый элемент в дереве не содержится'";
-                      s.prepared = false;
-                  }},
-        Operation{"EditKeyToAMinus", [](Lesson &l) { l.EditKey("-"); },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '-' max 3; line off ''; next on; "
-                                   "back on; auto on; result '"
-                                   "Удаляемый элемент в дереве не содержится'";
-                      s.prepared = false;
-                  }},
-        Operation{"EditKeyEndsAutomaticStepping",
-                  [](Lesson &l) {
-                      l.SwitchAutomatic();
-                      l.EditKey("-4");
-                  },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '-4' max 3; line off ''; next on; "
-                                   "back on; auto on; result '"
-                                   "Удаляемый элемент в дереве не содержится'";
-                      s.prepared = false;
-                  }},
-        Operation{"NextAfterAnEditRunsAfreshOnTheLiveTree",
-                  [](Lesson &l) {
-                      l.EditKey("40");
-                      l.Next();
-                  },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '40' max 2; line off ''; next on; "
-                                   "back on; auto on; result ''";
-                      s.stepPos = 2;
-                      s.stepCount = 6;
-                      s.tree = "50(30(20,.),70(60,80))";
-                      s.drawn = "50* 30 20 40 70 60 80";
-                      s.draws = 1;
-                  }},
+        Doing{"NextPastTheEndShowsTheMessageAgain", [](Lesson &l) { l.Next(); }, [](State &) {}},
+        Doing{"BackEmptiesTheResult", [](Lesson &l) { l.Back(); },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '45' max 2; line off ''; next on; "
+                               "back on; auto on; result ''";
+                  s.stepPos = 3;
+                  s.drawn = "50 30* 20 40 70 60 80";
+                  s.draws = 1;
+              }},
+        Doing{"BackStopsAtTheStartStep", [](Lesson &l) { Press(l, "BBBB"); },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '45' max 2; line off ''; next on; "
+                               "back on; auto on; result ''";
+                  s.stepPos = 1;
+                  s.drawn = "50 30 20 40 70 60 80";
+                  s.draws = 3;
+              }},
+        Doing{"SwitchAutomaticOn", [](Lesson &l) { l.SwitchAutomatic(); },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '45' max 2; line off ''; next off; "
+                               "back off; auto on; result '"
+                               "Удаляемый элемент в дереве не содержится'";
+                  s.autoMode = true;
+              }},
+        Doing{"SwitchAutomaticOff",
+              [](Lesson &l) {
+                  l.SwitchAutomatic();
+                  l.SwitchAutomatic();
+              },
+              [](State &) {}},
+        Doing{"TickAtTheEnd",
+              [](Lesson &l) {
+                  l.SwitchAutomatic();
+                  l.Next();
+                  l.Next();
+              },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '45' max 2; line off ''; next off; "
+                               "back off; auto on; result '"
+                               "Удаляемый элемент в дереве не содержится'";
+                  s.autoMode = true;
+              }},
+        Doing{"EditKey", [](Lesson &l) { l.EditKey("4"); },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '4' max 2; line off ''; next on; "
+                               "back on; auto on; result '"
+                               "Удаляемый элемент в дереве не содержится'";
+                  s.prepared = false;
+              }},
+        Doing{"EditKeyToAMinus", [](Lesson &l) { l.EditKey("-"); },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '-' max 3; line off ''; next on; "
+                               "back on; auto on; result '"
+                               "Удаляемый элемент в дереве не содержится'";
+                  s.prepared = false;
+              }},
+        Doing{"EditKeyEndsAutomaticStepping",
+              [](Lesson &l) {
+                  l.SwitchAutomatic();
+                  l.EditKey("-4");
+              },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '-4' max 3; line off ''; next on; "
+                               "back on; auto on; result '"
+                               "Удаляемый элемент в дереве не содержится'";
+                  s.prepared = false;
+              }},
+        Doing{"NextAfterAnEditRunsAfreshOnTheLiveTree",
+              [](Lesson &l) {
+                  l.EditKey("40");
+                  l.Next();
+              },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '40' max 2; line off ''; next on; "
+                               "back on; auto on; result ''";
+                  s.stepPos = 2;
+                  s.stepCount = 6;
+                  s.tree = "50(30(20,.),70(60,80))";
+                  s.drawn = "50* 30 20 40 70 60 80";
+                  s.draws = 1;
+              }},
         // The history holds the start step alone and the picture is the one before the press.
-        Operation{"KeyThatDoesNotConvert",
-                  [](Lesson &l) {
-                      l.EditKey("-");
-                      FailingNext(l);
-                  },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '-' max 3; line off ''; next on; "
-                                   "back on; auto on; result ''";
-                      s.prepared = false;
-                      s.stepPos = 1;
-                      s.stepCount = 2;
-                  }},
-        Operation{"KeyThatDoesNotConvertEndsAutomaticStepping",
-                  [](Lesson &l) {
-                      l.EditKey("-");
-                      l.SwitchAutomatic();
-                      FailingNext(l);
-                  },
-                  [](State &s) {
-                      s.controls = "choice on, item 1; key on '-' max 3; line off ''; next on; "
-                                   "back on; auto on; result ''";
-                      s.prepared = false;
-                      s.stepPos = 1;
-                      s.stepCount = 2;
-                  }},
-        Operation{"ChooseInsert", [](Lesson &l) { l.ChooseAction(InsertAction); },
-                  [](State &s) {
-                      s.controls = "choice on, item 0; key on '45' max 2; line off ''; next on; "
-                                   "back on; auto on; result ''";
-                      s.action = InsertAction;
-                      s.prepared = false;
-                      s.stepPos = 0;
-                      s.stepCount = 2;
-                      s.drawn = "50 30 20 40 70 60 80";
-                      s.draws = 1;
-                  }},
-        Operation{"ChooseTheWalk", [](Lesson &l) { l.ChooseAction(WalkAction); },
-                  [](State &s) {
-                      s.controls = "choice on, item 3; key off '45' max 2; line on ''; next on; "
-                                   "back on; auto on; result ''";
-                      s.action = WalkAction;
-                      s.prepared = false;
-                      s.stepPos = 0;
-                      s.stepCount = 2;
-                      s.drawn = "50 30 20 40 70 60 80";
-                      s.draws = 1;
-                  }},
-        Operation{"ChooseEndsAutomaticStepping",
-                  [](Lesson &l) {
-                      l.SwitchAutomatic();
-                      l.ChooseAction(FindAction);
-                  },
-                  [](State &s) {
-                      s.controls = "choice on, item 2; key on '45' max 2; line off ''; next on; "
-                                   "back on; auto on; result ''";
-                      s.action = FindAction;
-                      s.prepared = false;
-                      s.stepPos = 0;
-                      s.stepCount = 2;
-                      s.drawn = "50 30 20 40 70 60 80";
-                      s.draws = 1;
-                  }},
+        Doing{"KeyThatDoesNotConvert",
+              [](Lesson &l) {
+                  l.EditKey("-");
+                  FailingNext(l);
+              },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '-' max 3; line off ''; next on; "
+                               "back on; auto on; result ''";
+                  s.prepared = false;
+                  s.stepPos = 1;
+                  s.stepCount = 2;
+              }},
+        Doing{"KeyThatDoesNotConvertEndsAutomaticStepping",
+              [](Lesson &l) {
+                  l.EditKey("-");
+                  l.SwitchAutomatic();
+                  FailingNext(l);
+              },
+              [](State &s) {
+                  s.controls = "choice on, item 1; key on '-' max 3; line off ''; next on; "
+                               "back on; auto on; result ''";
+                  s.prepared = false;
+                  s.stepPos = 1;
+                  s.stepCount = 2;
+              }},
+        Doing{"ChooseInsert", [](Lesson &l) { l.ChooseAction(Operation::Insert); },
+              [](State &s) {
+                  s.controls = "choice on, item 0; key on '45' max 2; line off ''; next on; "
+                               "back on; auto on; result ''";
+                  s.action = Operation::Insert;
+                  s.prepared = false;
+                  s.stepPos = 0;
+                  s.stepCount = 2;
+                  s.drawn = "50 30 20 40 70 60 80";
+                  s.draws = 1;
+              }},
+        Doing{"ChooseTheWalk", [](Lesson &l) { l.ChooseAction(Operation::InOrderWalk); },
+              [](State &s) {
+                  s.controls = "choice on, item 3; key off '45' max 2; line on ''; next on; "
+                               "back on; auto on; result ''";
+                  s.action = Operation::InOrderWalk;
+                  s.prepared = false;
+                  s.stepPos = 0;
+                  s.stepCount = 2;
+                  s.drawn = "50 30 20 40 70 60 80";
+                  s.draws = 1;
+              }},
+        Doing{"ChooseEndsAutomaticStepping",
+              [](Lesson &l) {
+                  l.SwitchAutomatic();
+                  l.ChooseAction(Operation::Find);
+              },
+              [](State &s) {
+                  s.controls = "choice on, item 2; key on '45' max 2; line off ''; next on; "
+                               "back on; auto on; result ''";
+                  s.action = Operation::Find;
+                  s.prepared = false;
+                  s.stepPos = 0;
+                  s.stepCount = 2;
+                  s.drawn = "50 30 20 40 70 60 80";
+                  s.draws = 1;
+              }},
         // "Создать" keeps the result message, Prepared and StepPos: nothing reads them before
         // an action is chosen.
-        Operation{"CreateEmptyTree",
-                  [](Lesson &l) {
-                      l.SwitchAutomatic();
-                      l.CreateEmptyTree();
-                  },
-                  [](State &s) {
-                      s.controls = NewTreeControls;
-                      s.stepCount = 2;
-                      s.tree = "";
-                      s.drawn = "";
-                      s.draws = 1;
-                  }},
+        Doing{"CreateEmptyTree",
+              [](Lesson &l) {
+                  l.SwitchAutomatic();
+                  l.CreateEmptyTree();
+              },
+              [](State &s) {
+                  s.controls = NewTreeControls;
+                  s.stepCount = 2;
+                  s.tree = "";
+                  s.drawn = "";
+                  s.draws = 1;
+              }},
         // A file chosen and not read (it failed): the controls of a new tree, the rest kept.
-        Operation{"ResetForLoad",
-                  [](Lesson &l) {
-                      l.SwitchAutomatic();
-                      l.ResetForLoad();
-                  },
-                  [](State &s) {
-                      s.controls = NewTreeControls;
-                      s.prepared = false;
-                  }},
-        Operation{"LoadKeys",
-                  [](Lesson &l) {
-                      l.SwitchAutomatic();
-                      Load(l, {2, 1, 3});
-                  },
-                  [](State &s) {
-                      s.controls = NewTreeControls;
-                      s.prepared = false;
-                      s.stepPos = 0;
-                      s.stepCount = 2;
-                      s.tree = "2(1,3)";
-                      s.drawn = "2 1 3";
-                      s.draws = 1;
-                  }},
-        Operation{"SetPace", [](Lesson &l) { l.SetPace(500); }, [](State &s) { s.pace = 500; }}),
+        Doing{"FailedLoad",
+              [](Lesson &l) {
+                  l.SwitchAutomatic();
+                  FailToLoad(l);
+              },
+              [](State &s) {
+                  s.controls = NewTreeControls;
+                  s.prepared = false;
+              }},
+        Doing{"LoadKeys",
+              [](Lesson &l) {
+                  l.SwitchAutomatic();
+                  Load(l, {2, 1, 3});
+              },
+              [](State &s) {
+                  s.controls = NewTreeControls;
+                  s.prepared = false;
+                  s.stepPos = 0;
+                  s.stepCount = 2;
+                  s.tree = "2(1,3)";
+                  s.drawn = "2 1 3";
+                  s.draws = 1;
+              }},
+        Doing{"SetPace", [](Lesson &l) { l.SetPace(500); }, [](State &s) { s.pace = 500; }}),
     [](const auto &row) { return std::string(row.param.name); });
 
-struct Scenario
-{
-    const char *name;
-    std::vector<int> tree;
-    int action;
-    const char *key;
-    const char *presses; // N "Далее", B "Назад"
-    int stepPos;
-    const char *status;
-    const char *inOrderLine;
-    const char *treeAfter;
-    const char *drawn;
-};
-
-void PrintTo(const Scenario &scenario, std::ostream *out)
-{
-    *out << scenario.name;
-}
-
-class Scenarios : public testing::TestWithParam<Scenario>
+class Scenarios : public testing::TestWithParam<StepScenario>
 {};
 
 TEST_P(Scenarios, EndAsTheOperationSays)
 {
-    const Scenario &s = GetParam();
+    const StepScenario &s = GetParam();
     Lesson lesson;
     BuildByHand(lesson, s.tree);
-    lesson.ChooseAction(s.action);
+    lesson.ChooseAction(OperationOfChoiceItem(s.item));
     if (*s.key)
         lesson.EditKey(s.key);
+    // Choosing the chosen item again runs no handler: nothing tells the lesson.
     Press(lesson, s.presses);
     EXPECT_EQ(lesson.StepPos(), s.stepPos);
     EXPECT_EQ(lesson.Controls().resultCaption, s.status);
@@ -432,67 +422,15 @@ TEST_P(Scenarios, EndAsTheOperationSays)
     EXPECT_EQ(Drawn(lesson), s.drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, Scenarios,
-    testing::Values(
-        Scenario{"InsertIntoEmptyTree", {}, 0, "5", "N", 2, "", "", "5", "5+"},
-        Scenario{"InsertIntoEmptyTreeThenMessage", {}, 0, "5", "NN", 2, "", "", "5", "5+"},
-        Scenario{"InsertDuplicateShowsItsMessageAfterTheLastStep",
-                 {5, 3},
-                 0,
-                 "3",
-                 "NNN",
-                 3,
-                 "Элемент с данным ключом уже содержится в дереве",
-                 "",
-                 "5(3,.)",
-                 "5 3*"},
-        Scenario{"DuplicateMessageOnlyAfterTheLastStep",
-                 {5, 3},
-                 0,
-                 "3",
-                 "NN",
-                 3,
-                 "",
-                 "",
-                 "5(3,.)",
-                 "5 3*"},
-        Scenario{"DeleteFromEmptyTreeAtOnce",
-                 {},
-                 1,
-                 "7",
-                 "N",
-                 1,
-                 "Удаляемый элемент в дереве не содержится",
-                 "",
-                 "",
-                 ""},
-        Scenario{"FindMissingThenBackEmptiesStatus", {5}, 2, "9", "NNNB", 2, "", "", "5", "5*"},
-        Scenario{"WalkListsKeys", {5, 3, 8}, 3, "", "NN", 3, "", "3  5  ", "5(3,8)", "5* 3 8"},
-        Scenario{
-            "WalkToTheEnd", {5, -3, 8}, 3, "", "NNNN", 4, "", "-3  5  8  ", "5(-3,8)", "5 -3 8*"},
-        Scenario{"WalkBackUnlists", {5, 3, 8}, 3, "", "NNNBB", 2, "", "3  ", "5(3,8)", "5 3* 8"},
-        Scenario{"WalkBackToTheStart", {5, 3, 8}, 3, "", "NNNBBB", 1, "", "", "5(3,8)", "5 3 8"},
-        Scenario{"WalkOfEmptyTree", {}, 3, "", "NNN", 1, "", "", "", ""},
-        Scenario{"BackRightAfterChoosing", {5}, 2, "5", "B", 0, "", "", "5", "5"},
-        Scenario{"DeleteWithTwoChildren",
-                 {50, 30, 70, 20, 40},
-                 1,
-                 "50",
-                 "NNNNN",
-                 5,
-                 "",
-                 "",
-                 "40(30(20,.),70)",
-                 "40 30 20 70"}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, Scenarios, testing::ValuesIn(StepScenarios),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // Each press of "Далее" and "Назад" through a find, with the picture it leaves.
 TEST(Lesson, FindsAKeyStepByStepForwardAndBack)
 {
     Lesson lesson;
     BuildByHand(lesson, T);
-    lesson.ChooseAction(FindAction);
+    lesson.ChooseAction(Operation::Find);
     lesson.EditKey("40");
     EXPECT_EQ(lesson.StepPos(), 0);
 
@@ -524,7 +462,7 @@ TEST(Lesson, PredecessorWalkMarksTwoNodes)
 {
     Lesson lesson;
     BuildByHand(lesson, T);
-    lesson.ChooseAction(DeleteAction);
+    lesson.ChooseAction(Operation::Delete);
     lesson.EditKey("50");
     const char *const drawn[] = {"50+ 30 20 40 70 60 80", "50* 30* 20 40 70 60 80",
                                  "50* 30 20 40* 70 60 80", "40 30 20 70 60 80"};
@@ -540,7 +478,7 @@ TEST(Lesson, CreateStartsTheHistoryWithTheEmptyTreeAndKeepsTheResultUntilAnActio
 {
     Lesson lesson;
     BuildByHand(lesson, {5});
-    lesson.ChooseAction(DeleteAction);
+    lesson.ChooseAction(Operation::Delete);
     lesson.EditKey("9");
     Press(lesson, "NN");
     ASSERT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
@@ -552,7 +490,7 @@ TEST(Lesson, CreateStartsTheHistoryWithTheEmptyTreeAndKeepsTheResultUntilAnActio
     EXPECT_EQ(lesson.Picture().size, (Size{825, 449}));
     EXPECT_TRUE(lesson.Picture().nodes.empty());
 
-    lesson.ChooseAction(FindAction);
+    lesson.ChooseAction(Operation::Find);
     EXPECT_EQ(lesson.Controls().resultCaption, "");
 }
 
@@ -567,11 +505,10 @@ TEST(Lesson, RetranslateTakesTheResultShownInTheNewLanguage)
     } reset;
     Lesson lesson;
     BuildByHand(lesson, {5});
-    lesson.ChooseAction(DeleteAction);
+    lesson.ChooseAction(Operation::Delete);
     lesson.EditKey("9");
     Press(lesson, "NN");
-    lesson.ResetForLoad();
-    lesson.LoadKeys({3, 3});
+    Load(lesson, {3, 3});
     ASSERT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
 
     SetTranslator(
@@ -583,7 +520,7 @@ TEST(Lesson, RetranslateTakesTheResultShownInTheNewLanguage)
     lesson.Retranslate();
     EXPECT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
 
-    lesson.ChooseAction(FindAction);
+    lesson.ChooseAction(Operation::Find);
     lesson.Retranslate();
     EXPECT_EQ(lesson.Controls().resultCaption, "") << "no result, none to translate";
 }
@@ -596,7 +533,7 @@ TEST_P(KeyConversion, ConvertsOrReportsTheWholeText)
     const Conversion &c = GetParam();
     Lesson lesson;
     lesson.CreateEmptyTree();
-    lesson.ChooseAction(InsertAction);
+    lesson.ChooseAction(Operation::Insert);
     lesson.EditKey(c.typed);
     const std::uint64_t draws = lesson.Draws();
     if (*c.error) {
@@ -625,7 +562,7 @@ TEST(Lesson, FailedKeyLeavesTheRunUnpreparedAndTheNextPressTriesAgain)
 {
     Lesson lesson;
     BuildByHand(lesson, {5});
-    lesson.ChooseAction(InsertAction);
+    lesson.ChooseAction(Operation::Insert);
     lesson.EditKey("-");
     EXPECT_THROW(lesson.Next(), InputError);
     lesson.Back();
@@ -645,7 +582,7 @@ TEST(Lesson, EditingTheKeyWhileSteppingKeepsThePictureAndRunsAfreshOnTheLiveTree
 {
     Lesson lesson;
     BuildByHand(lesson, T);
-    lesson.ChooseAction(InsertAction);
+    lesson.ChooseAction(Operation::Insert);
     lesson.EditKey("45");
     Press(lesson, "NN"); // the run has already inserted 45
     const std::vector<std::string> history = HistoryText(lesson);
@@ -671,7 +608,7 @@ TEST(Lesson, TicksRunTheOperationThenStepToTheEndUntilSwitchedOff)
 {
     Lesson lesson;
     BuildByHand(lesson, T);
-    lesson.ChooseAction(FindAction);
+    lesson.ChooseAction(Operation::Find);
     lesson.EditKey("40");
     lesson.SwitchAutomatic();
     EXPECT_TRUE(lesson.AutoMode());
@@ -697,11 +634,11 @@ TEST(Lesson, PaceChosenLastHoldsForLaterAutomaticRuns)
 {
     Lesson lesson;
     BuildByHand(lesson, T);
-    lesson.ChooseAction(FindAction);
+    lesson.ChooseAction(Operation::Find);
     lesson.SwitchAutomatic();
     lesson.SetPace(103);
     lesson.SwitchAutomatic();
-    lesson.ChooseAction(WalkAction);
+    lesson.ChooseAction(Operation::InOrderWalk);
     lesson.SwitchAutomatic();
     EXPECT_EQ(lesson.Pace(), 103);
 }
@@ -710,7 +647,7 @@ TEST(Lesson, LoadedTreeIsTheStartStepOfTheHistory)
 {
     Lesson lesson;
     BuildByHand(lesson, {1, 2});
-    lesson.ChooseAction(DeleteAction);
+    lesson.ChooseAction(Operation::Delete);
     lesson.EditKey("9");
     Press(lesson, "NNN");
     ASSERT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
@@ -734,7 +671,7 @@ TEST(Lesson, LoadRecordsNoSteps)
     EXPECT_EQ(NodeCount(lesson.Tree().Root.get()), 197);
     EXPECT_EQ(lesson.History().StepCount(), 2);
 
-    lesson.ChooseAction(FindAction);
+    lesson.ChooseAction(Operation::Find);
     lesson.EditKey("-98");
     lesson.Next();
     EXPECT_EQ(lesson.History().StepCount(), 4) << "recording goes on after the load";
@@ -744,7 +681,7 @@ TEST(Lesson, LoadDuringAnAutomaticWalkStopsItAndEmptiesTheLine)
 {
     Lesson lesson;
     BuildByHand(lesson, {5, 3, 8});
-    lesson.ChooseAction(WalkAction);
+    lesson.ChooseAction(Operation::InOrderWalk);
     lesson.SwitchAutomatic();
     Press(lesson, "NN");
     ASSERT_EQ(lesson.Controls().inOrderLine, "3  5  ");
@@ -768,7 +705,7 @@ TEST(Lesson, FailedLoadKeepsTheTreeTheHistoryAndThePicture)
             BuildByHand(lesson, {50, 30, 70});
         else
             Load(lesson, {40, 20, 60, 10});
-        lesson.ChooseAction(FindAction);
+        lesson.ChooseAction(Operation::Find);
         lesson.EditKey("30");
         Press(lesson, "NN");
         const std::string shape = LiveShape(lesson);
@@ -776,14 +713,14 @@ TEST(Lesson, FailedLoadKeepsTheTreeTheHistoryAndThePicture)
         const std::vector<std::string> history = HistoryText(lesson);
         const int pos = lesson.StepPos();
 
-        lesson.ResetForLoad();
+        FailToLoad(lesson);
         EXPECT_EQ(LiveShape(lesson), shape);
         EXPECT_EQ(Drawn(lesson), drawn);
         EXPECT_EQ(HistoryText(lesson), history);
         EXPECT_EQ(lesson.StepPos(), pos);
         EXPECT_FALSE(lesson.Prepared());
 
-        lesson.ChooseAction(FindAction);
+        lesson.ChooseAction(Operation::Find);
         EXPECT_EQ(Shape(lesson.History().Steps(1).Snapshot.get()), shape);
         EXPECT_EQ(Drawn(lesson), byHand ? "50 30 70" : "40 20 10 60");
     }

@@ -25,7 +25,7 @@ inline void BuildTree(Lesson &lesson, const std::vector<int> &keys)
     lesson.CreateEmptyTree();
     if (keys.empty())
         return;
-    lesson.ChooseAction(InsertAction);
+    lesson.ChooseAction(Operation::Insert);
     for (std::size_t n = 0; n < keys.size(); ++n) {
         TypeKey(lesson, std::to_string(keys[n]));
         for (std::size_t press = 0; press <= n + 1; ++press)

@@ -77,7 +77,7 @@ protected:
     void chooseAction(int action)
     {
         choose(action);
-        lesson.ChooseAction(action);
+        lesson.ChooseAction(OperationOfChoiceItem(action));
     }
     void enterKey(int key)
     {
@@ -106,8 +106,7 @@ protected:
         file.write(numbers.join(u' ').toLatin1());
         file.close();
         click(button("Button2"));
-        lesson.ResetForLoad();
-        lesson.LoadKeys(keys);
+        lesson.LoadTreeFile([&] { return keys; });
     }
 
     // The keys -99..99 typed one by one with "Добавить" and pressed through: the deepest tree

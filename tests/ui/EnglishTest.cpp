@@ -1,5 +1,6 @@
 #include "Help1.h"
 #include "Help2.h"
+#include "HelpWindowParts.h"
 #include "MainWindowFixture.h"
 
 #include <QDialogButtonBox>
@@ -141,7 +142,7 @@ TEST_F(English, HelpShowsTheEnglishText)
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KRONOLIS_SOURCE_DIR "/data")));
     TForm3 help;
     help.show();
-    const QString text = help.Memo1->toPlainText();
+    const QString text = Memo1(help)->toPlainText();
     QDir::setCurrent(working);
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Help"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("KRONOLIS"))) << text.left(40).toStdString();

@@ -1,5 +1,6 @@
 #include "Help1.h"
 #include "Help2.h"
+#include "HelpWindowParts.h"
 #include "ProgramLook.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ protected:
 // The memo's lines as the user sees them, one per paragraph; an empty memo has none.
 QStringList memoLines(const TForm3 &form)
 {
-    const QString text = form.Memo1->toPlainText();
+    const QString text = Memo1(form)->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
@@ -107,7 +108,7 @@ TEST_F(HelpWindows, NoReadableReadmeGivesEmptyMemoAndNoError)
         bool emptyWhileOpen = false;
         EXPECT_TRUE(modalShowingEndsBy(form, [&] {
             emptyWhileOpen = memoLines(form).isEmpty();
-            QTest::mouseClick(form.Button1, Qt::LeftButton);
+            QTest::mouseClick(Button1(form), Qt::LeftButton);
         }));
         EXPECT_TRUE(emptyWhileOpen);
     }
@@ -124,7 +125,7 @@ TEST_F(HelpWindows, ReadmeFillsMemoLineByLine)
                                   QString(), QStringLiteral("third line"),
                                   QString(), QStringLiteral("last")};
     EXPECT_EQ(memoLines(form), expected);
-    EXPECT_EQ(form.Memo1->document()->blockCount(), expected.size());
+    EXPECT_EQ(Memo1(form)->document()->blockCount(), expected.size());
 }
 
 // The text is read when the window opens, each time, and not before: a changed or removed
@@ -136,7 +137,7 @@ TEST_F(HelpWindows, ReadmeIsReadEachTimeTheWindowOpens)
     QStringList whileOpen;
     const auto readAndClose = [&] {
         whileOpen = memoLines(form);
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(Button1(form), Qt::LeftButton);
     };
     EXPECT_TRUE(modalShowingEndsBy(form, readAndClose));
     EXPECT_EQ(whileOpen, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
@@ -177,12 +178,12 @@ TEST_F(HelpWindows, LongLineWrapsAtMemoWidth)
     writeReadme(longLine + "\r\nshort\r\n");
     TForm3 form;
     showActive(form);
-    const QTextBlock first = form.Memo1->document()->firstBlock();
+    const QTextBlock first = Memo1(form)->document()->firstBlock();
     ASSERT_NE(first.layout(), nullptr);
     EXPECT_GT(first.layout()->lineCount(), 1);
     for (int i = 0; i < first.layout()->lineCount(); ++i)
-        EXPECT_LE(first.layout()->lineAt(i).naturalTextWidth(), form.Memo1->viewport()->width());
-    EXPECT_EQ(form.Memo1->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(first.layout()->lineAt(i).naturalTextWidth(), Memo1(form)->viewport()->width());
+    EXPECT_EQ(Memo1(form)->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(memoLines(form).size(), 2);
 }
 
@@ -194,29 +195,29 @@ TEST_F(HelpWindows, CaretScrollsTheTextWithoutScrollBars)
     writeReadme(text);
     TForm3 form;
     showActive(form);
-    QScrollBar *lines = form.Memo1->verticalScrollBar();
+    QScrollBar *lines = Memo1(form)->verticalScrollBar();
     EXPECT_FALSE(lines->isVisible());
-    EXPECT_FALSE(form.Memo1->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Memo1(form)->horizontalScrollBar()->isVisible());
     EXPECT_EQ(lines->value(), 0);
 
     // The button has the focus first, the memo next.
-    EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+    EXPECT_EQ(QApplication::focusWidget(), Button1(form));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form.Memo1);
+    ASSERT_EQ(QApplication::focusWidget(), Memo1(form));
 
     // The caret stays in view wherever the keys take it.
     const auto caretInView = [&] {
-        return form.Memo1->viewport()->rect().contains(form.Memo1->cursorRect());
+        return Memo1(form)->viewport()->rect().contains(Memo1(form)->cursorRect());
     };
     for (int i = 0; i < 60; ++i)
-        QTest::keyClick(form.Memo1, Qt::Key_Down);
-    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 60);
+        QTest::keyClick(Memo1(form), Qt::Key_Down);
+    EXPECT_EQ(Memo1(form)->textCursor().blockNumber(), 60);
     EXPECT_GT(lines->value(), 0);
     EXPECT_TRUE(caretInView());
-    QTest::keyClick(form.Memo1, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 99);
+    QTest::keyClick(Memo1(form), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Memo1(form)->textCursor().blockNumber(), 99);
     EXPECT_TRUE(caretInView());
-    QTest::keyClick(form.Memo1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(Memo1(form), Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(lines->value(), 0);
     EXPECT_TRUE(caretInView());
     EXPECT_EQ(memoLines(form).size(), 100);
@@ -229,11 +230,11 @@ TEST_F(HelpWindows, HelpWindowLayout)
     EXPECT_EQ(form.size(), QSize(379, 424));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.pos(), QPoint(443, 174));
-    EXPECT_EQ(form.Button1->geometry(), QRect(152, 392, 75, 25));
-    EXPECT_EQ(form.Memo1->geometry(), QRect(16, 24, 345, 353));
-    EXPECT_EQ(form.Button1->text(), QString::fromUtf16(u"\u004F\u004B")); // Latin O, K
-    EXPECT_TRUE(form.Memo1->isReadOnly());
-    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(Button1(form)->geometry(), QRect(152, 392, 75, 25));
+    EXPECT_EQ(Memo1(form)->geometry(), QRect(16, 24, 345, 353));
+    EXPECT_EQ(Button1(form)->text(), QString::fromUtf16(u"\u004F\u004B")); // Latin O, K
+    EXPECT_TRUE(Memo1(form)->isReadOnly());
+    EXPECT_EQ(Memo1(form)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
 TEST_F(HelpWindows, AboutWindowLayout)
@@ -243,16 +244,16 @@ TEST_F(HelpWindows, AboutWindowLayout)
     EXPECT_EQ(form.size(), QSize(343, 133));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.pos(), QPoint(402, 568));
-    EXPECT_EQ(form.Button1->geometry(), QRect(136, 96, 65, 25));
-    EXPECT_EQ(form.Button1->text(), QString::fromUtf16(u"\u041E\u041A")); // Cyrillic О, К
+    EXPECT_EQ(Button1(form)->geometry(), QRect(136, 96, 65, 25));
+    EXPECT_EQ(Button1(form)->text(), QString::fromUtf16(u"\u041E\u041A")); // Cyrillic О, К
 
-    EXPECT_EQ(form.StaticText1->text(), QStringLiteral("Кронолис "));
-    EXPECT_TRUE(form.StaticText1->font().bold());
+    EXPECT_EQ(StaticText1(form)->text(), QStringLiteral("Кронолис "));
+    EXPECT_TRUE(StaticText1(form)->font().bold());
     const std::vector<std::pair<QLabel *, QRect>> texts = {
-        {form.StaticText1, {8, 8, 327, 17}},
-        {form.StaticText2, {8, 32, 147, 17}},
-        {form.StaticText4, {40, 48, 223, 17}},
-        {form.StaticText3, {40, 72, 206, 17}},
+        {StaticText1(form), {8, 8, 327, 17}},
+        {StaticText2(form), {8, 32, 147, 17}},
+        {StaticText4(form), {40, 48, 223, 17}},
+        {StaticText3(form), {40, 72, 206, 17}},
     };
     for (const auto &[label, box] : texts) {
         SCOPED_TRACE(label->objectName().toStdString());
@@ -260,19 +261,19 @@ TEST_F(HelpWindows, AboutWindowLayout)
         EXPECT_FALSE(label->text().trimmed().isEmpty());
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
     }
-    EXPECT_FALSE(form.StaticText2->font().bold());
-    EXPECT_TRUE(form.StaticText4->text().startsWith(QLatin1Char('(')));
-    EXPECT_TRUE(form.StaticText4->text().endsWith(QLatin1Char(')')));
-    EXPECT_TRUE(form.StaticText3->text().contains(QStringLiteral("20")));
+    EXPECT_FALSE(StaticText2(form)->font().bold());
+    EXPECT_TRUE(StaticText4(form)->text().startsWith(QLatin1Char('(')));
+    EXPECT_TRUE(StaticText4(form)->text().endsWith(QLatin1Char(')')));
+    EXPECT_TRUE(StaticText3(form)->text().contains(QStringLiteral("20")));
 }
 
 TEST_F(HelpWindows, EveryTextFitsItsControl)
 {
     TForm2 about;
     TForm3 help;
-    const std::vector<QWidget *> controls = {about.StaticText1, about.StaticText2,
-                                             about.StaticText4, about.StaticText3,
-                                             about.Button1,     help.Button1};
+    const std::vector<QWidget *> controls = {StaticText1(about), StaticText2(about),
+                                             StaticText4(about), StaticText3(about),
+                                             Button1(about),     Button1(help)};
     for (QWidget *control : controls) {
         const QString text = control->property("text").toString();
         SCOPED_TRACE(text.toStdString());
@@ -306,8 +307,8 @@ TEST_F(HelpWindows, ButtonAndCloseBoxEachEndTheModalShowing)
 {
     TForm2 about;
     TForm3 help;
-    const std::vector<std::pair<QDialog *, QPushButton *>> windows = {{&about, about.Button1},
-                                                                      {&help, help.Button1}};
+    const std::vector<std::pair<QDialog *, QPushButton *>> windows = {{&about, Button1(about)},
+                                                                      {&help, Button1(help)}};
     for (const auto &[dialog, button] : windows) {
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         EXPECT_TRUE(
@@ -323,9 +324,9 @@ TEST_F(HelpWindows, AboutTextsTakeNoFocus)
 {
     TForm2 about;
     showActive(about);
-    EXPECT_EQ(QApplication::focusWidget(), about.Button1);
-    QTest::keyClick(about.Button1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), about.Button1);
+    EXPECT_EQ(QApplication::focusWidget(), Button1(about));
+    QTest::keyClick(Button1(about), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Button1(about));
 }
 
 TEST_F(HelpWindows, MemoLooksLikeTheWindowBehindIt)
@@ -334,7 +335,7 @@ TEST_F(HelpWindows, MemoLooksLikeTheWindowBehindIt)
     showActive(help);
     const QImage picture = help.grab().toImage();
     const QRgb background = picture.pixel(4, 4);
-    const QRect memo = help.Memo1->geometry();
+    const QRect memo = Memo1(help)->geometry();
     // No border and no fill of its own: its corners and middle are the window's colour.
     for (QPoint p :
          {memo.topLeft(), memo.topRight(), memo.bottomLeft(), memo.bottomRight(), memo.center()}) {
@@ -349,7 +350,7 @@ TEST_F(HelpWindows, ShippedHelpTextReadsAsRussian)
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KRONOLIS_DATA_DIR)));
     TForm3 form;
     form.show();
-    const QString text = form.Memo1->toPlainText();
+    const QString text = Memo1(form)->toPlainText();
     ASSERT_FALSE(text.isEmpty());
     EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
     // The names of the controls and the result messages, as the program writes them.

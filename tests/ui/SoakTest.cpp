@@ -245,7 +245,7 @@ protected:
     template <class Press> void stepForward(Press press)
     {
         const bool preparing = !lesson.Prepared();
-        const bool walk = lesson.Action() == Walk;
+        const bool walk = Row(lesson.Action()).choiceItem == Walk;
         const bool keyFails = preparing && !walk && !fieldKey;
         const int from = preparing ? 1 : lesson.StepPos();
         const std::set<int> before = keys;
@@ -271,7 +271,7 @@ protected:
         EXPECT_TRUE(lesson.Prepared());
         if (preparing) {
             expectSoundRun(before);
-            ++runs[lesson.Action()];
+            ++runs[Row(lesson.Action()).choiceItem];
             longestRun = std::max(longestRun, history().StepCount() - 2);
         }
         if (lesson.StepPos() == from + 1) {
@@ -287,7 +287,7 @@ protected:
     void prepareModel()
     {
         const bool present = keys.count(fieldKey.value_or(0)) > 0;
-        switch (lesson.Action()) {
+        switch (Row(lesson.Action()).choiceItem) {
         case Insert:
             resultMessage = present ? Duplicate : QString();
             keys.insert(*fieldKey);
@@ -331,7 +331,7 @@ protected:
                    step.Hit == hit;
         };
         const int last = history().StepCount() - 1;
-        switch (lesson.Action()) {
+        switch (Row(lesson.Action()).choiceItem) {
         case Insert:
             EXPECT_TRUE(isStep(last, key, present ? 0 : 1)) << "insertion's last step";
             break;
@@ -461,8 +461,8 @@ protected:
         choose(action);
         if (!chosen)
             return;
-        lesson.ChooseAction(action);
-        EXPECT_EQ(lesson.Action(), action);
+        lesson.ChooseAction(OperationOfChoiceItem(action));
+        EXPECT_EQ(Row(lesson.Action()).choiceItem, action);
         EXPECT_EQ(controls().chosenItem, action);
         EXPECT_FALSE(lesson.Prepared());
         EXPECT_FALSE(lesson.AutoMode());
@@ -479,7 +479,8 @@ protected:
             return;
         KeyText text{"", {}};
         QString typed;
-        const bool seeksKey = lesson.Action() == Delete || lesson.Action() == Find;
+        const bool seeksKey =
+            Row(lesson.Action()).choiceItem == Delete || Row(lesson.Action()).choiceItem == Find;
         if (below(10) > 0) {
             // Deletions and searches mostly name a key of the tree.
             if (seeksKey && !keys.empty() && below(10) < 7)
@@ -573,9 +574,9 @@ protected:
             EXPECT_EQ(lesson.AutoMode(), wasAuto);
             return;
         }
-        lesson.ResetForLoad();
         try {
-            lesson.LoadKeys(ReadTreeFile(QFile::encodeName(nextFile).toStdString()));
+            lesson.LoadTreeFile(
+                [&] { return ReadTreeFile(QFile::encodeName(nextFile).toStdString()); });
         } catch (const InputError &error) {
             EXPECT_TRUE(kind == 1 || kind == 2) << error.what();
         }
@@ -816,7 +817,7 @@ TEST_F(Soak, TimerEventTicksAsTheTimerDoes)
     buildTree({50, 30, 70});
     BuildTree(lesson, {50, 30, 70});
     choose(Find);
-    lesson.ChooseAction(Find);
+    lesson.ChooseAction(OperationOfChoiceItem(Find));
     typeKey(QStringLiteral("30"));
     TypeKey(lesson, "30");
     click(button("Button5"));

@@ -1,5 +1,6 @@
 #include "KeyTexts.h"
 #include "MainWindowFixture.h"
+#include "StepScenarios.h"
 #include "TreeShape.h"
 
 #include <QAction>
@@ -94,27 +95,14 @@ TEST_F(StepController, FindsAKeyStepByStepForwardAndBack)
     expectMarks({});
 }
 
-struct Scenario
-{
-    const char *name;
-    std::vector<int> tree;
-    int action;
-    const char *key;
-    const char *presses; // N: "Далее", B: "Назад", R: the chosen action's item again
-    const char *status;
-    const char *inOrderLine;
-    const char *step;      // the step shown at the end
-    const char *treeAfter; // the live tree's keys in pre-order, as choosing an action shows it
-};
-
-class Scenarios : public StepController, public testing::WithParamInterface<Scenario>
+class Scenarios : public StepController, public testing::WithParamInterface<StepScenario>
 {};
 
 TEST_P(Scenarios, EndAsTheOperationSays)
 {
-    const Scenario &s = GetParam();
+    const StepScenario &s = GetParam();
     buildTree(s.tree);
-    choose(s.action);
+    choose(s.item);
     if (*s.key)
         typeKey(QString::fromUtf8(s.key));
     for (const char *p = s.presses; *p; ++p) {
@@ -123,68 +111,19 @@ TEST_P(Scenarios, EndAsTheOperationSays)
         else if (*p == 'B')
             back();
         else
-            choose(s.action);
+            choose(s.item);
     }
     EXPECT_EQ(status(), QString::fromUtf8(s.status));
     EXPECT_EQ(inOrderLine()->text(), QString::fromUtf8(s.inOrderLine));
-    EXPECT_TRUE(Shows(shown(), s.step));
+    EXPECT_TRUE(Shows(shown(), s.drawn));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 
-    choose(s.action == Insert ? Find : Insert);
-    EXPECT_TRUE(Shows(shown(), s.treeAfter));
+    choose(s.item == Insert ? Find : Insert);
+    EXPECT_TRUE(Shows(shown(), PreOrderOfShape(s.treeAfter)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, Scenarios,
-    testing::Values(
-        Scenario{"InsertIntoEmptyTree", {}, 0, "5", "N", "", "", "5+", "5"},
-        Scenario{"InsertIntoEmptyTreeThenMessage", {}, 0, "5", "NN", "", "", "5+", "5"},
-        Scenario{"InsertDuplicateShowsItsMessageAfterTheLastStep",
-                 {5, 3},
-                 0,
-                 "3",
-                 "NNN",
-                 "Элемент с данным ключом уже содержится в дереве",
-                 "",
-                 "5 3*",
-                 "5 3"},
-        Scenario{
-            "DuplicateMessageOnlyAfterTheLastStep", {5, 3}, 0, "3", "NN", "", "", "5 3*", "5 3"},
-        Scenario{"DeleteFromEmptyTreeAtOnce",
-                 {},
-                 1,
-                 "7",
-                 "N",
-                 "Удаляемый элемент в дереве не содержится",
-                 "",
-                 "",
-                 ""},
-        Scenario{"FindMissingThenBackEmptiesStatus", {5}, 2, "9", "NNNB", "", "", "5*", "5"},
-        Scenario{"WalkListsKeys", {5, 3, 8}, 3, "", "NN", "", "3  5  ", "5* 3 8", "5 3 8"},
-        Scenario{"WalkToTheEnd", {5, -3, 8}, 3, "", "NNNN", "", "-3  5  8  ", "5 -3 8*", "5 -3 8"},
-        Scenario{"WalkBackUnlists", {5, 3, 8}, 3, "", "NNNBB", "", "3  ", "5 3* 8", "5 3 8"},
-        Scenario{"WalkBackToTheStart", {5, 3, 8}, 3, "", "NNNBBB", "", "", "5 3 8", "5 3 8"},
-        Scenario{"WalkOfEmptyTree", {}, 3, "", "NNN", "", "", "", ""},
-        Scenario{"BackRightAfterChoosing", {5}, 2, "5", "B", "", "", "5", "5"},
-        Scenario{"ChosenActionAgainDoesNothing",
-                 {5, 3, 8},
-                 3,
-                 "",
-                 "NNR",
-                 "",
-                 "3  5  ",
-                 "5* 3 8",
-                 "5 3 8"},
-        Scenario{"DeleteWithTwoChildren",
-                 {50, 30, 70, 20, 40},
-                 1,
-                 "50",
-                 "NNNNN",
-                 "",
-                 "",
-                 "40 30 20 70",
-                 "40 30 20 70"}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, Scenarios, testing::ValuesIn(StepScenarios),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(StepController, PredecessorWalkShowsTwoRedNodes)
 {
