@@ -325,10 +325,10 @@
         <translation>Could not save “%1”: input/output error %2</translation>
     </message>
     <message numerus="yes">
-        <source>Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, а в нём есть %1. Удалите этот ключ и сохраните снова</source>
+        <source>Дерево не сохранено: файлы деревьев хранят ключи от %2 до %3, а в нём есть %1. Удалите этот ключ и сохраните снова</source>
         <translation>
-            <numerusform>The tree is not saved: tree files hold the keys -98 to 98, and it has %1. Delete that key and save again</numerusform>
-            <numerusform>The tree is not saved: tree files hold the keys -98 to 98, and it has %1. Delete those keys and save again</numerusform>
+            <numerusform>The tree is not saved: tree files hold the keys %2 to %3, and it has %1. Delete that key and save again</numerusform>
+            <numerusform>The tree is not saved: tree files hold the keys %2 to %3, and it has %1. Delete those keys and save again</numerusform>
         </translation>
     </message>
     <message>

@@ -78,10 +78,11 @@ void TForm1::N10Click()
         for (const std::int32_t key : beyond)
             numbers << QString::number(key);
         throw std::runtime_error(
-            tr("Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, а в нём есть %1. "
+            tr("Дерево не сохранено: файлы деревьев хранят ключи от %2 до %3, а в нём есть %1. "
                "Удалите этот ключ и сохраните снова",
                nullptr, int(numbers.size()))
-                .arg(numbers.join(tr(" и ")))
+                .arg(numbers.join(tr(" и ")), QString::number(LeastFileKey),
+                     QString::number(GreatestFileKey))
                 .toStdString());
     }
     SaveDialog1.InitialDir = lastFolder();

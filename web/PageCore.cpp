@@ -4,7 +4,9 @@
 
 #include "Explanation.h"
 #include "InputError.h"
+#include "KeyRule.h"
 #include "Lesson.h"
+#include "Operation.h"
 #include "PictureSvg.h"
 #include "Texts.h"
 #include "TreeFile.h"
@@ -13,6 +15,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,15 +24,6 @@
 using emscripten::val;
 
 namespace {
-
-// The error box's text: the message with a full stop when its last character sorts after one
-// (a letter or a digit; the last byte of a multi-byte UTF-8 letter is above it too).
-std::string ErrorBoxText(std::string message)
-{
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        message += '.';
-    return message;
-}
 
 // The message for a chosen file the browser could not read, by the name of the DOMException
 // it gave: the file is gone (moved or deleted since it was chosen), access to it is refused,
@@ -44,12 +38,28 @@ std::string FileReadMessage(const std::string &errorName)
     return "I/O error";
 }
 
+// An operation's place in Operations(), by which the page names it.
+int OperationNumber(Operation operation)
+{
+    const std::span<const Operation> all = Operations();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == operation)
+            return int(i);
+    return -1;
+}
+
 } // namespace
 
 class PageLesson
 {
 public:
-    void ChooseAction(int index) { lesson.ChooseAction(index); }
+    // The user chose the operation of this number (its place in Operations()).
+    void ChooseAction(int operation)
+    {
+        const std::span<const Operation> all = Operations();
+        if (operation >= 0 && std::size_t(operation) < all.size())
+            lesson.ChooseAction(all[std::size_t(operation)]);
+    }
     void EditKey(const std::string &text) { lesson.EditKey(text); }
     void Back() { lesson.Back(); }
     void SwitchAutomatic() { lesson.SwitchAutomatic(); }
@@ -61,17 +71,23 @@ public:
     // "Далее" and each tick: the error box's text when the key does not convert, else "".
     std::string Next()
     {
+        return Reported([this] { lesson.Next(); });
+    }
+
+    // A chosen file is read in parts as the browser hands them over; the lesson changes only
+    // once the whole file is read (EndTreeFile) or has failed (FailTreeFile), so a load that
+    // fails leaves the tree, the picture and the history as they were.
+    // The text of an error that ends the doing, as the error box shows it.
+    template <class Doing> static std::string Reported(Doing doing)
+    {
         try {
-            lesson.Next();
+            doing();
         } catch (const InputError &error) {
             return ErrorBoxText(error.what());
         }
         return {};
     }
 
-    // A chosen file is read in parts as the browser hands them over; the lesson changes only
-    // once the whole file is read (EndTreeFile) or has failed (FailTreeFile), so a load that
-    // fails leaves the tree, the picture and the history as they were.
     void BeginTreeFile()
     {
         file = {};
@@ -91,21 +107,26 @@ public:
     // was not a number, else "".
     std::string EndTreeFile()
     {
-        lesson.ResetForLoad();
         open.clear();
-        if (file.invalid)
-            return ErrorBoxText("Invalid numeric input");
-        lesson.LoadKeys(file.keys);
-        return {};
+        return Reported([this] {
+            lesson.LoadTreeFile([this] {
+                if (file.invalid)
+                    throw InputError("Invalid numeric input");
+                return file.keys;
+            });
+        });
     }
 
     // The browser could not read the file: the controls are reset as for a load, and the
     // error box's text is returned.
     std::string FailTreeFile(const std::string &errorName)
     {
-        lesson.ResetForLoad();
         open.clear();
-        return ErrorBoxText(FileReadMessage(errorName));
+        return Reported([&] {
+            lesson.LoadTreeFile([&]() -> std::vector<std::int32_t> {
+                throw InputError(FileReadMessage(errorName));
+            });
+        });
     }
 
     val Controls() const
@@ -113,6 +134,7 @@ public:
         const LessonControls &c = lesson.Controls();
         val controls = val::object();
         controls.set("actionChoiceEnabled", c.actionChoiceEnabled);
+        controls.set("chosen", c.chosen ? OperationNumber(*c.chosen) : -1);
         controls.set("chosenItem", c.chosenItem);
         controls.set("keyFieldEnabled", c.keyFieldEnabled);
         controls.set("keyText", c.keyText);
@@ -189,6 +211,28 @@ private:
     std::string open; // the bytes of a token the last part left open
 };
 
+// Every operation, by its number: its caption in the page's language, its item in the action
+// choice (-1 when it has none), and whether it takes a key.
+val PageOperations()
+{
+    val operations = val::array();
+    for (const Operation operation : Operations()) {
+        const OperationRow &row = Row(operation);
+        val item = val::object();
+        item.set("caption", Translate("TForm1", row.caption));
+        item.set("choiceItem", row.choiceItem);
+        item.set("takesKey", row.takesKey);
+        operations.call<void>("push", item);
+    }
+    return operations;
+}
+
+// Whether the key field may hold a text of this many UTF-16 units, beginning with a minus or not.
+bool PageKeepsKeyFieldRule(int length, bool startsWithMinus)
+{
+    return length >= 0 && KeepsKeyFieldRule(std::size_t(length), startsWithMinus);
+}
+
 // The height of the picture shrunk to the view's width, as the desktop's view has it.
 int PageShrunkHeight(int width, int height)
 {
@@ -252,6 +296,9 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("treeText", &PageLesson::TreeText)
         .function("keysBeyondTreeFile", &PageLesson::KeysBeyondTreeFile)
         .function("pictureSvg", &PageLesson::PictureAsSvg);
+    emscripten::function("operations", &PageOperations);
+    emscripten::function("keepsKeyFieldRule", &PageKeepsKeyFieldRule);
+    emscripten::function("errorBoxText", &ErrorBoxText);
     emscripten::function("shrunkHeight", &PageShrunkHeight);
     emscripten::function("languageFor", &PageLanguageFor);
     emscripten::function("useTranslations", &UseTranslations);
@@ -260,5 +307,7 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::constant("levelStep", Geometry::LevelStep);
     emscripten::constant("textOffset", Geometry::TextOffset);
     emscripten::constant("fastestPace", Lesson::FastestPace);
+    emscripten::constant("leastFileKey", LeastFileKey);
+    emscripten::constant("greatestFileKey", GreatestFileKey);
     emscripten::constant("slowestPace", Lesson::SlowestPace);
 }

@@ -12,7 +12,8 @@
   const Button3 = byId('Button3');
   const Button4 = byId('Button4');
   const Button5 = byId('Button5');
-  const radios = Array.from(document.querySelectorAll('#RadioGroup1 input'));
+  const RadioGroup1 = byId('RadioGroup1');
+  let radios = []; // the items of the action choice, made from the core's operations
   const Edit1 = byId('Edit1');
   const CheckBox1 = byId('CheckBox1');
   const TrackBar1 = byId('TrackBar1');
@@ -409,7 +410,11 @@
   function saveTree() {
     const beyond = lesson.keysBeyondTreeFile();
     if (beyond.length > 0) {
-      showError(`${pageText('treeNotSaved', beyond.length).replace('%1', beyond.join(pageText('and')))}.`);
+      const message = pageText('treeNotSaved', beyond.length)
+        .replace('%2', core.leastFileKey)
+        .replace('%3', core.greatestFileKey)
+        .replace('%1', beyond.join(pageText('and')));
+      showError(core.errorBoxText(message));
       return;
     }
     download(new Blob([lesson.treeText()], { type: 'text/plain' }), pageText('treeFileName'));
@@ -489,6 +494,7 @@
     byId('Memo1').value = HelpTexts[language];
     if (!core) return;
     core.useTranslations(language === 'en' ? EnglishTexts : null);
+    nameOperations();
     lesson.retranslate();
     mirror();
   }
@@ -632,10 +638,36 @@
 
   // ---- The controls ------------------------------------------------------------------------
 
-  // The key field's rule: at most two characters, three when the first is a minus sign. A
-  // paste, a drop or an input method's text is taken whole when the text it gives keeps the
-  // rule, and not at all otherwise: the field then keeps its text.
-  const keepsKeyRule = (text) => text.length <= 2 || (text.length === 3 && text[0] === '-');
+  // The key field's rule is the core's. A paste, a drop or an input method's text is taken
+  // whole when the text it gives keeps the rule, and not at all otherwise: the field then keeps
+  // its text.
+  const keepsKeyRule = (text) => core.keepsKeyFieldRule(text.length, text[0] === '-');
+
+  // The action choice has an item for each operation that has one, in its order.
+  function makeActionChoice() {
+    const items = core.operations().filter((operation) => operation.choiceItem >= 0);
+    items.sort((a, b) => a.choiceItem - b.choiceItem);
+    radios = items.map((operation) => {
+      const label = document.createElement('label');
+      const radio = document.createElement('input');
+      radio.type = 'radio';
+      radio.name = 'action';
+      radio.value = String(operation.choiceItem);
+      radio.disabled = true;
+      label.append(radio, document.createElement('span'));
+      RadioGroup1.append(label);
+      return radio;
+    });
+  }
+
+  // The operations' names in the page's language.
+  function nameOperations() {
+    const operations = core.operations();
+    for (const radio of radios) {
+      const operation = operations.find((o) => o.choiceItem === Number(radio.value));
+      setText(radio.nextElementSibling, operation.caption);
+    }
+  }
 
   function wireControls() {
     Button1.addEventListener('click', () => handle(() => lesson.createEmptyTree()));
@@ -643,11 +675,13 @@
     Button3.addEventListener('click', () => handle(() => lesson.next()));
     Button4.addEventListener('click', () => handle(() => lesson.back()));
     Button5.addEventListener('click', () => handle(() => lesson.switchAutomatic()));
-    radios.forEach((radio, index) => {
+    const operations = core.operations();
+    for (const radio of radios) {
+      const operation = operations.findIndex((o) => o.choiceItem === Number(radio.value));
       radio.addEventListener('change', () => {
-        if (radio.checked) handle(() => lesson.chooseAction(index));
+        if (radio.checked) handle(() => lesson.chooseAction(operation));
       });
-    });
+    }
     Edit1.addEventListener('beforeinput', () => {
       keySelection = [Edit1.selectionStart, Edit1.selectionEnd];
     });
@@ -701,6 +735,7 @@
     TrackBar1.max = core.slowestPace;
     for (let value = core.fastestPace; value <= core.slowestPace; value += 20)
       byId('TrackBar1Ticks').append(new Option('', String(value)));
+    makeActionChoice();
     wireControls();
     shapeMarks = remembered('shapeMarks');
     N9.setAttribute('aria-checked', String(shapeMarks));

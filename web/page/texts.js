@@ -34,10 +34,6 @@ const PageTexts = {
   auto: QT_TRANSLATE_NOOP('TForm1', 'Авто'),
   byHand: QT_TRANSLATE_NOOP('TForm1', 'По шагам'),
   action: QT_TRANSLATE_NOOP('TForm1', 'Действие'),
-  insert: QT_TRANSLATE_NOOP('TForm1', 'Добавить'),
-  delete: QT_TRANSLATE_NOOP('TForm1', 'Удалить'),
-  find: QT_TRANSLATE_NOOP('TForm1', 'Найти'),
-  walk: QT_TRANSLATE_NOOP('TForm1', 'Инфиксный обход'),
   keyValue: QT_TRANSLATE_NOOP('TForm1', 'Значение элемента'),
   keyRule: QT_TRANSLATE_NOOP('WebPage', 'Целое число от -99 до 99: не больше двух знаков, трёх, если первый — минус.'),
   shrink: QT_TRANSLATE_NOOP('TForm1', 'Сжимать рисунок до размеров экрана'),
@@ -66,7 +62,7 @@ const PageTexts = {
 
   // The desktop's text with a count, which lupdate keeps from there: marked here, it would lose
   // its forms for one key and for more.
-  treeNotSaved: ['TForm1', 'Дерево не сохранено: файлы деревьев хранят ключи от -98 до 98, а в нём есть %1. Удалите этот ключ и сохраните снова'],
+  treeNotSaved: ['TForm1', 'Дерево не сохранено: файлы деревьев хранят ключи от %2 до %3, а в нём есть %1. Удалите этот ключ и сохраните снова'],
   and: QT_TRANSLATE_NOOP('TForm1', ' и '),
   savePictureTitle: QT_TRANSLATE_NOOP('WebPage', 'Сохранить рисунок'),
   pictureFormat: QT_TRANSLATE_NOOP('WebPage', 'Формат'),
