@@ -137,6 +137,7 @@ void Lesson::prepareRun()
             throw;
         }
     }
+    runKey = key;
     row.run(tree, key);
     prepared = true;
 }

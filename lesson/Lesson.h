@@ -74,6 +74,8 @@ public:
     int Pace() const { return pace; }
     // The history entry that stepping has reached; 0 until a run is prepared.
     int StepPos() const { return stepPos; }
+    // The key of the run prepared last; 0 for an operation that takes none.
+    std::int32_t RunKey() const { return runKey; }
     const SearchTree &Tree() const { return tree; }
     const StepHistory &History() const { return tree.History; }
 
@@ -103,6 +105,7 @@ private:
     bool autoMode = false;
     int pace = FastestPace;
     int stepPos = 0;
+    std::int32_t runKey = 0;
     TreeLayout picture;
     std::uint64_t draws = 0;
 };

@@ -182,6 +182,7 @@ public:
         explanation.set("pseudocode", val::array(e.pseudocode));
         explanation.set("line", e.line);
         explanation.set("sentence", e.sentence);
+        explanation.set("interval", e.interval);
         explanation.set("progress", e.progress);
         explanation.set("comparisons", e.comparisons);
         explanation.set("result", e.result);

@@ -154,6 +154,7 @@
       else line.removeAttribute('aria-current');
     });
     setText(byId('Sentence'), e.sentence);
+    setText(byId('Interval'), e.interval);
     setText(byId('Result'), e.result);
     setText(byId('Hint'), e.hint);
   }
