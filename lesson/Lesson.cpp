@@ -1,6 +1,7 @@
 #include "Lesson.h"
 
 #include "InputError.h"
+#include "Intervals.h"
 #include "KeyRule.h"
 #include "NumberText.h"
 #include "Texts.h"
@@ -49,6 +50,9 @@ void Lesson::drawStep(std::uint8_t forward)
 {
     const TStep &step = tree.History.Steps(stepPos);
     DrawTree(step.Snapshot.get(), step.Key1, step.Key2, step.Hit, forward);
+    picture.bounds =
+        LabelBounds(picture, step.Snapshot.get(),
+                    PlacesOnTheWay(Row(action), step.Snapshot.get(), step.Meaning), IntervalText);
 }
 
 void Lesson::drawLiveTree()
@@ -99,6 +103,11 @@ void Lesson::showResult(std::string message)
 void Lesson::Retranslate()
 {
     showResult(std::move(resultMessage));
+    if (picture.bounds.empty())
+        return;
+    for (BoundsLabel &label : picture.bounds)
+        label.text = IntervalText(label.interval);
+    ++draws;
 }
 
 void Lesson::ChooseAction(Operation operation)

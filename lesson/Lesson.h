@@ -63,8 +63,8 @@ public:
     void LoadTreeFile(const std::function<std::vector<std::int32_t>()> &read);
     // The slider of the pace moved: milliseconds between automatic steps.
     void SetPace(int milliseconds);
-    // The user's language changed (another translator is set): the result caption shown is
-    // taken again in it.
+    // The user's language changed (another translator is set): the result caption shown and
+    // the intervals in the picture are taken again in it.
     void Retranslate();
 
     const LessonControls &Controls() const { return controls; }
