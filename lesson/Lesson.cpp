@@ -50,14 +50,17 @@ void Lesson::drawStep(std::uint8_t forward)
 {
     const TStep &step = tree.History.Steps(stepPos);
     DrawTree(step.Snapshot.get(), step.Key1, step.Key2, step.Hit, forward);
-    picture.bounds =
+    wayBounds =
         LabelBounds(picture, step.Snapshot.get(),
                     PlacesOnTheWay(Row(action), step.Snapshot.get(), step.Meaning), IntervalText);
+    if (showBounds)
+        picture.bounds = wayBounds;
 }
 
 void Lesson::drawLiveTree()
 {
     DrawTree(tree.Root.get(), NoKey, NoKey, 0, 0);
+    wayBounds.clear();
 }
 
 void Lesson::emptyKeyField()
@@ -103,10 +106,22 @@ void Lesson::showResult(std::string message)
 void Lesson::Retranslate()
 {
     showResult(std::move(resultMessage));
-    if (picture.bounds.empty())
+    if (wayBounds.empty())
         return;
-    for (BoundsLabel &label : picture.bounds)
+    for (BoundsLabel &label : wayBounds)
         label.text = IntervalText(label.interval);
+    if (showBounds) {
+        picture.bounds = wayBounds;
+        ++draws;
+    }
+}
+
+void Lesson::ShowBounds(bool on)
+{
+    if (on == showBounds)
+        return;
+    showBounds = on;
+    picture.bounds = on ? wayBounds : std::vector<BoundsLabel>();
     ++draws;
 }
 

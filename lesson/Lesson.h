@@ -66,10 +66,14 @@ public:
     // The user's language changed (another translator is set): the result caption shown and
     // the intervals in the picture are taken again in it.
     void Retranslate();
+    // «Вид → Границы поддеревьев»: whether the picture writes the interval of keys beside each
+    // place on the step's way. Off at first.
+    void ShowBounds(bool on);
 
     const LessonControls &Controls() const { return controls; }
     Operation Action() const { return action; }
     bool Prepared() const { return prepared; }
+    bool BoundsShown() const { return showBounds; }
     bool AutoMode() const { return autoMode; }
     int Pace() const { return pace; }
     // The history entry that stepping has reached; 0 until a run is prepared.
@@ -79,7 +83,8 @@ public:
     const SearchTree &Tree() const { return tree; }
     const StepHistory &History() const { return tree.History; }
 
-    // The picture of the step drawn last: 822 x 449 and empty until the first draw.
+    // The picture of the step drawn last: 822 x 449 and empty until the first draw; with the
+    // intervals on the step's way while they are shown.
     const TreeLayout &Picture() const { return picture; }
     // Counts the draws, so that a front end knows when the picture has changed.
     std::uint64_t Draws() const { return draws; }
@@ -107,5 +112,8 @@ private:
     int stepPos = 0;
     std::int32_t runKey = 0;
     TreeLayout picture;
+    // The intervals on the way of the step drawn, kept while they are not shown.
+    std::vector<BoundsLabel> wayBounds;
+    bool showBounds = false;
     std::uint64_t draws = 0;
 };

@@ -739,13 +739,14 @@ std::vector<std::string> DrawnBounds(const Lesson &lesson)
     return texts;
 }
 
-// The picture of each step carries the intervals of the places on its way, from the root down
-// to the place the step is about; an operation that shows no intervals, and the live tree,
-// carry none.
+// With the bounds shown, the picture of each step carries the intervals of the places on its
+// way, from the root down to the place the step is about; an operation that shows no
+// intervals, and the live tree, carry none.
 TEST(Lesson, ThePictureCarriesTheIntervalsOnTheStepsWay)
 {
     using Texts = std::vector<std::string>;
     Lesson lesson;
+    lesson.ShowBounds(true);
     Load(lesson, {50, 30, 70, 20, 40});
     lesson.ChooseAction(Operation::Find);
     lesson.EditKey("35");
@@ -780,6 +781,7 @@ TEST(Lesson, RetranslateWritesTheIntervalsAgain)
         ~ResetTranslator() { SetTranslator({}); }
     } reset;
     Lesson lesson;
+    lesson.ShowBounds(true);
     Load(lesson, {50, 30});
     lesson.ChooseAction(Operation::Find);
     lesson.EditKey("30");
@@ -792,6 +794,35 @@ TEST(Lesson, RetranslateWritesTheIntervalsAgain)
     lesson.Retranslate();
     EXPECT_EQ(DrawnBounds(lesson), (std::vector<std::string>{"(−∞, +∞)", "(−∞, 50)"}));
     EXPECT_GT(lesson.Draws(), draws);
+}
+
+// The bounds are off at first; shown or hidden, the step drawn gets or loses them at once, and
+// the front ends are told to paint again.
+TEST(Lesson, ShowBoundsWritesOrRemovesTheIntervalsOfTheStepDrawn)
+{
+    Lesson lesson;
+    EXPECT_FALSE(lesson.BoundsShown());
+    Load(lesson, {50, 30});
+    lesson.ChooseAction(Operation::Delete);
+    lesson.EditKey("30");
+    Press(lesson, "NN");
+    EXPECT_EQ(DrawnBounds(lesson), std::vector<std::string>{});
+    std::uint64_t draws = lesson.Draws();
+    lesson.ShowBounds(true);
+    EXPECT_EQ(DrawnBounds(lesson), (std::vector<std::string>{"(−∞; +∞)", "(−∞; 50)"}));
+    EXPECT_GT(lesson.Draws(), draws);
+    lesson.Next();
+    EXPECT_EQ(DrawnBounds(lesson), (std::vector<std::string>{"(−∞; +∞)", "empty (−∞; 50)"}));
+    draws = lesson.Draws();
+    lesson.ShowBounds(true);
+    EXPECT_EQ(lesson.Draws(), draws) << "nothing changed";
+    lesson.ShowBounds(false);
+    EXPECT_EQ(DrawnBounds(lesson), std::vector<std::string>{});
+    EXPECT_GT(lesson.Draws(), draws);
+    // A new tree shows no step: nothing to write, whether shown or not.
+    lesson.CreateEmptyTree();
+    lesson.ShowBounds(true);
+    EXPECT_EQ(DrawnBounds(lesson), std::vector<std::string>{});
 }
 
 } // namespace
