@@ -523,6 +523,10 @@
         <source>Рисунок SVG (*.svg)|*.svg</source>
         <translation>SVG picture (*.svg)|*.svg</translation>
     </message>
+    <message>
+        <source>Границы поддеревьев</source>
+        <translation>Subtree bounds</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -49,6 +49,8 @@ QLabel *autoSizedLabel(const char *name, const QString &text, QWidget *parent, i
 
 // Whether the explanations window is open, kept between runs.
 const QString ExplanationsOpenKey = QStringLiteral("explanations/open");
+// «Границы поддеревьев», kept between runs.
+const QString SubtreeBoundsKey = QStringLiteral("view/subtreeBounds");
 
 // The items of the action choice: the operations that have one, in its order.
 QStringList choiceItems()
@@ -121,6 +123,10 @@ void TForm1::createMenu()
     N9 = named(N7->addAction(tr("Метки не только цветом")), "N9");
     N9->setCheckable(true);
     N9->setChecked(QSettings().value(QStringLiteral("view/shapeMarks"), false).toBool());
+    N20 = named(N7->addAction(tr("Границы поддеревьев")), "N20");
+    N20->setCheckable(true);
+    N20->setChecked(QSettings().value(SubtreeBoundsKey, false).toBool());
+    lesson.ShowBounds(N20->isChecked());
     N2 = named(MainMenu1->addMenu(tr("Справка")), "N2");
     N3 = named(N2->addAction(tr("Помощь")), "N3");
     N4 = named(N2->addAction(tr("О программе")), "N4");
@@ -227,6 +233,7 @@ void TForm1::connectHandlers()
     connect(N6, &QAction::triggered, this, on(&TForm1::N6Click));
     connect(N8, &QAction::triggered, this, on(&TForm1::N8Click));
     connect(N9, &QAction::triggered, this, on(&TForm1::N9Click));
+    connect(N20, &QAction::triggered, this, on(&TForm1::N20Click));
     connect(N10, &QAction::triggered, this, on(&TForm1::N10Click));
     connect(N11, &QAction::triggered, this, on(&TForm1::N11Click));
 }
@@ -333,6 +340,12 @@ void TForm1::N9Click()
 {
     QSettings().setValue(QStringLiteral("view/shapeMarks"), N9->isChecked());
     ShowPicture();
+}
+
+void TForm1::N20Click()
+{
+    QSettings().setValue(SubtreeBoundsKey, N20->isChecked());
+    lesson.ShowBounds(N20->isChecked());
 }
 
 void TForm1::openExplanations()

@@ -65,6 +65,9 @@ public:
     void SwitchAutomatic() { lesson.SwitchAutomatic(); }
     void CreateEmptyTree() { lesson.CreateEmptyTree(); }
     void SetPace(int milliseconds) { lesson.SetPace(milliseconds); }
+    // «Границы поддеревьев».
+    void ShowBounds(bool on) { lesson.ShowBounds(on); }
+    bool BoundsShown() const { return lesson.BoundsShown(); }
     // The page's language changed (after useTranslations).
     void Retranslate() { lesson.Retranslate(); }
 
@@ -285,6 +288,8 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("switchAutomatic", &PageLesson::SwitchAutomatic)
         .function("createEmptyTree", &PageLesson::CreateEmptyTree)
         .function("setPace", &PageLesson::SetPace)
+        .function("showBounds", &PageLesson::ShowBounds)
+        .function("boundsShown", &PageLesson::BoundsShown)
         .function("retranslate", &PageLesson::Retranslate)
         .function("beginTreeFile", &PageLesson::BeginTreeFile)
         .function("readTreeFilePart", &PageLesson::ReadTreeFilePart)

@@ -30,6 +30,7 @@
   const StepSentence = byId('StepSentence');
   const N8 = byId('N8');
   const N9 = byId('N9');
+  const N20 = byId('N20');
 
   // The picture's colours and geometry, as the desktop's picture has them.
   const Fill = { 1: 'rgb(192, 192, 192)', 2: 'rgb(255, 0, 0)', 3: 'rgb(25, 177, 0)' };
@@ -606,6 +607,7 @@
       remember('shapeMarks', shapeMarks);
       drawVisible(true);
     },
+    N20: () => showBounds(!lesson.boundsShown()),
     N3: () => openDialog(byId('Form3'), byId('Form3Button1')),
     N4: () => openDialog(byId('Form2'), byId('Form2Button1')),
   };
@@ -636,6 +638,17 @@
 
   const remembered = (name) => stored(name) === '1';
   const remember = (name, on) => store(name, on ? '1' : '0');
+
+  // «Границы поддеревьев», kept between visits.
+  const SubtreeBoundsSetting = 'subtreeBounds';
+
+  // The lesson writes the intervals into its picture or takes them out; the mirror repaints.
+  function showBounds(on) {
+    lesson.showBounds(on);
+    N20.setAttribute('aria-checked', String(on));
+    remember(SubtreeBoundsSetting, on);
+    mirror();
+  }
 
   // ---- The controls ------------------------------------------------------------------------
 
@@ -740,6 +753,8 @@
     wireControls();
     shapeMarks = remembered('shapeMarks');
     N9.setAttribute('aria-checked', String(shapeMarks));
+    lesson.showBounds(remembered(SubtreeBoundsSetting));
+    N20.setAttribute('aria-checked', String(lesson.boundsShown()));
     useLanguage(startLanguage());
     document.body.classList.remove('starting');
     if (remembered('explanations')) showExplanations(true);
