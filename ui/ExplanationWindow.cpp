@@ -2,6 +2,7 @@
 
 #include "Explanation.h"
 #include "ProgramLook.h"
+#include "SettingsKeys.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -26,10 +27,6 @@ QFont codeFont()
 // shows without relying on colour.
 const QColor CurrentLine(255, 236, 140);
 
-} // namespace
-
-namespace {
-const QString PositionKey = QStringLiteral("explanations/position");
 } // namespace
 
 ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindow)
@@ -90,12 +87,12 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindo
     // Wide enough for the longest line of pseudocode; long sentences wrap.
     setMinimumWidth(470);
     resize(470, 280);
-    move(QSettings().value(PositionKey, besideMainWindow).toPoint());
+    move(QSettings().value(SettingsKeys::ExplanationsPosition, besideMainWindow).toPoint());
 }
 
 ExplanationWindow::~ExplanationWindow()
 {
-    QSettings().setValue(PositionKey, pos());
+    QSettings().setValue(SettingsKeys::ExplanationsPosition, pos());
 }
 
 QLabel *ExplanationWindow::addLabel(const char *name, QVBoxLayout *layout)

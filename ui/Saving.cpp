@@ -1,5 +1,6 @@
 #include "PictureSvg.h"
 #include "SafeSave.h"
+#include "SettingsKeys.h"
 #include "TForm1.h"
 #include "TreeFile.h"
 #include "TreePicture.h"
@@ -62,12 +63,12 @@ QString TForm1::lastFolder() const
 {
     const QString examples = QDir::current().filePath(QStringLiteral("examples"));
     const QString first = QFileInfo(examples).isDir() ? examples : QDir::currentPath();
-    return QSettings().value(QStringLiteral("files/folder"), first).toString();
+    return QSettings().value(SettingsKeys::Folder, first).toString();
 }
 
 void TForm1::rememberFolder(const QString &file)
 {
-    QSettings().setValue(QStringLiteral("files/folder"), QFileInfo(file).absolutePath());
+    QSettings().setValue(SettingsKeys::Folder, QFileInfo(file).absolutePath());
 }
 
 void TForm1::N10Click()

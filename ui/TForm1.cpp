@@ -9,6 +9,7 @@
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
+#include "SettingsKeys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -45,9 +46,6 @@ QLabel *autoSizedLabel(const char *name, const QString &text, QWidget *parent, i
     label->adjustSize();
     return label;
 }
-
-// Whether the explanations window is open, kept between runs.
-const QString ExplanationsOpenKey = QStringLiteral("explanations/open");
 
 // Labels are sized to their text.
 void setCaption(QLabel *label, const QString &text)
@@ -104,7 +102,7 @@ void TForm1::createMenu()
     N8->setCheckable(true);
     N9 = named(N7->addAction(tr("Метки не только цветом")), "N9");
     N9->setCheckable(true);
-    N9->setChecked(QSettings().value(QStringLiteral("view/shapeMarks"), false).toBool());
+    N9->setChecked(QSettings().value(SettingsKeys::ShapeMarks, false).toBool());
     N2 = named(MainMenu1->addMenu(tr("Справка")), "N2");
     N3 = named(N2->addAction(tr("Помощь")), "N3");
     N4 = named(N2->addAction(tr("О программе")), "N4");
@@ -314,12 +312,12 @@ void TForm1::N8Click()
         openExplanations();
     else if (Explanations)
         Explanations->hide();
-    QSettings().setValue(ExplanationsOpenKey, N8->isChecked());
+    QSettings().setValue(SettingsKeys::ExplanationsOpen, N8->isChecked());
 }
 
 void TForm1::N9Click()
 {
-    QSettings().setValue(QStringLiteral("view/shapeMarks"), N9->isChecked());
+    QSettings().setValue(SettingsKeys::ShapeMarks, N9->isChecked());
     ShowPicture();
 }
 
@@ -335,7 +333,7 @@ void TForm1::openExplanations()
         Explanations = new ExplanationWindow(this, beside);
         connect(Explanations, &ExplanationWindow::closed, this, [this] {
             N8->setChecked(false);
-            QSettings().setValue(ExplanationsOpenKey, false);
+            QSettings().setValue(SettingsKeys::ExplanationsOpen, false);
         });
     }
     N8->setChecked(true);
@@ -347,7 +345,7 @@ void TForm1::openExplanations()
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!Explanations && QSettings().value(ExplanationsOpenKey, false).toBool())
+    if (!Explanations && QSettings().value(SettingsKeys::ExplanationsOpen, false).toBool())
         openExplanations();
 }
 

@@ -160,7 +160,7 @@
   function showExplanations(on) {
     Explanations.hidden = !on;
     N8.setAttribute('aria-checked', String(on));
-    remember('explanations', on);
+    remember(Setting.explanations, on);
     if (on) explain();
     drawVisible(false); // the window may have moved
   }
@@ -496,7 +496,7 @@
   // The language at the start: the one the user chose last time, else the core's choice for
   // the browser's languages (most wanted first); the program's own without a core.
   function startLanguage() {
-    const chosen = stored('language');
+    const chosen = stored(Setting.language);
     if (PageLanguages.includes(chosen)) return chosen;
     if (!core) return 'ru';
     const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
@@ -505,7 +505,7 @@
 
   for (const button of languageButtons) {
     button.addEventListener('click', () => {
-      store('language', button.dataset.language);
+      store(Setting.language, button.dataset.language);
       if (button.dataset.language !== pageLanguage()) useLanguage(button.dataset.language);
     });
   }
@@ -596,7 +596,7 @@
     N9: () => {
       shapeMarks = !shapeMarks;
       N9.setAttribute('aria-checked', String(shapeMarks));
-      remember('shapeMarks', shapeMarks);
+      remember(Setting.shapeMarks, shapeMarks);
       drawVisible(true);
     },
     N3: () => openDialog(byId('Form3'), byId('Form3Button1')),
@@ -611,24 +611,31 @@
 
   // ---- Settings kept between visits --------------------------------------------------------
 
-  function stored(name) {
+  // Every key the page keeps in localStorage, each named here once.
+  const Setting = {
+    language: 'kronolis.language', // 'ru' or 'en', once the user chose one
+    explanations: 'kronolis.explanations', // the explanations panel open: '1', else '0'
+    shapeMarks: 'kronolis.shapeMarks', // «Метки не только цветом»: '1', else '0'
+  };
+
+  function stored(key) {
     try {
-      return localStorage.getItem('kronolis.' + name);
+      return localStorage.getItem(key);
     } catch {
       return null; // storage refused: nothing is remembered
     }
   }
 
-  function store(name, value) {
+  function store(key, value) {
     try {
-      localStorage.setItem('kronolis.' + name, value);
+      localStorage.setItem(key, value);
     } catch {
       // storage refused: the setting lasts for this visit
     }
   }
 
-  const remembered = (name) => stored(name) === '1';
-  const remember = (name, on) => store(name, on ? '1' : '0');
+  const remembered = (key) => stored(key) === '1';
+  const remember = (key, on) => store(key, on ? '1' : '0');
 
   // ---- The controls ------------------------------------------------------------------------
 
@@ -702,11 +709,11 @@
     for (let value = core.fastestPace; value <= core.slowestPace; value += 20)
       byId('TrackBar1Ticks').append(new Option('', String(value)));
     wireControls();
-    shapeMarks = remembered('shapeMarks');
+    shapeMarks = remembered(Setting.shapeMarks);
     N9.setAttribute('aria-checked', String(shapeMarks));
     useLanguage(startLanguage());
     document.body.classList.remove('starting');
-    if (remembered('explanations')) showExplanations(true);
+    if (remembered(Setting.explanations)) showExplanations(true);
     // Settles once the first picture is on the screen.
     return new Promise((resolve) =>
       requestAnimationFrame(() => resolve({ firstPicture: performance.now() })),
