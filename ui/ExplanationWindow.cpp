@@ -29,8 +29,7 @@ const QColor CurrentLine(255, 236, 140);
 
 } // namespace
 
-ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindow)
-    : QWidget(mainWindow, Qt::Tool)
+ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, Qt::Tool)
 {
     setObjectName(QStringLiteral("Explanations"));
     setWindowTitle(tr("Пояснения"));
@@ -87,7 +86,14 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindo
     // Wide enough for the longest line of pseudocode; long sentences wrap.
     setMinimumWidth(470);
     resize(470, 280);
-    move(QSettings().value(SettingsKeys::ExplanationsPosition, besideMainWindow).toPoint());
+}
+
+std::optional<QPoint> ExplanationWindow::SavedPosition()
+{
+    const QVariant saved = QSettings().value(SettingsKeys::ExplanationsPosition);
+    if (!saved.canConvert<QPoint>())
+        return std::nullopt;
+    return saved.toPoint();
 }
 
 ExplanationWindow::~ExplanationWindow()

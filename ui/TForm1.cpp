@@ -10,8 +10,10 @@
 #include "ProgramLook.h"
 #include "RadioGroup.h"
 #include "SettingsKeys.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -323,14 +325,9 @@ void TForm1::N9Click()
 
 void TForm1::openExplanations()
 {
-    if (!Explanations) {
-        // Beside the main window, as far as the screen allows.
-        const QRect screen = this->screen()->availableGeometry();
-        const int width = 480;
-        QPoint beside(frameGeometry().right() + 8, frameGeometry().top());
-        if (beside.x() + width > screen.right())
-            beside.setX(std::max(screen.left(), screen.right() - width));
-        Explanations = new ExplanationWindow(this, beside);
+    const bool first = !Explanations;
+    if (first) {
+        Explanations = new ExplanationWindow(this);
         connect(Explanations, &ExplanationWindow::closed, this, [this] {
             N8->setChecked(false);
             QSettings().setValue(SettingsKeys::ExplanationsOpen, false);
@@ -338,15 +335,58 @@ void TForm1::openExplanations()
     }
     N8->setChecked(true);
     Explanations->Show(Explain(lesson));
+    if (first)
+        placeExplanations();
     Explanations->show();
     Explanations->raise();
+}
+
+void TForm1::placeExplanations()
+{
+    // The explanations window has no frame before it is first shown: the main window's
+    // stands for it.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QSize size =
+        Explanations->size().expandedTo(Explanations->minimumSizeHint()).grownBy(frameMargins);
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    QList<QRect> buttons;
+    for (const QAbstractButton *button : centralWidget()->findChildren<QAbstractButton *>()) {
+        if (button->isVisible())
+            buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    Explanations->move(ExplanationsPlace(size, ExplanationWindow::SavedPosition(), screens, frame,
+                                         screenOf(frame)->availableGeometry(), buttons));
+}
+
+QScreen *TForm1::screenOf(const QRect &frame) const
+{
+    QScreen *found = QGuiApplication::screenAt(frame.center());
+    return found ? found : screen();
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    const QRect frame = frameGeometry();
+    move(FittedOnScreen(frame, screenOf(frame)->availableGeometry()));
     if (!Explanations && QSettings().value(SettingsKeys::ExplanationsOpen, false).toBool())
         openExplanations();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Quitting closes the explanations window too, which is not the user closing it: it opens
+    // again at the next start.
+    if (Explanations)
+        disconnect(Explanations, &ExplanationWindow::closed, this, nullptr);
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::N3Click()
