@@ -291,6 +291,33 @@
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>Кронолис: как работают двоичные деревья поиска, шаг за шагом</source>
+        <translation>Kronolis: how binary search trees work, step by step</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>[файл]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Открыть можно только один файл дерева, а названы ещё: %1</source>
+        <translation>Only one tree file can be opened, but more were named: %1</translation>
+    </message>
+    <message>
+        <source>Файл дерева (.btf) или его адрес file://, открывается при запуске</source>
+        <translation>A tree file (.btf) or its file:// address, opened at start</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Не удалось сохранить «%1»: нет права записи в папку «%2»</source>

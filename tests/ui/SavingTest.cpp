@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -461,7 +462,7 @@ TEST_F(Saving, QtsOwnTextsAreRussian)
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
 }
 
-// A tree file named on the command line loads as «Загрузить» would.
+// A tree file named on the command line, by its path or by its URL, loads as «Загрузить» would.
 TEST_F(Saving, FileGivenAtStart)
 {
     QFile good(path("good.btf"));
@@ -481,12 +482,15 @@ TEST_F(Saving, FileGivenAtStart)
         {path("good.btf"), {}},
         {path("bad.btf"), QStringLiteral("Invalid numeric input.")},
         {path("missing.btf"), QStringLiteral("File not found.")},
+        {QUrl::fromLocalFile(path("good.btf")).toString(), {}},
+        {QUrl::fromLocalFile(path("a tree #1.btf")).toString(QUrl::FullyEncoded), {}},
     };
+    ASSERT_TRUE(QFile::copy(path("good.btf"), path("a tree #1.btf")));
     for (const auto &row : rows) {
         SCOPED_TRACE(row.file.toStdString());
         errors.clear();
         form = std::make_unique<TForm1>();
-        StartProgram(*form, {QStringLiteral("kronolis"), row.file});
+        StartProgram(*form, TreeFileFromCommandLine({QStringLiteral("kronolis"), row.file}));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY_WITH_TIMEOUT(actions()->isEnabled(), 2000);
         EXPECT_EQ(errors, row.error.isEmpty() ? QStringList() : QStringList{row.error});
