@@ -611,5 +611,21 @@
         <source>Рисунок слишком велик для PNG: сохраните его как SVG</source>
         <translation>The picture is too large for PNG: save it as SVG</translation>
     </message>
+    <message>
+        <source>Загружается файл «%1»…</source>
+        <translation>Loading the file “%1”…</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: дерево изменилось, пока файл читался. Загрузите его снова, если он нужен.</source>
+        <translation>The file “%1” was not loaded: the tree changed while the file was being read. Load it again if you need it.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» ещё загружается: другой файл можно загрузить, когда он загрузится.</source>
+        <translation>The file “%1” is still loading: another file can be loaded once it has loaded.</translation>
+    </message>
+    <message>
+        <source>Перетащено несколько файлов: загружается только первый, «%1», остальные пропущены.</source>
+        <translation>Several files were dropped: only the first, “%1”, is loaded; the others were skipped.</translation>
+    </message>
 </context>
 </TS>

@@ -25,8 +25,10 @@
   const canvasContext = canvas.getContext('2d');
   const OpenDialog1 = byId('OpenDialog1');
   const ErrorBox = byId('ErrorBox');
+  const Loading = byId('Loading');
   const Explanations = byId('Explanations');
   const StepSentence = byId('StepSentence');
+  const N5 = byId('N5');
   const N8 = byId('N8');
   const N9 = byId('N9');
 
@@ -47,7 +49,8 @@
   let timer = null;
   let timerPace = 0;
   let lastSentence = null;
-  let fileReading = 0; // counts the loads begun; a later load abandons an earlier one
+  let fileReading = 0; // counts the loads begun and abandoned: a load goes on while it is the last
+  let loading = null; // the load going on: the file's name, the tree's text when it began
 
   // ---- Mirroring the lesson ----------------------------------------------------------------
 
@@ -59,6 +62,7 @@
     mirror();
     keepFocusOn(focused);
     if (typeof error === 'string' && error !== '') showError(error);
+    if (loading && treeChangedWhileLoading()) abandonLoad();
   }
 
   // Writes a text or a property only when it changes: a write of the same text would still
@@ -324,9 +328,17 @@
   const FilePart = 1 << 20;
 
   // Reads the chosen file in parts and hands them to the core; the lesson changes only when
-  // the whole file has been read, or reading it has failed.
+  // the whole file has been read, or reading it has failed. While it reads, the page shows the
+  // file's name and how much is read, and «Создать» and «Загрузить», which would replace the
+  // tree before the file does, are disabled. One file loads at a time.
   async function loadFile(file) {
+    if (loading) {
+      showError(pageText('stillLoading').replace('%1', loading.name));
+      return;
+    }
     const reading = ++fileReading;
+    loading = { name: file.name, tree: lesson.treeText() };
+    showLoading(0);
     lesson.beginTreeFile();
     try {
       for (let at = 0; ; ) {
@@ -334,21 +346,50 @@
         if (reading !== fileReading) return;
         at += bytes.length;
         const more = bytes.length > 0 && at < file.size;
+        showLoading(at / file.size);
         if (!lesson.readTreeFilePart(bytes, more) || !more) break;
       }
     } catch (error) {
-      if (reading === fileReading) {
-        window.kronolis.loads++;
-        handle(() => lesson.failTreeFile(String(error && error.name)));
-      }
+      if (reading === fileReading) endLoad(() => lesson.failTreeFile(String(error && error.name)));
       return;
     }
+    if (reading !== fileReading) return;
+    if (treeChangedWhileLoading()) abandonLoad();
+    else endLoad(() => lesson.endTreeFile());
+  }
+
+  // The user changed the tree while the file was read: the file does not replace it.
+  const treeChangedWhileLoading = () => lesson.treeText() !== loading.tree;
+
+  function endLoad(action) {
+    loading = null;
+    showLoading();
     window.kronolis.loads++;
-    handle(() => lesson.endTreeFile());
+    handle(action);
+  }
+
+  // The load is abandoned: the tree stays as the user made it, and the user is told.
+  function abandonLoad() {
+    const { name } = loading;
+    fileReading++;
+    endLoad(() => pageText('loadAbandoned').replace('%1', name));
+  }
+
+  // The busy sign, with the part of the file read; without a load, the page as usual.
+  function showLoading(part = 0) {
+    const on = loading !== null;
+    if (Loading.hidden === on) Loading.hidden = !on;
+    const focused = document.activeElement;
+    Button1.disabled = on;
+    Button2.disabled = on;
+    N5.setAttribute('aria-disabled', String(on));
+    keepFocusOn(focused);
+    setText(byId('LoadingText'), on ? pageText('loadingFile').replace('%1', loading.name) : '');
+    byId('LoadingProgress').value = part;
   }
 
   function chooseFile() {
-    OpenDialog1.click();
+    if (!loading) OpenDialog1.click();
   }
 
   OpenDialog1.addEventListener('change', () => {
@@ -385,8 +426,11 @@
     document.body.classList.remove('dropping');
     if (carriesFiles(event)) {
       event.preventDefault();
-      const file = event.dataTransfer.files[0];
-      if (file) loadFile(file);
+      const files = event.dataTransfer.files;
+      if (files.length === 0) return;
+      const busy = loading !== null;
+      loadFile(files[0]);
+      if (!busy && files.length > 1) showError(pageText('filesIgnored').replace('%1', files[0].name));
     } else if (event.target !== Edit1) {
       event.preventDefault();
     }
@@ -466,8 +510,10 @@
     );
   }
 
+  // A message that comes while the box is open goes below the one it shows.
   function showError(text) {
-    byId('ErrorBoxText').textContent = text;
+    const shown = byId('ErrorBoxText');
+    shown.textContent = ErrorBox.open ? `${shown.textContent}\n${text}` : text;
     openDialog(ErrorBox, byId('ErrorBoxOk'));
   }
 
@@ -487,6 +533,7 @@
     for (const button of languageButtons)
       button.setAttribute('aria-pressed', String(button.dataset.language === language));
     byId('Memo1').value = HelpTexts[language];
+    if (loading) showLoading(byId('LoadingProgress').value);
     if (!core) return;
     core.useTranslations(language === 'en' ? EnglishTexts : null);
     lesson.retranslate();
