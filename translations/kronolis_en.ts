@@ -347,6 +347,33 @@
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>Кронолис: как работают двоичные деревья поиска, шаг за шагом</source>
+        <translation>Kronolis: how binary search trees work, step by step</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>[файл]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Открыть можно только один файл дерева, а названы ещё: %1</source>
+        <translation>Only one tree file can be opened, but more were named: %1</translation>
+    </message>
+    <message>
+        <source>Файл дерева (.btf) или его адрес file://, открывается при запуске</source>
+        <translation>A tree file (.btf) or its file:// address, opened at start</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Не удалось сохранить «%1»: нет права записи в папку «%2»</source>
@@ -643,6 +670,22 @@
     <message>
         <source>Рисунок слишком велик для PNG: сохраните его как SVG</source>
         <translation>The picture is too large for PNG: save it as SVG</translation>
+    </message>
+    <message>
+        <source>Загружается файл «%1»…</source>
+        <translation>Loading the file “%1”…</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: дерево изменилось, пока файл читался. Загрузите его снова, если он нужен.</source>
+        <translation>The file “%1” was not loaded: the tree changed while the file was being read. Load it again if you need it.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» ещё загружается: другой файл можно загрузить, когда он загрузится.</source>
+        <translation>The file “%1” is still loading: another file can be loaded once it has loaded.</translation>
+    </message>
+    <message>
+        <source>Перетащено несколько файлов: загружается только первый, «%1», остальные пропущены.</source>
+        <translation>Several files were dropped: only the first, “%1”, is loaded; the others were skipped.</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,11 @@
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
+#include "SettingsKeys.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,11 +49,6 @@ QLabel *autoSizedLabel(const char *name, const QString &text, QWidget *parent, i
     label->adjustSize();
     return label;
 }
-
-// Whether the explanations window is open, kept between runs.
-const QString ExplanationsOpenKey = QStringLiteral("explanations/open");
-// «Границы поддеревьев», kept between runs.
-const QString SubtreeBoundsKey = QStringLiteral("view/subtreeBounds");
 
 // The items of the action choice: the operations that have one, in its order.
 QStringList choiceItems()
@@ -122,10 +120,10 @@ void TForm1::createMenu()
     N8->setCheckable(true);
     N9 = named(N7->addAction(tr("Метки не только цветом")), "N9");
     N9->setCheckable(true);
-    N9->setChecked(QSettings().value(QStringLiteral("view/shapeMarks"), false).toBool());
+    N9->setChecked(QSettings().value(SettingsKeys::ShapeMarks, false).toBool());
     N20 = named(N7->addAction(tr("Границы поддеревьев")), "N20");
     N20->setCheckable(true);
-    N20->setChecked(QSettings().value(SubtreeBoundsKey, false).toBool());
+    N20->setChecked(QSettings().value(SettingsKeys::SubtreeBounds, false).toBool());
     lesson.ShowBounds(N20->isChecked());
     N2 = named(MainMenu1->addMenu(tr("Справка")), "N2");
     N3 = named(N2->addAction(tr("Помощь")), "N3");
@@ -333,47 +331,85 @@ void TForm1::N8Click()
         openExplanations();
     else if (Explanations)
         Explanations->hide();
-    QSettings().setValue(ExplanationsOpenKey, N8->isChecked());
+    QSettings().setValue(SettingsKeys::ExplanationsOpen, N8->isChecked());
 }
 
 void TForm1::N9Click()
 {
-    QSettings().setValue(QStringLiteral("view/shapeMarks"), N9->isChecked());
+    QSettings().setValue(SettingsKeys::ShapeMarks, N9->isChecked());
     ShowPicture();
 }
 
 void TForm1::N20Click()
 {
-    QSettings().setValue(SubtreeBoundsKey, N20->isChecked());
+    QSettings().setValue(SettingsKeys::SubtreeBounds, N20->isChecked());
     lesson.ShowBounds(N20->isChecked());
 }
 
 void TForm1::openExplanations()
 {
-    if (!Explanations) {
-        // Beside the main window, as far as the screen allows.
-        const QRect screen = this->screen()->availableGeometry();
-        const int width = 480;
-        QPoint beside(frameGeometry().right() + 8, frameGeometry().top());
-        if (beside.x() + width > screen.right())
-            beside.setX(std::max(screen.left(), screen.right() - width));
-        Explanations = new ExplanationWindow(this, beside);
+    const bool first = !Explanations;
+    if (first) {
+        Explanations = new ExplanationWindow(this);
         connect(Explanations, &ExplanationWindow::closed, this, [this] {
             N8->setChecked(false);
-            QSettings().setValue(ExplanationsOpenKey, false);
+            QSettings().setValue(SettingsKeys::ExplanationsOpen, false);
         });
     }
     N8->setChecked(true);
     Explanations->Show(Explain(lesson));
+    if (first)
+        placeExplanations();
     Explanations->show();
     Explanations->raise();
+}
+
+void TForm1::placeExplanations()
+{
+    // The explanations window has no frame before it is first shown: the main window's
+    // stands for it.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QSize size =
+        Explanations->size().expandedTo(Explanations->minimumSizeHint()).grownBy(frameMargins);
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    QList<QRect> buttons;
+    for (const QAbstractButton *button : centralWidget()->findChildren<QAbstractButton *>()) {
+        if (button->isVisible())
+            buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    Explanations->move(ExplanationsPlace(size, ExplanationWindow::SavedPosition(), screens, frame,
+                                         screenOf(frame)->availableGeometry(), buttons));
+}
+
+QScreen *TForm1::screenOf(const QRect &frame) const
+{
+    QScreen *found = QGuiApplication::screenAt(frame.center());
+    return found ? found : screen();
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!Explanations && QSettings().value(ExplanationsOpenKey, false).toBool())
+    if (event->spontaneous())
+        return;
+    const QRect frame = frameGeometry();
+    move(FittedOnScreen(frame, screenOf(frame)->availableGeometry()));
+    if (!Explanations && QSettings().value(SettingsKeys::ExplanationsOpen, false).toBool())
         openExplanations();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Quitting closes the explanations window too, which is not the user closing it: it opens
+    // again at the next start.
+    if (Explanations)
+        disconnect(Explanations, &ExplanationWindow::closed, this, nullptr);
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::N3Click()

@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScreen;
 class QScrollArea;
 class QSlider;
 class QTimer;
@@ -71,7 +72,10 @@ private:
     void N11Click();
 
 protected:
+    // Shown, the window moves onto its screen as far as it must, and the explanations window
+    // opens again when the user left it open.
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Runs a handler of the user's doing: an error it raises ends it and shows in the error
@@ -85,8 +89,13 @@ private:
     // not wholly in view.
     void followFocus();
     void openExplanations();
+    // Where the explanations window goes when first made: see ExplanationsPlace.
+    void placeExplanations();
+    // The screen under the frame's middle, else the window's own.
+    QScreen *screenOf(const QRect &frame) const;
     void loadTreeFile(const QString &path);
-    // The folder the file dialogs open in: the one last used, at first the examples' folder.
+    // The folder the file dialogs open in: the one last used while it exists, at first the
+    // examples' folder.
     QString lastFolder() const;
     void rememberFolder(const QString &file);
     TreePicture::Marks marks() const;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <cmath>
@@ -17,7 +18,11 @@ TEST_F(MainWindow, StartsInItsStartingState)
     TForm1 &f = *form;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Кронолис"));
     EXPECT_EQ(f.centralWidget()->size(), QSize(851, 651));
-    EXPECT_EQ(f.pos(), QPoint(245, 223));
+    // At (245, 223) where the screen allows; the offscreen platform's screen of 800 x 800 is
+    // narrower than the window, which keeps to its left edge and moves up just enough (more
+    // screens in ScreensTest).
+    ASSERT_EQ(f.screen()->availableGeometry(), QRect(0, 0, 800, 800));
+    EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(0, 800 - f.frameGeometry().height()));
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(f.minimumSize(), f.maximumSize());

@@ -26,8 +26,10 @@
   const canvasContext = canvas.getContext('2d');
   const OpenDialog1 = byId('OpenDialog1');
   const ErrorBox = byId('ErrorBox');
+  const Loading = byId('Loading');
   const Explanations = byId('Explanations');
   const StepSentence = byId('StepSentence');
+  const N5 = byId('N5');
   const N8 = byId('N8');
   const N9 = byId('N9');
   const N20 = byId('N20');
@@ -49,7 +51,8 @@
   let timer = null;
   let timerPace = 0;
   let lastSentence = null;
-  let fileReading = 0; // counts the loads begun; a later load abandons an earlier one
+  let fileReading = 0; // counts the loads begun and abandoned: a load goes on while it is the last
+  let loading = null; // the load going on: the file's name, the tree's text when it began
 
   // ---- Mirroring the lesson ----------------------------------------------------------------
 
@@ -61,6 +64,7 @@
     mirror();
     keepFocusOn(focused);
     if (typeof error === 'string' && error !== '') showError(error);
+    if (loading && treeChangedWhileLoading()) abandonLoad();
   }
 
   // Writes a text or a property only when it changes: a write of the same text would still
@@ -163,7 +167,7 @@
   function showExplanations(on) {
     Explanations.hidden = !on;
     N8.setAttribute('aria-checked', String(on));
-    remember('explanations', on);
+    remember(Setting.explanations, on);
     if (on) explain();
     drawVisible(false); // the window may have moved
   }
@@ -327,9 +331,17 @@
   const FilePart = 1 << 20;
 
   // Reads the chosen file in parts and hands them to the core; the lesson changes only when
-  // the whole file has been read, or reading it has failed.
+  // the whole file has been read, or reading it has failed. While it reads, the page shows the
+  // file's name and how much is read, and «Создать» and «Загрузить», which would replace the
+  // tree before the file does, are disabled. One file loads at a time.
   async function loadFile(file) {
+    if (loading) {
+      showError(pageText('stillLoading').replace('%1', loading.name));
+      return;
+    }
     const reading = ++fileReading;
+    loading = { name: file.name, tree: lesson.treeText() };
+    showLoading(0);
     lesson.beginTreeFile();
     try {
       for (let at = 0; ; ) {
@@ -337,21 +349,50 @@
         if (reading !== fileReading) return;
         at += bytes.length;
         const more = bytes.length > 0 && at < file.size;
+        showLoading(at / file.size);
         if (!lesson.readTreeFilePart(bytes, more) || !more) break;
       }
     } catch (error) {
-      if (reading === fileReading) {
-        window.kronolis.loads++;
-        handle(() => lesson.failTreeFile(String(error && error.name)));
-      }
+      if (reading === fileReading) endLoad(() => lesson.failTreeFile(String(error && error.name)));
       return;
     }
+    if (reading !== fileReading) return;
+    if (treeChangedWhileLoading()) abandonLoad();
+    else endLoad(() => lesson.endTreeFile());
+  }
+
+  // The user changed the tree while the file was read: the file does not replace it.
+  const treeChangedWhileLoading = () => lesson.treeText() !== loading.tree;
+
+  function endLoad(action) {
+    loading = null;
+    showLoading();
     window.kronolis.loads++;
-    handle(() => lesson.endTreeFile());
+    handle(action);
+  }
+
+  // The load is abandoned: the tree stays as the user made it, and the user is told.
+  function abandonLoad() {
+    const { name } = loading;
+    fileReading++;
+    endLoad(() => pageText('loadAbandoned').replace('%1', name));
+  }
+
+  // The busy sign, with the part of the file read; without a load, the page as usual.
+  function showLoading(part = 0) {
+    const on = loading !== null;
+    if (Loading.hidden === on) Loading.hidden = !on;
+    const focused = document.activeElement;
+    Button1.disabled = on;
+    Button2.disabled = on;
+    N5.setAttribute('aria-disabled', String(on));
+    keepFocusOn(focused);
+    setText(byId('LoadingText'), on ? pageText('loadingFile').replace('%1', loading.name) : '');
+    byId('LoadingProgress').value = part;
   }
 
   function chooseFile() {
-    OpenDialog1.click();
+    if (!loading) OpenDialog1.click();
   }
 
   OpenDialog1.addEventListener('change', () => {
@@ -388,8 +429,11 @@
     document.body.classList.remove('dropping');
     if (carriesFiles(event)) {
       event.preventDefault();
-      const file = event.dataTransfer.files[0];
-      if (file) loadFile(file);
+      const files = event.dataTransfer.files;
+      if (files.length === 0) return;
+      const busy = loading !== null;
+      loadFile(files[0]);
+      if (!busy && files.length > 1) showError(pageText('filesIgnored').replace('%1', files[0].name));
     } else if (event.target !== Edit1) {
       event.preventDefault();
     }
@@ -473,8 +517,10 @@
     );
   }
 
+  // A message that comes while the box is open goes below the one it shows.
   function showError(text) {
-    byId('ErrorBoxText').textContent = text;
+    const shown = byId('ErrorBoxText');
+    shown.textContent = ErrorBox.open ? `${shown.textContent}\n${text}` : text;
     openDialog(ErrorBox, byId('ErrorBoxOk'));
   }
 
@@ -494,6 +540,7 @@
     for (const button of languageButtons)
       button.setAttribute('aria-pressed', String(button.dataset.language === language));
     byId('Memo1').value = HelpTexts[language];
+    if (loading) showLoading(byId('LoadingProgress').value);
     if (!core) return;
     core.useTranslations(language === 'en' ? EnglishTexts : null);
     nameOperations();
@@ -504,7 +551,7 @@
   // The language at the start: the one the user chose last time, else the core's choice for
   // the browser's languages (most wanted first); the program's own without a core.
   function startLanguage() {
-    const chosen = stored('language');
+    const chosen = stored(Setting.language);
     if (PageLanguages.includes(chosen)) return chosen;
     if (!core) return 'ru';
     const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
@@ -513,7 +560,7 @@
 
   for (const button of languageButtons) {
     button.addEventListener('click', () => {
-      store('language', button.dataset.language);
+      store(Setting.language, button.dataset.language);
       if (button.dataset.language !== pageLanguage()) useLanguage(button.dataset.language);
     });
   }
@@ -604,7 +651,7 @@
     N9: () => {
       shapeMarks = !shapeMarks;
       N9.setAttribute('aria-checked', String(shapeMarks));
-      remember('shapeMarks', shapeMarks);
+      remember(Setting.shapeMarks, shapeMarks);
       drawVisible(true);
     },
     N20: () => showBounds(!lesson.boundsShown()),
@@ -620,33 +667,38 @@
 
   // ---- Settings kept between visits --------------------------------------------------------
 
-  function stored(name) {
+  // Every key the page keeps in localStorage, each named here once.
+  const Setting = {
+    language: 'kronolis.language', // 'ru' or 'en', once the user chose one
+    explanations: 'kronolis.explanations', // the explanations panel open: '1', else '0'
+    shapeMarks: 'kronolis.shapeMarks', // «Метки не только цветом»: '1', else '0'
+    subtreeBounds: 'kronolis.subtreeBounds', // «Границы поддеревьев»: '1', else '0'
+  };
+
+  function stored(key) {
     try {
-      return localStorage.getItem('kronolis.' + name);
+      return localStorage.getItem(key);
     } catch {
       return null; // storage refused: nothing is remembered
     }
   }
 
-  function store(name, value) {
+  function store(key, value) {
     try {
-      localStorage.setItem('kronolis.' + name, value);
+      localStorage.setItem(key, value);
     } catch {
       // storage refused: the setting lasts for this visit
     }
   }
 
-  const remembered = (name) => stored(name) === '1';
-  const remember = (name, on) => store(name, on ? '1' : '0');
-
-  // «Границы поддеревьев», kept between visits.
-  const SubtreeBoundsSetting = 'subtreeBounds';
+  const remembered = (key) => stored(key) === '1';
+  const remember = (key, on) => store(key, on ? '1' : '0');
 
   // The lesson writes the intervals into its picture or takes them out; the mirror repaints.
   function showBounds(on) {
     lesson.showBounds(on);
     N20.setAttribute('aria-checked', String(on));
-    remember(SubtreeBoundsSetting, on);
+    remember(Setting.subtreeBounds, on);
     mirror();
   }
 
@@ -751,13 +803,13 @@
       byId('TrackBar1Ticks').append(new Option('', String(value)));
     makeActionChoice();
     wireControls();
-    shapeMarks = remembered('shapeMarks');
+    shapeMarks = remembered(Setting.shapeMarks);
     N9.setAttribute('aria-checked', String(shapeMarks));
-    lesson.showBounds(remembered(SubtreeBoundsSetting));
+    lesson.showBounds(remembered(Setting.subtreeBounds));
     N20.setAttribute('aria-checked', String(lesson.boundsShown()));
     useLanguage(startLanguage());
     document.body.classList.remove('starting');
-    if (remembered('explanations')) showExplanations(true);
+    if (remembered(Setting.explanations)) showExplanations(true);
     // Settles once the first picture is on the screen.
     return new Promise((resolve) =>
       requestAnimationFrame(() => resolve({ firstPicture: performance.now() })),

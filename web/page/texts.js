@@ -76,6 +76,11 @@ const PageTexts = {
   pngFileName: QT_TRANSLATE_NOOP('WebPage', 'рисунок.png'),
   svgFileName: QT_TRANSLATE_NOOP('WebPage', 'рисунок.svg'),
   pictureTooLarge: QT_TRANSLATE_NOOP('WebPage', 'Рисунок слишком велик для PNG: сохраните его как SVG'),
+
+  loadingFile: QT_TRANSLATE_NOOP('WebPage', 'Загружается файл «%1»…'),
+  loadAbandoned: QT_TRANSLATE_NOOP('WebPage', 'Файл «%1» не загружен: дерево изменилось, пока файл читался. Загрузите его снова, если он нужен.'),
+  stillLoading: QT_TRANSLATE_NOOP('WebPage', 'Файл «%1» ещё загружается: другой файл можно загрузить, когда он загрузится.'),
+  filesIgnored: QT_TRANSLATE_NOOP('WebPage', 'Перетащено несколько файлов: загружается только первый, «%1», остальные пропущены.'),
 };
 
 // The English texts by context and Russian text, from translations/kronolis_en.ts.
