@@ -88,7 +88,7 @@ private:
     // The folder the file dialogs open in: the one last used, at first the examples' folder.
     QString lastFolder() const;
     void rememberFolder(const QString &file);
-    TreePicture::Marks marks() const;
+    Marks marks() const;
 
     QGroupBox *GroupBox2;
     QGroupBox *GroupBox3;
