@@ -110,7 +110,7 @@ void TForm1::N11Click()
     const TreeLayout &picture = lesson.Picture();
     QByteArray bytes;
     if (SaveDialog2.FilterIndex == svgFilter) {
-        bytes = QByteArray::fromStdString(PictureSvg(picture));
+        bytes = QByteArray::fromStdString(PictureSvg(picture, marks()));
     } else {
         // Pixel for pixel what the view at natural size shows, at one pixel to the picture's
         // unit or at the screen's density.

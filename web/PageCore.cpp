@@ -181,7 +181,10 @@ public:
         return val::array(::KeysBeyondTreeFile(PreOrderKeys(lesson.Tree().Root.get())));
     }
 
-    std::string PictureAsSvg() const { return PictureSvg(lesson.Picture()); }
+    std::string PictureAsSvg(bool shapeMarks) const
+    {
+        return PictureSvg(lesson.Picture(), shapeMarks ? Marks::ColourAndShape : Marks::Colour);
+    }
 
 private:
     Lesson lesson;

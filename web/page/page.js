@@ -437,7 +437,7 @@
   }
 
   function saveSvg() {
-    download(new Blob([lesson.pictureSvg()], { type: 'image/svg+xml' }), pageText('svgFileName'));
+    download(new Blob([lesson.pictureSvg(shapeMarks)], { type: 'image/svg+xml' }), pageText('svgFileName'));
   }
 
   const SavePicture = byId('SavePicture');

@@ -192,4 +192,25 @@ describe('saving', () => {
       '618 100 #c0c0c0', '515 170 #c0c0c0', '721 170 #c0c0c0']);
     assert.deepEqual(problems, []);
   });
+
+  test('"Сохранить рисунок…" as SVG with "Метки не только цветом": a thick outline for a visited node, a second ring for the target', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, threeLevels);
+    await c.action('Найти').check();
+    await c.key.pressSequentially('40');
+    await c.next.click(); // 50 red
+    const rings = async () => {
+      const svg = (await downloaded(page, savePicture(page, /^SVG/))).bytes.toString('utf8');
+      return [...svg.matchAll(/<circle cx="(\d+)" cy="(\d+)" r="(\d+)" fill="none" stroke="#000000" stroke-width="(\d+)"/g)]
+        .map((m) => m.slice(1).join(' '));
+    };
+    assert.deepEqual(await rings(), [], 'marks by colour alone');
+    await c.menu('Вид').click();
+    await c.menu('Метки не только цветом').click();
+    assert.deepEqual(await rings(), ['412 30 15 3']);
+    for (let i = 0; i < 3; i++) await c.next.click(); // 40 green
+    assert.deepEqual(await rings(), ['309 170 19 2']);
+    assert.deepEqual(problems, []);
+  });
 });
