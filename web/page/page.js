@@ -264,6 +264,7 @@
       g.lineTo(nodes[i + 2] + mid, nodes[i + 3] + mid);
       g.stroke();
     };
+    const rings = {}; // by node kind, asked of the core once a paint
     // Circles without an outline go over all the edges, which would darken circles that small.
     if (!detail.outline) seen.forEach(drawEdge);
     for (const i of seen) {
@@ -278,7 +279,7 @@
       g.fillStyle = fill;
       g.fill();
       if (detail.outline) g.stroke();
-      drawRings(g, x, y, outline, core.ringsOf(kind, shapeMarks, pixel));
+      drawRings(g, x, y, outline, (rings[kind] ??= core.ringsOf(kind, shapeMarks, pixel)));
       if (!detail.key) continue;
       const text = String(key);
       g.fillStyle = fill;
