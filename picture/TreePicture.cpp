@@ -52,6 +52,8 @@ void drawNode(Raster &raster, const PlacedNode &node)
 // The rings around the circle whose outline is drawn in the box.
 void drawRings(QPainter &painter, QRectF circle, const std::vector<StepLook::Ring> &rings)
 {
+    if (rings.empty())
+        return;
     painter.save();
     painter.setBrush(Qt::NoBrush);
     for (const StepLook::Ring &ring : rings) {
