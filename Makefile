@@ -70,9 +70,10 @@ web:
 	emcmake cmake -S web -B $(WEB_BUILD) $(WEB_CMAKE_ARGS)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
+# The Chromium and the Firefox runs of the browser tests at the same time.
 web-test: web web/tests/node_modules/.package-lock.json
 	$(DEPS) browsers
-	ctest --test-dir $(WEB_BUILD) --output-on-failure
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j 2
 
 # Playwright, as pinned by the lock file; installed again only when the lock file changes.
 web/tests/node_modules/.package-lock.json: web/tests/package-lock.json
