@@ -6,7 +6,7 @@
 
 // Runs `job` in a child process as a user who is not root, so that file permissions hold for it
 // whoever runs the tests: under root, as CI runs them, the child becomes nobody (65534) first.
-// Returns the exit code the job returns (0 to 255), or -1 when the child could not give up root
+// Returns the exit code the job returns (0 to 254), or -1 when the child could not give up root
 // or did not exit.
 template <typename Job> int RunAsUnprivilegedUser(Job job)
 {
