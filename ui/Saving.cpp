@@ -120,7 +120,7 @@ void TForm1::N11Click()
                      (extension != QLatin1String("png") && SaveDialog2.FilterIndex == svgFilter);
     QByteArray bytes;
     if (svg) {
-        bytes = QByteArray::fromStdString(PictureSvg(picture));
+        bytes = QByteArray::fromStdString(PictureSvg(picture, marks()));
     } else {
         // Pixel for pixel what the view at natural size shows, at one pixel to the picture's
         // unit or at the screen's density.

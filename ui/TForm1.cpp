@@ -11,6 +11,7 @@
 #include "ProgramLook.h"
 #include "RadioGroup.h"
 #include "SettingsKeys.h"
+#include "StepLook.h"
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
@@ -303,14 +304,13 @@ void TForm1::followFocus()
     const TreeLayout &picture = lesson.Picture();
     if (CheckBox1->isChecked() || picture.focus < 0)
         return;
-    const PlacedNode &node = picture.nodes[std::size_t(picture.focus)];
-    const int radius = Geometry::NodeRadius;
-    const QRect circle(node.centre.x - radius, node.centre.y - radius, 2 * radius, 2 * radius);
-    const QRect seen(-PaintBox1->pos(), ScrollBox1->viewport()->size());
-    if (!seen.contains(circle)) {
-        const int margin = radius + Geometry::LevelStep / 2;
-        ScrollBox1->ensureVisible(node.centre.x, node.centre.y, margin, margin);
-    }
+    QScrollBar *across = ScrollBox1->horizontalScrollBar(), *down = ScrollBox1->verticalScrollBar();
+    const QSize view = ScrollBox1->viewport()->size();
+    const Point scroll = StepLook::ScrollToShow(picture.nodes[std::size_t(picture.focus)].centre,
+                                                {across->value(), down->value()},
+                                                {view.width(), view.height()}, picture.size);
+    across->setValue(scroll.x);
+    down->setValue(scroll.y);
 }
 
 void TForm1::FormCreate()

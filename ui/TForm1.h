@@ -98,7 +98,7 @@ private:
     // examples' folder.
     QString lastFolder() const;
     void rememberFolder(const QString &file);
-    TreePicture::Marks marks() const;
+    Marks marks() const;
 
     QGroupBox *GroupBox2;
     QGroupBox *GroupBox3;

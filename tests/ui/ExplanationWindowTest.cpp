@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-const QColor Silver(192, 192, 192), Red(255, 0, 0), Green(25, 177, 0), Black(0, 0, 0);
 
 // The main window with the window «Пояснения» opened from the menu «Вид».
 class Explanations : public MainWindowTest

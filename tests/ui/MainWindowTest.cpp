@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -244,7 +245,7 @@ TEST_F(MainWindow, ShrunkViewCopiesEveryRowAndColumnFromThePicture)
     const QImage view = shown();
     ASSERT_EQ(view.size(), QSize(825, 386));
     // The root of the 960-wide picture sits at (480, 30): shrunk to (412, 26).
-    EXPECT_TRUE(HasColour(view, 480 * 825 / 960 - 8, 26, QColor(192, 192, 192)));
+    EXPECT_TRUE(HasColour(view, 480 * 825 / 960 - 8, 26, Silver));
     // Below the shrunk picture the scroll box's own background shows.
     const QImage box = scrollBox()->viewport()->grab().toImage();
     EXPECT_EQ(box.pixelColor(400, 420), form->palette().color(QPalette::Window));

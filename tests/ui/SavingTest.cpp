@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 #include "ProgramStart.h"
 #include "SettingsKeys.h"
 #include "TreeShape.h"
@@ -22,8 +23,6 @@
 #include <set>
 
 namespace {
-
-const QColor Silver(192, 192, 192), Red(255, 0, 0);
 
 QByteArray contents(const QString &path)
 {
@@ -494,8 +493,7 @@ TEST_F(Saving, FileGivenAtStart)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY_WITH_TIMEOUT(actions()->isEnabled(), 2000);
         EXPECT_EQ(errors, row.error.isEmpty() ? QStringList() : QStringList{row.error});
-        EXPECT_TRUE(
-            HasColour(shown(), 412 - 10, 30, row.error.isEmpty() ? Silver : QColor(Qt::white)));
+        EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, row.error.isEmpty() ? Silver : White));
         EXPECT_FALSE(button("Button3")->isEnabled());
     }
 }
