@@ -81,6 +81,36 @@ struct Detail
 // which could not be read, is left out: both would only hide the colour that marks a node.
 Detail DetailAt(double scale);
 
+// The intervals of keys of the places on the step's way (TreeLayout::bounds), when they are
+// shown: each written in this colour, in the keys' font, on a box of paper that keeps it
+// legible over whatever it may cross.
+inline constexpr Rgb BoundsInk{0, 70, 170};
+
+// Where a text lies across its box.
+enum class Align
+{
+    Left,
+    Right,
+    Centre,
+};
+
+// An interval written beside its place.
+struct BoundsText
+{
+    std::string text;
+    Point corner; // the box's top-left corner; the text's top is the box's top
+    Size size;    // room for the text in any of the painters' fonts
+    Align align = Align::Left;
+    friend bool operator==(const BoundsText &, const BoundsText &) = default;
+};
+
+// The layout's intervals, placed. A node's stands beside its circle, its text's top at its
+// key's, on the side away from its parent (the root's on the right), or on the other side when
+// only that one lies within the picture clear of the other nodes' circles. An empty place's is
+// centred where its node would be, within the picture. A picture that leaves out the keys
+// (DetailAt) leaves these out too.
+std::vector<BoundsText> BoundsTexts(const TreeLayout &layout);
+
 // The scroll position (the point of the picture at the view's top-left corner) that shows the
 // node at `centre` in a view of `view` size, scrolled to `scroll`, over a picture of `picture`
 // size: `scroll` itself when the node's circle is wholly in view; else the least scroll that

@@ -351,4 +351,48 @@ TEST_F(Explanations, MarksThatDoNotRelyOnColour)
     EXPECT_TRUE(HasColour(shown(), 206 - 14, 100, Green)) << "off again: colour alone";
 }
 
+// «Границы поддеревьев»: off at first; chosen from the menu, the interval of each place on the
+// step's way stands beside it in the picture, and the choice is kept for the next run.
+TEST_F(Explanations, SubtreeBoundsStandBesideTheNodesOnTheWay)
+{
+    // Pixels of the intervals' ink beside 40 at (309, 170), a right child: on its right.
+    const auto inkBesideForty = [this] {
+        const QImage picture = shown(QRect(331, 165, 56, 14));
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += picture.pixelColor(x, y).blue() - picture.pixelColor(x, y).red() > 60;
+        return n;
+    };
+    const auto findThirtyFiveUpToForty = [this] {
+        load("50 30 70 20 40");
+        choose(Find);
+        typeKey(QStringLiteral("35"));
+        next();
+        next();
+        next();
+    };
+    findThirtyFiveUpToForty();
+    EXPECT_FALSE(menuItem("N20")->isChecked());
+    EXPECT_EQ(inkBesideForty(), 0);
+    const QImage before = shown();
+
+    chooseMenuItem("N7", "N20");
+    EXPECT_TRUE(menuItem("N20")->isChecked());
+    EXPECT_GT(inkBesideForty(), 20);
+    EXPECT_EQ(shown().copy(294, 155, 30, 30), before.copy(294, 155, 30, 30)) << "40 itself";
+
+    form.reset(); // the program ends
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(menuItem("N20")->isChecked());
+    findThirtyFiveUpToForty();
+    EXPECT_GT(inkBesideForty(), 20);
+
+    chooseMenuItem("N7", "N20");
+    EXPECT_FALSE(menuItem("N20")->isChecked());
+    EXPECT_EQ(inkBesideForty(), 0);
+}
+
 } // namespace
