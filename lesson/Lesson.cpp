@@ -25,6 +25,7 @@ void trimLastKey(std::string &line)
 Lesson::Lesson()
 {
     emptyKeyField();
+    nameAction();
     tree.History.Empty();
 }
 
@@ -33,7 +34,7 @@ void Lesson::DrawTree(const TNode *shown, std::int32_t Key1, std::int32_t Key2, 
 {
     picture = LayOutTree(shown, Key1, Key2, Hit);
     ++draws;
-    if (!Row(action).writesWalkLine)
+    if (!ActionRow().writesWalkLine)
         return;
     // A move back removes the key the step after it had added; a move forward adds the key
     // each visited node holds.
@@ -52,7 +53,7 @@ void Lesson::drawStep(std::uint8_t forward)
     DrawTree(step.Snapshot.get(), step.Key1, step.Key2, step.Hit, forward);
     wayBounds =
         LabelBounds(picture, step.Snapshot.get(),
-                    PlacesOnTheWay(Row(action), step.Snapshot.get(), step.Meaning), IntervalText);
+                    PlacesOnTheWay(ActionRow(), step.Snapshot.get(), step.Meaning), IntervalText);
     if (showBounds)
         picture.bounds = wayBounds;
 }
@@ -93,7 +94,18 @@ void Lesson::resetToNewTree()
     controls.keyFieldEnabled = false;
     controls.inOrderLine.clear();
     controls.inOrderLineEnabled = false;
+    nameAction();
     endAutomaticStepping();
+}
+
+void Lesson::nameAction()
+{
+    const OperationRow *chosen = controls.chosen ? &Row(*controls.chosen) : nullptr;
+    controls.actionCaption = chosen && chosen->choiceItem < 0
+                                 ? chosen->caption
+                                 : QT_TRANSLATE_NOOP("TForm1", "Действие");
+    controls.walkCaption =
+        chosen && chosen->walkCaption ? chosen->walkCaption : InOrderWalkRow().walkCaption;
 }
 
 void Lesson::showResult(std::string message)
@@ -127,10 +139,28 @@ void Lesson::ShowBounds(bool on)
 
 void Lesson::ChooseAction(Operation operation)
 {
-    const OperationRow &row = Row(operation);
+    if (controls.chosen == operation)
+        return;
+    startAction(operation);
+}
+
+void Lesson::DeleteBy(Replacement replacement)
+{
+    if (replacement == deleteBy)
+        return;
+    deleteBy = replacement;
+    // The run shown, if any, was by the other replacement: Delete starts again by this one.
+    if (controls.chosen == Operation::Delete)
+        startAction(Operation::Delete);
+}
+
+void Lesson::startAction(Operation operation)
+{
     action = operation;
+    const OperationRow &row = ActionRow();
     controls.chosen = operation;
     controls.chosenItem = row.choiceItem;
+    nameAction();
     controls.autoEnabled = true;
     controls.inOrderLine.clear();
     prepared = false;
@@ -149,7 +179,7 @@ void Lesson::prepareRun()
     stepPos = 1;
     showResult({});
     tree.ResultMessage.clear();
-    const OperationRow &row = Row(action);
+    const OperationRow &row = ActionRow();
     std::int32_t key = 0;
     if (row.takesKey) {
         try {

@@ -562,6 +562,8 @@ TEST(Lesson, FailedKeyLeavesTheRunUnpreparedAndTheNextPressTriesAgain)
 {
     Lesson lesson;
     BuildByHand(lesson, {5});
+    // Insert, chosen again after another action, draws the live tree with nothing marked.
+    lesson.ChooseAction(Operation::Find);
     lesson.ChooseAction(Operation::Insert);
     lesson.EditKey("-");
     EXPECT_THROW(lesson.Next(), InputError);
