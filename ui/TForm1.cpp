@@ -155,6 +155,8 @@ void TForm1::createActionMenu()
         item->setObjectName(QStringLiteral("NOperation%1").arg(i));
         item->setCheckable(true);
         item->setShortcut(QKeySequence(QLatin1String(row.shortcut), QKeySequence::PortableText));
+        // From the explanations window too; a modal window still keeps them.
+        item->setShortcutContext(Qt::ApplicationShortcut);
         operations->addAction(item);
         OperationItems.push_back(item);
     }
