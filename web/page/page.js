@@ -98,6 +98,7 @@
       followFocus();
     }
     explain();
+    tools.mirrored(c);
   }
 
   // The timer steps at the pace while stepping is automatic. A new pace starts its count afresh.
@@ -593,8 +594,22 @@
     if (openMenu && !byId('MainMenu1').contains(event.target)) closeMenu(false);
   });
 
+  const tools = LessonTools({
+    core: () => core,
+    lesson: () => lesson,
+    handle,
+    mirror,
+    showError,
+    openDialog,
+    download,
+    showPicture,
+    showExplanations,
+    useLanguage,
+  });
+
   // Each item closes its menu, then does its work (which may open a window).
   const menuItems = {
+    ...tools.menuItems,
     N5: chooseFile,
     NSaveTree: saveTree,
     NSavePicture: () => openDialog(SavePicture, SavePicture.querySelector('input[name="format"]:checked')),
@@ -739,9 +754,16 @@
     wireControls();
     shapeMarks = remembered('shapeMarks');
     N9.setAttribute('aria-checked', String(shapeMarks));
+    // A lesson's link in the address (or saved in the page) opens the page at that lesson.
     useLanguage(startLanguage());
+    const opened = tools.startLesson();
+    const linked = opened && !opened.error ? opened : null;
+    if (linked?.language && linked.language !== pageLanguage()) useLanguage(linked.language);
+    else mirror();
     document.body.classList.remove('starting');
-    if (remembered('explanations')) showExplanations(true);
+    if (linked) tools.showView(linked);
+    else if (remembered('explanations')) showExplanations(true);
+    if (opened?.error) showError(opened.error);
     // Settles once the first picture is on the screen.
     return new Promise((resolve) =>
       requestAnimationFrame(() => resolve({ firstPicture: performance.now() })),
