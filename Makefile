@@ -21,7 +21,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DKRONOLIS_WEB_PAGE=$(abspath $(WEB_BUILD))/kronolis.html $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -54,7 +54,10 @@ fuzz-corpora: deps
 	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
 	fuzz/run corpora $(FUZZ_BUILD)
 
-package: build
+# The package holds the web page too: it is built first, so that the build puts it in.
+package: deps
+	$(MAKE) --no-print-directory web
+	$(MAKE) --no-print-directory build
 	cd $(BUILD) && cpack -G DEB
 
 web: deps

@@ -697,12 +697,12 @@
         <translation>Create</translation>
     </message>
     <message>
-        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят.</source>
-        <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out.</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
+        <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
     </message>
 </context>
 <context>
@@ -784,10 +784,6 @@
         <translation>The picture is too large for PNG: save it as SVG</translation>
     </message>
     <message>
-        <source>Как в файле дерева: числа вне -98…98 и повторы в дерево не входят.</source>
-        <translation>As in a tree file: numbers beyond -98…98 and repeated keys are left out.</translation>
-    </message>
-    <message>
         <source>Число ключей (1–197):</source>
         <translation>Number of keys (1–197):</translation>
     </message>
@@ -826,6 +822,10 @@
     <message>
         <source>урок.html</source>
         <translation>lesson.html</translation>
+    </message>
+    <message>
+        <source>Как в файле дерева: числа вне -98…98 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
+        <translation>As in a tree file: numbers beyond -98…98 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
     </message>
 </context>
 </TS>

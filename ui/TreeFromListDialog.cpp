@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TreeFromListDialog::TreeFromListDialog(const QString &text, QWidget *parent) : QDialog(parent)
@@ -30,7 +31,8 @@ TreeFromListDialog::TreeFromListDialog(const QString &text, QWidget *parent) : Q
     list->setTabChangesFocus(true);
     prompt->setBuddy(list);
     layout->addWidget(list);
-    auto *rule = new QLabel(tr("Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят.")
+    auto *rule = new QLabel(tr("Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. "
+                               "Ctrl+Enter — «Создать».")
                                 .arg(LeastFileKey)
                                 .arg(GreatestFileKey),
                             this);
@@ -43,6 +45,10 @@ TreeFromListDialog::TreeFromListDialog(const QString &text, QWidget *parent) : Q
     create->setDefault(true);
     buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("Cancel"));
+    // Enter starts a new line of the list; Ctrl+Enter creates the tree.
+    for (const QKeySequence keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

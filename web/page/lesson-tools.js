@@ -32,6 +32,13 @@ function LessonTools(page) {
     if (error) event.preventDefault();
   });
 
+  // Enter starts a new line of the list; Ctrl+Enter creates the tree.
+  KeyList.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || !(event.ctrlKey || event.metaKey)) return;
+    event.preventDefault();
+    TreeFromList.querySelector('button[value="create"]').click();
+  });
+
   const RandomTree = byId('RandomTree');
   const KeyCount = byId('KeyCount');
   const Shape = byId('Shape');

@@ -86,7 +86,7 @@ const PageTexts = {
 
   fromListTitle: QT_TRANSLATE_NOOP('TreeFromListDialog', 'Создать из списка'),
   fromListPrompt: QT_TRANSLATE_NOOP('TreeFromListDialog', 'Ключи в порядке вставки, через пробел, запятую или с новой строки:'),
-  fromListRule: QT_TRANSLATE_NOOP('WebPage', 'Как в файле дерева: числа вне -98…98 и повторы в дерево не входят.'),
+  fromListRule: QT_TRANSLATE_NOOP('WebPage', 'Как в файле дерева: числа вне -98…98 и повторы в дерево не входят. Ctrl+Enter — «Создать».'),
   createButton: QT_TRANSLATE_NOOP('TreeFromListDialog', 'Создать'),
   randomTreeTitle: QT_TRANSLATE_NOOP('RandomTreeDialog', 'Случайное дерево'),
   keyCount: QT_TRANSLATE_NOOP('WebPage', 'Число ключей (1–197):'),
