@@ -8,9 +8,10 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     SetUpApplication();
+    const QString treeFile = TreeFileFromCommandLine(QApplication::arguments());
 
     // The main window creates the about and help windows after itself.
     TForm1 Form1;
-    StartProgram(Form1, QApplication::arguments());
+    StartProgram(Form1, treeFile);
     return application.exec();
 }

@@ -1,5 +1,7 @@
 #include "Raster.h"
 
+#include "StepLook.h"
+
 #include <QFontMetrics>
 #include <QHash>
 
@@ -55,7 +57,7 @@ const QFont &Raster::Font()
     static const QFont font = [] {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(11);
+        f.setPixelSize(StepLook::KeyFontPixels);
         return f;
     }();
     return font;

@@ -48,7 +48,8 @@ public:
 
     // The box TextOut fills for the text at (X, Y).
     static QRect TextBox(int X, int Y, const QString &text);
-    // The key texts' font: a small sans-serif of 8 points (11 pixels at 96 dots per inch).
+    // The key texts' font: a small sans-serif of StepLook::KeyFontPixels (8 points at 96 dots
+    // per inch).
     static const QFont &Font();
 
     // Draws with the raster's painter directly, in the whole picture's coordinates, for what

@@ -4,6 +4,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QString>
 
 #include <algorithm>
 #include <vector>
@@ -12,81 +13,80 @@ using namespace Geometry;
 
 namespace TreePicture {
 
-QColor FillOf(NodeKind kind)
-{
-    return kind == NodeKind::Target ? Green : kind == NodeKind::Visited ? Red : Silver;
-}
-
-QRect NodeArea(const PlacedNode &node)
-{
-    const QPoint centre(node.centre.x, node.centre.y);
-    const QPoint edgeStart(node.parentCentre.x, node.parentCentre.y + NodeRadius);
-    const QRect circle(centre - QPoint(NodeRadius, NodeRadius), QSize(2, 2) * NodeRadius);
-    const QRect text = Raster::TextBox(centre.x() - TextOffset, centre.y() - TextOffset,
-                                       QString::number(node.key));
-    return QRect(edgeStart, centre).normalized().united(circle).united(text).adjusted(-1, -1, 1, 1);
-}
-
-void DrawNode(Raster &raster, std::int32_t key, int parentX, int parentY, int x, int y, int radius,
-              NodeKind kind)
-{
-    raster.PenColor = Qt::black;
-    raster.MoveTo(parentX, parentY + radius);
-    raster.LineTo(x, y);
-
-    raster.BrushColor = FillOf(kind);
-    raster.Ellipse(x - radius, y - radius, x + radius, y + radius);
-
-    raster.FontColor = Qt::black;
-    raster.TextOut(x - TextOffset, y - TextOffset, QString::number(key));
-}
-
 namespace {
 
-// How far a shape mark reaches beyond the circle at natural size: the double ring's outer edge.
-constexpr int MarkReach = 6;
-
-QRect markedArea(const PlacedNode &node, Marks marks)
+QColor colourOf(Rgb colour)
 {
-    const QRect area = NodeArea(node);
-    return marks == Marks::ColourAndShape && node.kind != NodeKind::Plain
-               ? area.adjusted(-MarkReach, -MarkReach, MarkReach, MarkReach)
-               : area;
+    return QColor(colour.red, colour.green, colour.blue);
 }
 
-// The shape of a marked node's mark, on the outline of the circle in the box: thicker for a
-// visited node, a second ring outside it for the target. `pixel` is the size of one pixel of
-// the device in the picture's units: in a shrunk picture the marks keep a visible width.
-void drawShapeMark(QPainter &painter, QRectF circle, NodeKind kind, double pixel)
+QPoint at(Point point)
 {
+    return QPoint(point.x, point.y);
+}
+
+// The part of the picture that what is drawn for the node may cover, when one pixel of the
+// device is `pixel` of the picture's units.
+QRectF reachOf(const PlacedNode &node, double pixel)
+{
+    const double reach = StepLook::Reach(pixel);
+    return QRectF(NodeArea(node)).adjusted(-reach, -reach, reach, reach);
+}
+
+// One node at natural size: the edge, the circle in the colour of its kind, and its key.
+void drawNode(Raster &raster, const PlacedNode &node)
+{
+    const Point edge = StepLook::EdgeStart(node), key = StepLook::KeyCorner(node);
+    const int x = node.centre.x, y = node.centre.y;
+    raster.PenColor = colourOf(StepLook::Ink);
+    raster.MoveTo(edge.x, edge.y);
+    raster.LineTo(x, y);
+
+    raster.BrushColor = colourOf(StepLook::FillOf(node.kind));
+    raster.Ellipse(x - NodeRadius, y - NodeRadius, x + NodeRadius, y + NodeRadius);
+
+    raster.FontColor = colourOf(StepLook::Ink);
+    raster.TextOut(key.x, key.y, QString::number(node.key));
+}
+
+// The rings around the circle whose outline is drawn in the box.
+void drawRings(QPainter &painter, QRectF circle, const std::vector<StepLook::Ring> &rings)
+{
+    if (rings.empty())
+        return;
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    if (kind == NodeKind::Visited) {
-        painter.setPen(QPen(Qt::black, std::max(3.0, 1.5 * pixel)));
-        painter.drawEllipse(circle);
-    } else if (kind == NodeKind::Target) {
-        painter.setPen(QPen(Qt::black, std::max(2.0, 1.2 * pixel)));
-        const double gap = std::max(4.0, 2 * pixel);
-        painter.drawEllipse(circle.adjusted(-gap, -gap, gap, gap));
+    for (const StepLook::Ring &ring : rings) {
+        painter.setPen(QPen(colourOf(StepLook::Ink), ring.width));
+        painter.drawEllipse(circle.adjusted(-ring.gap, -ring.gap, ring.gap, ring.gap));
     }
     painter.restore();
 }
 
 } // namespace
 
+QRect NodeArea(const PlacedNode &node)
+{
+    const QPoint centre = at(node.centre);
+    const QRect circle(centre - QPoint(NodeRadius, NodeRadius), QSize(2, 2) * NodeRadius);
+    const Point key = StepLook::KeyCorner(node);
+    const QRect text = Raster::TextBox(key.x, key.y, QString::number(node.key));
+    return QRect(at(StepLook::EdgeStart(node)), centre).normalized().united(circle).united(text);
+}
+
 void Paint(Raster &raster, const TreeLayout &layout, Marks marks)
 {
-    const QRect area = raster.area();
+    const QRectF area = raster.area();
     for (const PlacedNode &node : layout.nodes) {
-        if (!markedArea(node, marks).intersects(area))
+        if (!reachOf(node, 1).intersects(area))
             continue;
-        DrawNode(raster, node.key, node.parentCentre.x, node.parentCentre.y, node.centre.x,
-                 node.centre.y, NodeRadius, node.kind);
-        if (marks == Marks::ColourAndShape && node.kind != NodeKind::Plain) {
+        drawNode(raster, node);
+        const std::vector<StepLook::Ring> rings = StepLook::RingsOf(node, marks, 1);
+        if (!rings.empty()) {
             // The box the circle's outline is drawn in, as Ellipse draws it.
             const QRect circle(node.centre.x - NodeRadius, node.centre.y - NodeRadius,
                                2 * NodeRadius - 1, 2 * NodeRadius - 1);
-            raster.Draw([&](QPainter &painter) { drawShapeMark(painter, circle, node.kind, 1); });
+            raster.Draw([&](QPainter &painter) { drawRings(painter, circle, rings); });
         }
     }
 }
@@ -101,11 +101,10 @@ QImage PaintedArea(const TreeLayout &layout, QRect area, Marks marks, qreal pixe
 void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area, Marks marks)
 {
     const bool blank =
-        std::none_of(layout.nodes.begin(), layout.nodes.end(), [&](const PlacedNode &node) {
-            return markedArea(node, marks).intersects(area);
-        });
+        std::none_of(layout.nodes.begin(), layout.nodes.end(),
+                     [&](const PlacedNode &node) { return reachOf(node, 1).intersects(area); });
     if (blank)
-        painter.fillRect(area, Qt::white);
+        painter.fillRect(area, colourOf(StepLook::Paper));
     else {
         // On a dense screen, a part whose corner falls on whole pixels of the screen.
         const qreal pixelRatio = painter.device()->devicePixelRatioF();
@@ -128,66 +127,49 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
         return;
     }
     painter.save();
-    painter.fillRect(shown, Qt::white);
+    painter.fillRect(shown, colourOf(StepLook::Paper));
     painter.setClipRect(shown);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.translate(target.topLeft());
     const double sx = double(target.width()) / layout.size.width;
     const double sy = double(target.height()) / layout.size.height;
     painter.scale(sx, sy);
+    const double scale = std::min(sx, sy);
+    const double pixel = 1 / scale; // one pixel of the device, in the picture's units
+    const StepLook::Detail detail = StepLook::DetailAt(scale);
     // Outlines and edges stay one pixel of the screen wide at any scale.
-    const QPen line(Qt::black, 0);
-    // A circle only a few pixels across shows just its colour: its outline and key would
-    // cover the colour that marks it, and could not be read at that size anyway.
-    const bool colourOnly = NodeRadius * std::min(sx, sy) < 3;
-    // Keys shrunk below 6 pixels cannot be read, and would only hide their circle's colour.
-    const bool keys = Raster::Font().pixelSize() * std::min(sx, sy) >= 6;
+    const QPen line(colourOf(StepLook::Ink), 0);
     painter.setFont(Raster::Font());
-    const double pixel = 1 / std::min(sx, sy); // one pixel of the device, in the picture's
-    // Marks keep a width of the device's pixels, so they may reach further than at natural size.
-    const QRectF visible = painter.transform()
-                               .inverted()
-                               .mapRect(QRectF(shown))
-                               .adjusted(-4 * pixel, -4 * pixel, 4 * pixel, 4 * pixel);
+    const QRectF visible = painter.transform().inverted().mapRect(QRectF(shown));
     std::vector<const PlacedNode *> seen;
     for (const PlacedNode &node : layout.nodes) {
-        if (QRectF(markedArea(node, marks)).intersects(visible))
+        if (reachOf(node, pixel).intersects(visible))
             seen.push_back(&node);
     }
-    auto centreOf = [](const PlacedNode &node) { return QPointF(node.centre.x, node.centre.y); };
     auto drawEdge = [&](const PlacedNode &node) {
         painter.setPen(line);
-        painter.drawLine(QPointF(node.parentCentre.x, node.parentCentre.y + NodeRadius),
-                         centreOf(node));
+        painter.drawLine(QPointF(at(StepLook::EdgeStart(node))), QPointF(at(node.centre)));
     };
-    // The circle in its colour, with the pen set, and its shape mark.
-    auto drawCircle = [&](const PlacedNode &node) {
-        const QPointF centre = centreOf(node);
-        painter.setBrush(FillOf(node.kind));
-        painter.drawEllipse(centre, NodeRadius, NodeRadius);
-        if (marks == Marks::ColourAndShape)
-            drawShapeMark(painter,
-                          QRectF(centre - QPointF(NodeRadius, NodeRadius),
-                                 QSizeF(2 * NodeRadius, 2 * NodeRadius)),
-                          node.kind, pixel);
-    };
-    if (colourOnly) {
-        // The edges first: an edge leaving a circle this small would darken it.
+    if (!detail.outline) {
         for (const PlacedNode *node : seen)
             drawEdge(*node);
         painter.setPen(Qt::NoPen);
-        for (const PlacedNode *node : seen)
-            drawCircle(*node);
-        painter.restore();
-        return;
     }
     for (const PlacedNode *node : seen) {
-        drawEdge(*node);
-        drawCircle(*node);
-        if (keys) {
-            const QPointF centre = centreOf(*node);
-            painter.drawText(QRectF(centre.x() - TextOffset, centre.y() - TextOffset, 40, 20),
-                             Qt::AlignLeft | Qt::AlignTop, QString::number(node->key));
+        if (detail.outline)
+            drawEdge(*node);
+        const QPointF centre = at(node->centre);
+        painter.setBrush(colourOf(StepLook::FillOf(node->kind)));
+        painter.drawEllipse(centre, NodeRadius, NodeRadius);
+        drawRings(painter,
+                  QRectF(centre - QPointF(NodeRadius, NodeRadius),
+                         QSizeF(2 * NodeRadius, 2 * NodeRadius)),
+                  StepLook::RingsOf(*node, marks, pixel));
+        if (detail.key) {
+            const Point key = StepLook::KeyCorner(*node);
+            painter.setPen(line);
+            painter.drawText(QRectF(key.x, key.y, 40, 20), Qt::AlignLeft | Qt::AlignTop,
+                             QString::number(node->key));
         }
     }
     painter.restore();

@@ -361,6 +361,33 @@
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>Кронолис: как работают двоичные деревья поиска, шаг за шагом</source>
+        <translation>Kronolis: how binary search trees work, step by step</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Файл дерева (.btf) или его адрес file://, открывается при запуске</source>
+        <translation>A tree file (.btf) or its file:// address, opened at start</translation>
+    </message>
+    <message>
+        <source>[файл]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Открыть можно только один файл дерева, а названы ещё: %1</source>
+        <translation>Only one tree file can be opened, but more were named: %1</translation>
+    </message>
+</context>
+<context>
     <name>RandomTree</name>
     <message>
         <source>Случайный порядок ключей</source>
@@ -824,8 +851,24 @@
         <translation>lesson.html</translation>
     </message>
     <message>
-        <source>Как в файле дерева: числа вне -98…98 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
-        <translation>As in a tree file: numbers beyond -98…98 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
+        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
+        <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
+    </message>
+    <message>
+        <source>Загружается файл «%1»…</source>
+        <translation>Loading the file “%1”…</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: дерево изменилось, пока файл читался. Загрузите его снова, если он нужен.</source>
+        <translation>The file “%1” was not loaded: the tree changed while the file was being read. Load it again if you need it.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» ещё загружается: другой файл можно загрузить, когда он загрузится.</source>
+        <translation>The file “%1” is still loading: another file can be loaded once it has loaded.</translation>
+    </message>
+    <message>
+        <source>Перетащено несколько файлов: загружается только первый, «%1», остальные пропущены.</source>
+        <translation>Several files were dropped: only the first, “%1”, is loaded; the others were skipped.</translation>
     </message>
 </context>
 </TS>

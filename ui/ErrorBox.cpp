@@ -8,9 +8,37 @@
 
 namespace {
 
+// The text with a break allowed between any two characters of a word too long for a line (a
+// file's path): the box wraps it instead of cutting it off at its edge.
+QString wrappable(const QString &text)
+{
+    constexpr int LongWord = 40;
+    const QChar breakHere(0x200B); // zero width space
+    QString result;
+    qsizetype wordStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text[i].isSpace())
+            continue;
+        const QStringView word = QStringView(text).mid(wordStart, i - wordStart);
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            result += word[k];
+            const bool last = k + 1 == word.size();
+            const bool splitsCharacter =
+                !last &&
+                (word[k].isHighSurrogate() || word[k + 1].category() == QChar::Mark_NonSpacing);
+            if (word.size() > LongWord && !last && !splitsCharacter)
+                result += breakHere;
+        }
+        if (i < text.size())
+            result += text[i];
+        wordStart = i + 1;
+    }
+    return result;
+}
+
 void showMessageBox(const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, title, wrappable(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "Explanation.h"
 #include "ProgramLook.h"
+#include "SettingsKeys.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -25,12 +26,7 @@ const QColor CurrentLine(255, 236, 140);
 
 } // namespace
 
-namespace {
-const QString PositionKey = QStringLiteral("explanations/position");
-} // namespace
-
-ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindow)
-    : QWidget(mainWindow, Qt::Tool)
+ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, Qt::Tool)
 {
     setObjectName(QStringLiteral("Explanations"));
     setWindowTitle(tr("Пояснения"));
@@ -76,12 +72,19 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindo
     // Wide enough for the longest line of pseudocode; long sentences wrap.
     setMinimumWidth(470);
     resize(470, 280);
-    move(QSettings().value(PositionKey, besideMainWindow).toPoint());
+}
+
+std::optional<QPoint> ExplanationWindow::SavedPosition()
+{
+    const QVariant saved = QSettings().value(SettingsKeys::ExplanationsPosition);
+    if (!saved.canConvert<QPoint>())
+        return std::nullopt;
+    return saved.toPoint();
 }
 
 ExplanationWindow::~ExplanationWindow()
 {
-    QSettings().setValue(PositionKey, pos());
+    QSettings().setValue(SettingsKeys::ExplanationsPosition, pos());
 }
 
 QLabel *ExplanationWindow::addCodeLine()

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -16,10 +17,12 @@ class ExplanationWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Where the user left the window, if anywhere; `besideMainWindow` otherwise.
-    ExplanationWindow(QWidget *mainWindow, QPoint besideMainWindow);
+    explicit ExplanationWindow(QWidget *mainWindow);
     // Keeps the window's place for the next run.
     ~ExplanationWindow() override;
+
+    // Where the window was at the end of the last run in which it was opened, if any.
+    static std::optional<QPoint> SavedPosition();
 
     void Show(const Explanation &explanation);
 

@@ -2,7 +2,7 @@
 
 #include "Handout.h"
 #include "Raster.h"
-#include "TreePicture.h"
+#include "StepLook.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -78,7 +78,8 @@ void drawPicture(QPainter &painter, const TreeLayout &picture, const QRectF &box
         const QPointF centre(node.centre.x, node.centre.y);
         painter.setPen(line);
         painter.drawLine(QPointF(node.parentCentre.x, node.parentCentre.y + NodeRadius), centre);
-        painter.setBrush(TreePicture::FillOf(node.kind));
+        const Rgb fill = StepLook::FillOf(node.kind);
+        painter.setBrush(QColor(fill.red, fill.green, fill.blue));
         painter.drawEllipse(centre, NodeRadius - 0.5, NodeRadius - 0.5);
         painter.drawText(QRectF(centre.x() - TextOffset, centre.y() - TextOffset, 40, 20),
                          Qt::AlignLeft | Qt::AlignTop, QString::number(node.key));

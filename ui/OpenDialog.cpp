@@ -1,7 +1,7 @@
 #include "OpenDialog.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -24,6 +24,13 @@ OpenDialog::ChooserFunction &currentChooser()
     return chooser;
 }
 
+// The extension of the filter's first pattern: "png" for "Рисунок PNG (*.png)".
+QString extensionOf(const QString &nameFilter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^ ;)]+)"));
+    return pattern.match(nameFilter).captured(1);
+}
+
 QString saveWithFileDialog(QWidget *parent, const QStringList &nameFilters,
                            const QString &initialDir, int &filterChosen)
 {
@@ -31,6 +38,13 @@ QString saveWithFileDialog(QWidget *parent, const QStringList &nameFilters,
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(nameFilters);
     dialog.selectNameFilter(nameFilters.value(filterChosen));
+    // A name typed without an extension gets the chosen filter's before the dialog asks
+    // whether to replace a file of that name: the file asked about is the file written.
+    auto useExtensionOf = [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(extensionOf(filter));
+    };
+    useExtensionOf(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, useExtensionOf);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     filterChosen = int(nameFilters.indexOf(dialog.selectedNameFilter()));
@@ -76,14 +90,10 @@ QStringList SaveDialog::nameFilters() const
 bool SaveDialog::Execute(QWidget *parent)
 {
     int chosenFilter = FilterIndex - 1;
-    QString chosen = currentSaveChooser()(parent, nameFilters(), InitialDir, chosenFilter);
+    const QString chosen = currentSaveChooser()(parent, nameFilters(), InitialDir, chosenFilter);
     if (chosen.isNull())
         return false;
     FilterIndex = chosenFilter + 1;
-    // "*.png" gives ".png", added to a name typed without an extension.
-    const QString pattern = Filter.section(u'|', 2 * chosenFilter + 1, 2 * chosenFilter + 1);
-    if (QFileInfo(chosen).suffix().isEmpty() && pattern.startsWith(QLatin1String("*.")))
-        chosen += pattern.mid(1);
     FileName = chosen;
     return true;
 }

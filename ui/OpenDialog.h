@@ -29,8 +29,9 @@ public:
     static ChooserFunction SetChooserFunction(ChooserFunction function);
 };
 
-// A file-save dialog with filters written as "description|pattern|description|pattern...".
-// A name typed without an extension gets the one of the filter chosen.
+// A file-save dialog with filters written as "description|pattern|description|pattern...",
+// each description naming its pattern. A name typed without an extension gets the one of the
+// filter chosen, before the dialog asks whether to replace a file of that name.
 class SaveDialog
 {
 public:
@@ -44,8 +45,9 @@ public:
     // The descriptions as Qt shows them, in order.
     QStringList nameFilters() const;
 
-    // What Execute calls; tests replace it. It returns the chosen file's full name, or a null
-    // string when the user cancelled, and sets the index of the filter chosen, from 0.
+    // What Execute calls; tests replace it. It returns the chosen file's full name, extension
+    // included, or a null string when the user cancelled, and sets the index of the filter
+    // chosen, from 0.
     using ChooserFunction = std::function<QString(QWidget *parent, const QStringList &nameFilters,
                                                   const QString &initialDir, int &filterChosen)>;
     static ChooserFunction SetChooserFunction(ChooserFunction function);

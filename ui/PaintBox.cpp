@@ -28,7 +28,7 @@ void PaintBox::paintEvent(QPaintEvent *event)
     painter = nullptr;
 }
 
-void PaintBox::Draw(const TreeLayout &picture, TreePicture::Marks marks)
+void PaintBox::Draw(const TreeLayout &picture, Marks marks)
 {
     if (!painter) {
         update();
@@ -39,7 +39,7 @@ void PaintBox::Draw(const TreeLayout &picture, TreePicture::Marks marks)
         TreePicture::PaintPart(*painter, picture, target, marks);
 }
 
-void PaintBox::StretchDraw(const QRect &target, const TreeLayout &picture, TreePicture::Marks marks)
+void PaintBox::StretchDraw(const QRect &target, const TreeLayout &picture, Marks marks)
 {
     if (!painter) {
         update();

@@ -24,10 +24,9 @@ public:
     void SetSize(int width, int height);
 
     // Paints the picture unscaled, its top-left corner at the area's, pixel for pixel.
-    void Draw(const TreeLayout &picture, TreePicture::Marks marks = TreePicture::Marks::Colour);
+    void Draw(const TreeLayout &picture, Marks marks = Marks::Colour);
     // Paints the picture scaled into the rectangle.
-    void StretchDraw(const QRect &target, const TreeLayout &picture,
-                     TreePicture::Marks marks = TreePicture::Marks::Colour);
+    void StretchDraw(const QRect &target, const TreeLayout &picture, Marks marks = Marks::Colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

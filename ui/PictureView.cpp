@@ -7,7 +7,7 @@
 void TForm1::ShowPicture()
 {
     const TreeLayout &picture = lesson.Picture();
-    const TreePicture::Marks marks = this->marks();
+    const Marks marks = this->marks();
     if (!CheckBox1->isChecked()) {
         PaintBox1->SetSize(picture.size.width, picture.size.height);
         PaintBox1->Draw(picture, marks);
@@ -19,9 +19,9 @@ void TForm1::ShowPicture()
     PaintBox1->StretchDraw(QRect(0, 0, PaintBox1->width(), h), picture, marks);
 }
 
-TreePicture::Marks TForm1::marks() const
+Marks TForm1::marks() const
 {
-    return N9->isChecked() ? TreePicture::Marks::ColourAndShape : TreePicture::Marks::Colour;
+    return N9->isChecked() ? Marks::ColourAndShape : Marks::Colour;
 }
 
 void TForm1::Button7Click()

@@ -23,6 +23,7 @@ void SetUpApplication()
     // configuration folder, in kronolis/kronolis.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("kronolis"));
     QCoreApplication::setApplicationName(QStringLiteral("kronolis"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KRONOLIS_VERSION));
     std::vector<std::string> wanted;
     for (const QString &tag : QLocale::system().uiLanguages())
         wanted.push_back(tag.toStdString());

@@ -1,6 +1,7 @@
 #include "PictureSvg.h"
 #include "SafeSave.h"
 #include "SaveWholeFile.h"
+#include "SettingsKeys.h"
 #include "TForm1.h"
 #include "TreeFile.h"
 #include "TreePicture.h"
@@ -66,14 +67,18 @@ void SaveWholeFile(const QString &path, const QByteArray &bytes)
 
 QString TForm1::lastFolder() const
 {
+    const QString last = QSettings().value(SettingsKeys::Folder).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
     const QString examples = QDir::current().filePath(QStringLiteral("examples"));
-    const QString first = QFileInfo(examples).isDir() ? examples : QDir::currentPath();
-    return QSettings().value(QStringLiteral("files/folder"), first).toString();
+    return QFileInfo(examples).isDir() ? examples : QDir::currentPath();
 }
 
 void TForm1::rememberFolder(const QString &file)
 {
-    QSettings().setValue(QStringLiteral("files/folder"), QFileInfo(file).absolutePath());
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    if (folder.isDir())
+        QSettings().setValue(SettingsKeys::Folder, folder.absoluteFilePath());
 }
 
 void TForm1::N10Click()
@@ -115,13 +120,17 @@ void TForm1::N11Click()
         return;
     rememberFolder(SaveDialog2.FileName);
     const TreeLayout &picture = lesson.Picture();
+    // A name typed with a picture's extension chooses the format, whatever the filter.
+    const QString extension = QFileInfo(SaveDialog2.FileName).suffix().toLower();
+    const bool svg = extension == QLatin1String("svg") ||
+                     (extension != QLatin1String("png") && SaveDialog2.FilterIndex == svgFilter);
     QByteArray bytes;
-    if (SaveDialog2.FilterIndex == svgFilter) {
-        bytes = QByteArray::fromStdString(PictureSvg(picture));
+    if (svg) {
+        bytes = QByteArray::fromStdString(PictureSvg(picture, marks()));
     } else {
         // Pixel for pixel what the view at natural size shows, at one pixel to the picture's
         // unit or at the screen's density.
-        const qreal ratio = SaveDialog2.FilterIndex == 2 ? screenRatio : 1;
+        const qreal ratio = dense && SaveDialog2.FilterIndex == 2 ? screenRatio : 1;
         const QImage image = TreePicture::PaintedArea(
             picture, QRect(0, 0, picture.size.width, picture.size.height), marks(), ratio);
         QBuffer buffer(&bytes);

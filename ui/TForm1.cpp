@@ -11,8 +11,12 @@
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
+#include "SettingsKeys.h"
+#include "StepLook.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,9 +51,6 @@ QLabel *autoSizedLabel(const char *name, const QString &text, QWidget *parent, i
     label->adjustSize();
     return label;
 }
-
-// Whether the explanations window is open, kept between runs.
-const QString ExplanationsOpenKey = QStringLiteral("explanations/open");
 
 // The items of the action choice: the operations that have one, in its order.
 QStringList choiceItems()
@@ -134,7 +135,7 @@ void TForm1::createMenu()
     N8->setCheckable(true);
     N9 = named(N7->addAction(tr("Метки не только цветом")), "N9");
     N9->setCheckable(true);
-    N9->setChecked(QSettings().value(QStringLiteral("view/shapeMarks"), false).toBool());
+    N9->setChecked(QSettings().value(SettingsKeys::ShapeMarks, false).toBool());
     N2 = named(MainMenu1->addMenu(tr("Справка")), "N2");
     N3 = named(N2->addAction(tr("Помощь")), "N3");
     N4 = named(N2->addAction(tr("О программе")), "N4");
@@ -331,14 +332,13 @@ void TForm1::followFocus()
     const TreeLayout &picture = lesson.Picture();
     if (CheckBox1->isChecked() || picture.focus < 0)
         return;
-    const PlacedNode &node = picture.nodes[std::size_t(picture.focus)];
-    const int radius = Geometry::NodeRadius;
-    const QRect circle(node.centre.x - radius, node.centre.y - radius, 2 * radius, 2 * radius);
-    const QRect seen(-PaintBox1->pos(), ScrollBox1->viewport()->size());
-    if (!seen.contains(circle)) {
-        const int margin = radius + Geometry::LevelStep / 2;
-        ScrollBox1->ensureVisible(node.centre.x, node.centre.y, margin, margin);
-    }
+    QScrollBar *across = ScrollBox1->horizontalScrollBar(), *down = ScrollBox1->verticalScrollBar();
+    const QSize view = ScrollBox1->viewport()->size();
+    const Point scroll = StepLook::ScrollToShow(picture.nodes[std::size_t(picture.focus)].centre,
+                                                {across->value(), down->value()},
+                                                {view.width(), view.height()}, picture.size);
+    across->setValue(scroll.x);
+    down->setValue(scroll.y);
 }
 
 void TForm1::FormCreate()
@@ -359,41 +359,79 @@ void TForm1::N8Click()
         openExplanations();
     else if (Explanations)
         Explanations->hide();
-    QSettings().setValue(ExplanationsOpenKey, N8->isChecked());
+    QSettings().setValue(SettingsKeys::ExplanationsOpen, N8->isChecked());
 }
 
 void TForm1::N9Click()
 {
-    QSettings().setValue(QStringLiteral("view/shapeMarks"), N9->isChecked());
+    QSettings().setValue(SettingsKeys::ShapeMarks, N9->isChecked());
     ShowPicture();
 }
 
 void TForm1::openExplanations()
 {
-    if (!Explanations) {
-        // Beside the main window, as far as the screen allows.
-        const QRect screen = this->screen()->availableGeometry();
-        const int width = 480;
-        QPoint beside(frameGeometry().right() + 8, frameGeometry().top());
-        if (beside.x() + width > screen.right())
-            beside.setX(std::max(screen.left(), screen.right() - width));
-        Explanations = new ExplanationWindow(this, beside);
+    const bool first = !Explanations;
+    if (first) {
+        Explanations = new ExplanationWindow(this);
         connect(Explanations, &ExplanationWindow::closed, this, [this] {
             N8->setChecked(false);
-            QSettings().setValue(ExplanationsOpenKey, false);
+            QSettings().setValue(SettingsKeys::ExplanationsOpen, false);
         });
     }
     N8->setChecked(true);
     Explanations->Show(Explain(lesson));
+    if (first)
+        placeExplanations();
     Explanations->show();
     Explanations->raise();
+}
+
+void TForm1::placeExplanations()
+{
+    // The explanations window has no frame before it is first shown: the main window's
+    // stands for it.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QSize size =
+        Explanations->size().expandedTo(Explanations->minimumSizeHint()).grownBy(frameMargins);
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    QList<QRect> buttons;
+    for (const QAbstractButton *button : centralWidget()->findChildren<QAbstractButton *>()) {
+        if (button->isVisible())
+            buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    Explanations->move(ExplanationsPlace(size, ExplanationWindow::SavedPosition(), screens, frame,
+                                         screenOf(frame)->availableGeometry(), buttons));
+}
+
+QScreen *TForm1::screenOf(const QRect &frame) const
+{
+    QScreen *found = QGuiApplication::screenAt(frame.center());
+    return found ? found : screen();
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!Explanations && QSettings().value(ExplanationsOpenKey, false).toBool())
+    if (event->spontaneous())
+        return;
+    const QRect frame = frameGeometry();
+    move(FittedOnScreen(frame, screenOf(frame)->availableGeometry()));
+    if (!Explanations && QSettings().value(SettingsKeys::ExplanationsOpen, false).toBool())
         openExplanations();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Quitting closes the explanations window too, which is not the user closing it: it opens
+    // again at the next start.
+    if (Explanations)
+        disconnect(Explanations, &ExplanationWindow::closed, this, nullptr);
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::N3Click()

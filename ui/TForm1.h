@@ -21,6 +21,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScreen;
 class QScrollArea;
 class QSlider;
 class QTimer;
@@ -78,7 +79,10 @@ private:
     void N19Click(); // «Повторить»
 
 protected:
+    // Shown, the window moves onto its screen as far as it must, and the explanations window
+    // opens again when the user left it open.
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Runs a handler of the user's doing: an error it raises ends it and shows in the error
@@ -92,11 +96,16 @@ private:
     // not wholly in view.
     void followFocus();
     void openExplanations();
+    // Where the explanations window goes when first made: see ExplanationsPlace.
+    void placeExplanations();
+    // The screen under the frame's middle, else the window's own.
+    QScreen *screenOf(const QRect &frame) const;
     void loadTreeFile(const QString &path);
-    // The folder the file dialogs open in: the one last used, at first the examples' folder.
+    // The folder the file dialogs open in: the one last used while it exists, at first the
+    // examples' folder.
     QString lastFolder() const;
     void rememberFolder(const QString &file);
-    TreePicture::Marks marks() const;
+    Marks marks() const;
     // The lesson's link as the web page's address fragment, with the window's view and
     // language; empty before the lesson has a tree.
     QString lessonFragment() const;

@@ -46,7 +46,7 @@ TreeFromListDialog::TreeFromListDialog(const QString &text, QWidget *parent) : Q
     buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("Cancel"));
     // Enter starts a new line of the list; Ctrl+Enter creates the tree.
-    for (const QKeySequence keys :
+    for (const QKeySequence &keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

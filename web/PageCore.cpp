@@ -12,6 +12,7 @@
 #include "Operation.h"
 #include "PictureSvg.h"
 #include "RandomTree.h"
+#include "StepLook.h"
 #include "Texts.h"
 #include "TreeFile.h"
 
@@ -162,16 +163,16 @@ public:
 
     // The picture of the step drawn last: its size, the node the step looks at (-1 for none)
     // and its nodes in drawing order, six numbers each: key, kind (1 plain, 2 visited,
-    // 3 target), centre x and y, the parent's centre x and y.
+    // 3 target), centre x and y, and where its edge starts, x and y.
     val Picture() const
     {
         const TreeLayout &layout = lesson.Picture();
         std::vector<std::int32_t> numbers;
         numbers.reserve(layout.nodes.size() * 6);
         for (const PlacedNode &node : layout.nodes) {
-            numbers.insert(numbers.end(),
-                           {node.key, static_cast<std::int32_t>(node.kind), node.centre.x,
-                            node.centre.y, node.parentCentre.x, node.parentCentre.y});
+            const Point edge = StepLook::EdgeStart(node);
+            numbers.insert(numbers.end(), {node.key, static_cast<std::int32_t>(node.kind),
+                                           node.centre.x, node.centre.y, edge.x, edge.y});
         }
         val picture = val::object();
         picture.set("width", layout.size.width);
@@ -212,7 +213,10 @@ public:
         return val::array(::KeysBeyondTreeFile(PreOrderKeys(lesson.Tree().Root.get())));
     }
 
-    std::string PictureAsSvg() const { return PictureSvg(lesson.Picture()); }
+    std::string PictureAsSvg(bool shapeMarks) const
+    {
+        return PictureSvg(lesson.Picture(), shapeMarks ? Marks::ColourAndShape : Marks::Colour);
+    }
 
     // "Создать из списка…": the error box's text when the list does not read, else "".
     std::string CreateFromList(const std::string &text)
@@ -347,6 +351,59 @@ int PageShrunkHeight(int width, int height)
     return ShrunkHeight({width, height});
 }
 
+// How a step is drawn (StepLook), for the page's painter: the colours as CSS colours, the fills
+// by node kind (1 plain, 2 visited, 3 target), and the keys' font size in pixels.
+val PageStepLook()
+{
+    val fills = val::array();
+    for (NodeKind kind : {NodeKind::Plain, NodeKind::Visited, NodeKind::Target})
+        fills.set(static_cast<int>(kind), Hex(StepLook::FillOf(kind)));
+    val look = val::object();
+    look.set("ink", Hex(StepLook::Ink));
+    look.set("paper", Hex(StepLook::Paper));
+    look.set("fills", fills);
+    look.set("keyFontPixels", StepLook::KeyFontPixels);
+    return look;
+}
+
+// What a picture drawn at the scale shows: {outline, key}.
+val PageDetailAt(double scale)
+{
+    const StepLook::Detail detail = StepLook::DetailAt(scale);
+    val shown = val::object();
+    shown.set("outline", detail.outline);
+    shown.set("key", detail.key);
+    return shown;
+}
+
+// The rings drawn around a node of the kind: [{gap, width}], none without the shape marks.
+val PageRingsOf(int kind, bool shapeMarks, double pixel)
+{
+    PlacedNode node;
+    node.kind = static_cast<NodeKind>(kind);
+    val rings = val::array();
+    for (const StepLook::Ring &ring :
+         StepLook::RingsOf(node, shapeMarks ? Marks::ColourAndShape : Marks::Colour, pixel)) {
+        val each = val::object();
+        each.set("gap", ring.gap);
+        each.set("width", ring.width);
+        rings.call<void>("push", each);
+    }
+    return rings;
+}
+
+// Where the view scrolls to show the node at (x, y): {left, top}.
+val PageScrollToShow(int x, int y, int left, int top, int width, int height, int pictureWidth,
+                     int pictureHeight)
+{
+    const Point scroll =
+        StepLook::ScrollToShow({x, y}, {left, top}, {width, height}, {pictureWidth, pictureHeight});
+    val to = val::object();
+    to.set("left", scroll.x);
+    to.set("top", scroll.y);
+    return to;
+}
+
 // The page's language for the browser's languages, most wanted first: "en" or "ru", by the
 // program's one rule.
 std::string PageLanguageFor(const val &wanted)
@@ -419,11 +476,15 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::function("keepsKeyFieldRule", &PageKeepsKeyFieldRule);
     emscripten::function("errorBoxText", &ErrorBoxText);
     emscripten::function("shrunkHeight", &PageShrunkHeight);
+    emscripten::function("stepLook", &PageStepLook);
+    emscripten::function("detailAt", &PageDetailAt);
+    emscripten::function("ringsOf", &PageRingsOf);
+    emscripten::function("reach", &StepLook::Reach);
+    emscripten::function("scrollToShow", &PageScrollToShow);
     emscripten::function("languageFor", &PageLanguageFor);
     emscripten::function("useTranslations", &UseTranslations);
     emscripten::constant("viewWidth", Geometry::ViewWidth);
     emscripten::constant("nodeRadius", Geometry::NodeRadius);
-    emscripten::constant("levelStep", Geometry::LevelStep);
     emscripten::constant("textOffset", Geometry::TextOffset);
     emscripten::constant("fastestPace", Lesson::FastestPace);
     emscripten::constant("leastFileKey", LeastFileKey);

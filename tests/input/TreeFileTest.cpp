@@ -2,6 +2,7 @@
 
 #include "InputError.h"
 #include "TreeShape.h"
+#include "UnprivilegedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -198,13 +199,19 @@ TEST_F(TreeFileTest, FailedOpen)
     alarm(0);
 }
 
+// A file the user may not read, in a folder the user may enter: tried as a user who is not
+// root, since root may read it.
 TEST_F(TreeFileTest, AccessDenied)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "access is never denied to root";
     const std::string path = write("5");
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
-    EXPECT_EQ(readFile(path).error, "File access denied");
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    // Exit code: 0 for the expected message, 1 for another one, 2 when the load succeeded.
+    EXPECT_EQ(RunAsUnprivilegedUser([&] {
+                  const std::string error = readFile(path).error;
+                  return error == "File access denied" ? 0 : error.empty() ? 2 : 1;
+              }),
+              0);
 }
 
 TEST_F(TreeFileTest, TooManyOpenFiles)

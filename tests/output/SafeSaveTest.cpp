@@ -1,5 +1,7 @@
 #include "SafeSave.h"
 
+#include "UnprivilegedChild.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -8,7 +10,6 @@
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -127,18 +128,12 @@ TEST_F(SafeSave, ReadOnlyFolderIsRefused)
     chmod(old.c_str(), 0666);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                 fs::perms::others_exec);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(3);
-        const int err = SaveFile(old.string(), "5");
-        _exit(err == EACCES ? 0 : err == 0 ? 2 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // Exit code: 0 for the expected refusal, 1 for another error, 2 when the save succeeded.
+    EXPECT_EQ(RunAsUnprivilegedUser([&] {
+                  const int err = SaveFile(old.string(), "5");
+                  return err == EACCES ? 0 : err == 0 ? 2 : 1;
+              }),
+              0);
     EXPECT_EQ(contents(old), "50 30 70\n");
     EXPECT_TRUE(holdsOnly({"tree.btf"}));
 }

@@ -1,3 +1,4 @@
+#include "NodeColours.h"
 #include "PictureProbe.h"
 #include "Raster.h"
 #include "TreePicture.h"
@@ -14,9 +15,6 @@
 // the picture's units, lines and outlines one pixel of the screen wide, keys at its density.
 
 namespace {
-
-const QColor White(255, 255, 255), Black(0, 0, 0), Silver(192, 192, 192), Red(255, 0, 0),
-    Green(25, 177, 0);
 
 const std::vector<int> FullThree = {50, 30, 70, 20, 40, 60, 80};
 

@@ -1,5 +1,6 @@
 #include "Raster.h"
 
+#include "NodeColours.h"
 #include "PictureProbe.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QColor White(255, 255, 255), Black(0, 0, 0), Red(255, 0, 0), Blue(0, 0, 255);
+const QColor Blue(0, 0, 255); // no colour of a step's picture
 
 TEST(Raster, StartsWhite)
 {
@@ -141,7 +142,7 @@ TEST(Raster, APartHoldsThePixelsOfTheWhole)
     auto pick = [&](int from, int to) {
         return std::uniform_int_distribution<int>(from, to)(random);
     };
-    const QColor fills[] = {White, Red, Blue, QColor(192, 192, 192)};
+    const QColor fills[] = {White, Red, Blue, Silver};
     const QString texts[] = {QStringLiteral("7"), QStringLiteral("-99"), QStringLiteral("42")};
     const QRect whole(0, 0, 300, 200);
     for (int round = 0; round < 30; ++round) {

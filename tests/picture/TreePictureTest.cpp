@@ -1,6 +1,7 @@
 #include "TreePicture.h"
 
 #include "KeyLists.h"
+#include "NodeColours.h"
 #include "PictureProbe.h"
 #include "Raster.h"
 #include "TreeShape.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-const QColor White(255, 255, 255), Black(0, 0, 0), Silver(192, 192, 192), Red(255, 0, 0),
-    Green(25, 177, 0);
-
 const std::vector<int> FullThree = {50, 30, 70, 20, 40, 60, 80};
 const std::vector<int> ZigzagNine = {50, 10, 40, 20, 30, 25, 27, 26, 28, 29};
 
@@ -30,11 +28,6 @@ QRect wholeOf(const TreeLayout &layout)
 QPoint at(Point p)
 {
     return QPoint(p.x, p.y);
-}
-
-QColor fillOf(NodeKind kind)
-{
-    return kind == NodeKind::Target ? Green : kind == NodeKind::Visited ? Red : Silver;
 }
 
 // A tree and a step's picture of it, painted whole or in parts.
@@ -365,7 +358,7 @@ TEST_P(ShrunkView, HasTheShrunkSizeAndEachNodesColourAtItsScaledCentre)
             for (int y = int(c.y() - reach); y <= int(c.y() + reach) && !shown; ++y)
                 for (int x = int(c.x() - reach); x <= int(c.x() + reach) && !shown; ++x)
                     shown = std::hypot(x + 0.5 - c.x(), y + 0.5 - c.y()) <= reach &&
-                            pixel(x, y) == fillOf(node.kind);
+                            pixel(x, y) == FillFor(node.kind);
             EXPECT_TRUE(shown) << "key " << node.key << " at (" << c.x() << ", " << c.y()
                                << ") of the shrunk view";
         }

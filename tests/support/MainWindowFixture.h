@@ -87,6 +87,10 @@ protected:
         SaveDialog::SetChooserFunction(previousSaveChooser);
     }
 
+    // The real save dialog and error box from now on, answered by the test as the user does.
+    void useRealSaveDialog() { SaveDialog::SetChooserFunction(previousSaveChooser); }
+    void useRealErrorBox() { SetErrorBoxFunction(previousBox); }
+
     // A control of the main window by its name; the test fails when there is none. The about
     // and help windows belong to the main window and have controls of the same names
     // ("Button1"): theirs do not count.

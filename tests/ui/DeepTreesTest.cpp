@@ -1,5 +1,6 @@
 #include "LessonShadow.h"
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 #include "TreeShape.h"
 
 #include <QFile>
@@ -22,8 +23,6 @@ static void PrintTo(const QSize &size, std::ostream *out)
 // at in parts: around the nodes that matter, and where the scroll box shows them.
 
 namespace {
-
-const QColor Silver(192, 192, 192), Red(255, 0, 0), Green(25, 177, 0);
 
 const QString Duplicate = QStringLiteral("Элемент с данным ключом уже содержится в дереве");
 

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 
 #include <QScreen>
 #include <QSettings>
@@ -8,9 +9,6 @@
 // the picture is painted at the screen's pixels, not stretched.
 
 namespace {
-
-const QColor White(255, 255, 255), Black(0, 0, 0), Silver(192, 192, 192), Red(255, 0, 0),
-    Green(25, 177, 0);
 
 class DenseScreen : public MainWindowTest
 {

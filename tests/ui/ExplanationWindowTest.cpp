@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLayout>
@@ -9,8 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-const QColor Silver(192, 192, 192), Red(255, 0, 0), Green(25, 177, 0), Black(0, 0, 0);
 
 // The main window with the window «Пояснения» opened from the menu «Вид».
 class Explanations : public MainWindowTest
@@ -73,14 +73,14 @@ TEST_F(Explanations, OpensFromTheViewMenuBesideTheMainWindow)
     EXPECT_EQ(window()->windowTitle(), QStringLiteral("Пояснения"));
     EXPECT_FALSE(window()->isModal());
     EXPECT_TRUE(menuItem("N8")->isChecked());
-    // Beside the main window where the screen has room, else at the screen's right edge.
+    // The screen has no room beside the main window: in a corner of it, over no button.
     const QRect screen = form->screen()->availableGeometry();
-    const QRect frame = window()->frameGeometry();
-    EXPECT_GE(frame.left(), screen.left());
-    if (screen.right() - form->frameGeometry().right() >= 8 + frame.width())
-        EXPECT_EQ(frame.left(), form->frameGeometry().right() + 8);
-    else
-        EXPECT_LE(frame.right(), screen.right() + (frame.width() - window()->width()));
+    EXPECT_TRUE(screen.contains(window()->frameGeometry()));
+    for (QAbstractButton *button : form->centralWidget()->findChildren<QAbstractButton *>()) {
+        const QRect placed(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_FALSE(button->isVisible() && placed.intersects(window()->frameGeometry()))
+            << button->objectName().toStdString();
+    }
     EXPECT_EQ(text("Hint"), QStringLiteral("Создайте пустое дерево или загрузите дерево из файла"));
 
     // Closed by its close box, it unticks the menu item.
@@ -182,6 +182,36 @@ TEST_F(Explanations, OpenStateAndPlaceAreRememberedBetweenRuns)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_EQ(window(), nullptr);
     EXPECT_FALSE(menuItem("N8")->isChecked());
+}
+
+// Quitting by «Выход» or by the main window's close box while the window is open closes it
+// with the program, which is not the user closing it: it opens again at the next start.
+// (Ctrl+Q, where the desktop has it, triggers «Выход».)
+TEST_F(Explanations, StaysOpenAfterQuitting)
+{
+    for (const bool byMenu : {true, false}) {
+        SCOPED_TRACE(byMenu ? "«Выход»" : "close box");
+        if (!window())
+            open();
+        ASSERT_TRUE(window()->isVisible());
+        // The program's event loop runs until the quit ends it, as in the program.
+        QTimer::singleShot(0, form.get(), [this, byMenu] {
+            if (byMenu)
+                chooseMenuItem("N1", "N6");
+            else
+                form->close();
+        });
+        QTimer stuck;
+        stuck.callOnTimeout(qApp, [] { QCoreApplication::exit(1); });
+        stuck.start(10000);
+        ASSERT_EQ(QApplication::exec(), 0) << "the program did not quit";
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_NE(window(), nullptr);
+        EXPECT_TRUE(window()->isVisible());
+        EXPECT_TRUE(menuItem("N8")->isChecked());
+    }
 }
 
 // Long sentences wrap within the window; no text is cut.

@@ -1,9 +1,11 @@
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <cmath>
@@ -17,7 +19,11 @@ TEST_F(MainWindow, StartsInItsStartingState)
     TForm1 &f = *form;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Кронолис"));
     EXPECT_EQ(f.centralWidget()->size(), QSize(851, 651));
-    EXPECT_EQ(f.pos(), QPoint(245, 223));
+    // At (245, 223) where the screen allows; the offscreen platform's screen of 800 x 800 is
+    // narrower than the window, which keeps to its left edge and moves up just enough (more
+    // screens in ScreensTest).
+    ASSERT_EQ(f.screen()->availableGeometry(), QRect(0, 0, 800, 800));
+    EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(0, 800 - f.frameGeometry().height()));
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
@@ -245,7 +251,7 @@ TEST_F(MainWindow, ShrunkViewCopiesEveryRowAndColumnFromThePicture)
     const QImage view = shown();
     ASSERT_EQ(view.size(), QSize(825, 386));
     // The root of the 960-wide picture sits at (480, 30): shrunk to (412, 26).
-    EXPECT_TRUE(HasColour(view, 480 * 825 / 960 - 8, 26, QColor(192, 192, 192)));
+    EXPECT_TRUE(HasColour(view, 480 * 825 / 960 - 8, 26, Silver));
     // Below the shrunk picture the scroll box's own background shows.
     const QImage box = scrollBox()->viewport()->grab().toImage();
     EXPECT_EQ(box.pixelColor(400, 420), form->palette().color(QPalette::Window));

@@ -1,21 +1,28 @@
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 #include "ProgramStart.h"
+#include "SettingsKeys.h"
 #include "TreeShape.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 
 namespace {
-
-const QColor Silver(192, 192, 192), Red(255, 0, 0);
 
 QByteArray contents(const QString &path)
 {
@@ -60,6 +67,67 @@ protected:
         file.close();
         load(path("keys.btf"));
     }
+    // Runs `answer` on the modal window of the type once it shows, from within the event loop
+    // that the window runs. It looks every 10 ms for at most 10 s, and no longer once the
+    // window `during` (when given) is gone.
+    template <class Window>
+    void answerModal(std::function<void(Window *)> answer, QPointer<QWidget> during = {},
+                     int tries = 1000)
+    {
+        const bool watching = !during.isNull();
+        QTimer::singleShot(10, form.get(), [this, answer, during, watching, tries] {
+            if (watching && during.isNull())
+                return;
+            if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget()))
+                answer(window);
+            else if (tries > 0)
+                answerModal<Window>(answer, during, tries - 1);
+            else
+                ADD_FAILURE() << "no " << Window::staticMetaObject.className() << " showed";
+        });
+    }
+
+    // Saves through the real save dialog as the user does: chooses the filter in the list of
+    // file types, types the name and clicks «Сохранить», then answers the question whether to
+    // replace a file, if the dialog asks it. Returns the question, empty when none was asked.
+    QString saveThroughDialog(const char *item, int filter, const QString &typed,
+                              QMessageBox::StandardButton answer = QMessageBox::No)
+    {
+        QString question;
+        answerModal<QFileDialog>([&](QFileDialog *dialog) {
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QTest::keyClick(types, Qt::Key_Home);
+            for (int i = 0; i < filter; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            // Letters beyond ASCII come as a keyboard layout gives them: a key Qt has no name for.
+            for (const QChar c : typed) {
+                if (c.unicode() < 128)
+                    QTest::keyClick(name, char(c.unicode()));
+                else
+                    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c),
+                                        Qt::NoModifier);
+            }
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            answerModal<QMessageBox>(
+                [&question, answer, buttons](QMessageBox *box) {
+                    question = box->text();
+                    QTest::mouseClick(box->button(answer), Qt::LeftButton);
+                    // «Нет» goes back to the dialog, to choose another name: it is cancelled.
+                    if (answer == QMessageBox::No)
+                        QTimer::singleShot(0, buttons, [buttons] {
+                            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel),
+                                              Qt::LeftButton);
+                        });
+                },
+                dialog);
+            // The button rather than Enter, which would take the name the completer offers.
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        });
+        chooseMenuItem(item);
+        return question;
+    }
+
     // The tree in the window as the picture shows it, found by choosing the walk: the keys in
     // order, and the picture of the whole tree with nothing marked.
     QImage treeShown()
@@ -183,7 +251,7 @@ TEST_F(Saving, PictureAsPngAndSvg)
     typeKey(QStringLiteral("1"));
     for (int press = 0; press < 4; ++press)
         next();
-    nextSaveFile = path("picture"); // the extension comes from the filter chosen
+    nextSaveFile = path("picture.png");
     nextSaveFilter = 0;
     chooseMenuItem("N11");
     EXPECT_EQ(saveFilters, (QStringList{QStringLiteral("Рисунок PNG (*.png)"),
@@ -215,6 +283,164 @@ TEST_F(Saving, PictureAsPngAndSvg)
             << x << ", " << y;
 }
 
+// What the save dialog asks before it replaces the file.
+QString replaceQuestion(const char *file)
+{
+    return QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+        .arg(QString::fromUtf8(file));
+}
+
+bool isPng(const QByteArray &bytes)
+{
+    return bytes.startsWith("\x89PNG\r\n");
+}
+
+bool isSvg(const QByteArray &bytes)
+{
+    return bytes.contains("<svg");
+}
+
+// The dialog adds the filter's extension to a name typed without one before it asks whether
+// to replace a file: the file it asks about is the file written, and «Нет» writes nothing.
+TEST_F(Saving, ReplaceQuestionNamesTheFileWritten)
+{
+    buildTree({50, 30});
+    for (const char *name : {"victim.btf", "precious.png", "precious.svg"}) {
+        QFile old(path(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old\n");
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path("full.btf")));
+    QSettings().setValue(SettingsKeys::Folder, folder.path());
+    useRealSaveDialog();
+
+    const struct
+    {
+        const char *item;
+        int filter;
+        const char *typed;
+        QMessageBox::StandardButton answer;
+        const char *asked;   // the file the question names, none when null
+        const char *written; // the file the tree is written to, none when null
+    } rows[] = {
+        {"N10", 0, "victim", QMessageBox::No, "victim.btf", nullptr},
+        {"N10", 0, "victim.btf", QMessageBox::No, "victim.btf", nullptr},
+        {"N10", 0, "fresh", QMessageBox::No, nullptr, "fresh.btf"},
+        {"N10", 0, "dot.", QMessageBox::No, nullptr, "dot."}, // the dot ends the name
+        {"N11", 0, "precious", QMessageBox::No, "precious.png", nullptr},
+        {"N11", 1, "precious", QMessageBox::No, "precious.svg", nullptr},
+        {"N10", 0, "victim", QMessageBox::Yes, "victim.btf", "victim.btf"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        const QString asked =
+            saveThroughDialog(row.item, row.filter, QString::fromUtf8(row.typed), row.answer);
+        EXPECT_EQ(asked, row.asked ? replaceQuestion(row.asked) : QString());
+        if (row.written) {
+            EXPECT_EQ(contents(path(row.written)), QByteArray("50 30\n"));
+        }
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+    }
+    EXPECT_EQ(contents(path("victim.btf")), QByteArray("50 30\n"));
+    EXPECT_EQ(contents(path("precious.png")), QByteArray("old\n"));
+    EXPECT_EQ(contents(path("precious.svg")), QByteArray("old\n"));
+    EXPECT_EQ(contents(path("dot.")), QByteArray("50 30\n"));
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList({QStringLiteral("victim"), QStringLiteral("dot..btf"),
+                              QStringLiteral("precious"), QStringLiteral("fresh")}),
+              QStringList());
+
+    // A name that stands for a device: asked about and answered «Да», the save fails as any
+    // save to a device does, and the device stays.
+    EXPECT_EQ(saveThroughDialog("N10", 0, QStringLiteral("full"), QMessageBox::Yes),
+              replaceQuestion("full.btf"));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Не удалось сохранить «%1»: это не обычный файл.")
+                                      .arg(QDir::toNativeSeparators(path("full.btf")))});
+    EXPECT_EQ(QFile::symLinkTarget(path("full.btf")), QStringLiteral("/dev/full"));
+}
+
+// A name typed with a picture's extension chooses the format, whatever the filter; without
+// one, the filter chooses.
+TEST_F(Saving, TypedExtensionChoosesThePictureFormat)
+{
+    buildTree({50, 30, 70});
+    QSettings().setValue(SettingsKeys::Folder, folder.path());
+    useRealSaveDialog();
+    const struct
+    {
+        int filter; // 0 PNG, 1 SVG
+        const char *typed;
+        const char *written;
+        bool svg;
+    } rows[] = {
+        {0, "typed.svg", "typed.svg", true}, {1, "typed2.png", "typed2.png", false},
+        {0, "upper.SVG", "upper.SVG", true}, {1, "plain", "plain.svg", true},
+        {0, "plain", "plain.png", false},    {1, "other.txt", "other.txt", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        EXPECT_EQ(saveThroughDialog("N11", row.filter, QString::fromUtf8(row.typed)), QString());
+        const QByteArray bytes = contents(path(row.written));
+        EXPECT_EQ(isSvg(bytes), row.svg);
+        EXPECT_EQ(isPng(bytes), !row.svg);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+}
+
+// A save into a folder that is not there, or a remembered folder removed since, does not
+// become the folder the next dialog opens in.
+TEST_F(Saving, OnlyFoldersThatExistAreRemembered)
+{
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KRONOLIS_SOURCE_DIR "/data")));
+    const QString examples = QDir::current().filePath(QStringLiteral("examples"));
+    loadKeys({5, 3});
+    saveTree(path("no such folder/tree.btf"));
+    ASSERT_EQ(errors.size(), 1);
+    load(QString());
+    EXPECT_EQ(chooserFolder, folder.path());
+
+    auto other = std::make_unique<QTemporaryDir>();
+    saveTree(QDir(other->path()).filePath(QStringLiteral("t.btf")));
+    load(QString());
+    EXPECT_EQ(chooserFolder, other->path());
+    other.reset();
+    load(QString());
+    EXPECT_EQ(chooserFolder, examples);
+    ASSERT_TRUE(QDir::setCurrent(working));
+}
+
+// A name too long for its folder (130 Cyrillic letters take 260 bytes): the error box shows
+// the whole of it, wrapped, so that the extension that made it too long is seen.
+TEST_F(Saving, ErrorBoxShowsALongNameWhole)
+{
+    buildTree({5});
+    QSettings().setValue(SettingsKeys::Folder, folder.path());
+    useRealSaveDialog();
+    useRealErrorBox();
+    const QString typed(130, u'д');
+    const QString expected =
+        QStringLiteral("Не удалось сохранить «%1.btf»: слишком длинное имя файла.")
+            .arg(QDir::toNativeSeparators(folder.filePath(typed)));
+    bool shown = false;
+    answerModal<QMessageBox>([&](QMessageBox *box) {
+        shown = true;
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().remove(QChar(0x200B)), expected);
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        EXPECT_LE(label->mapTo(box, room.bottomRight()).x(), box->width());
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    saveThroughDialog("N10", 0, typed);
+    EXPECT_TRUE(shown);
+}
+
 // The menu items have the usual shortcuts, and Ctrl+O opens the file dialog.
 TEST_F(Saving, MenuShortcuts)
 {
@@ -235,7 +461,7 @@ TEST_F(Saving, QtsOwnTextsAreRussian)
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
 }
 
-// A tree file named on the command line loads as «Загрузить» would.
+// A tree file named on the command line, by its path or by its URL, loads as «Загрузить» would.
 TEST_F(Saving, FileGivenAtStart)
 {
     QFile good(path("good.btf"));
@@ -255,17 +481,19 @@ TEST_F(Saving, FileGivenAtStart)
         {path("good.btf"), {}},
         {path("bad.btf"), QStringLiteral("Invalid numeric input.")},
         {path("missing.btf"), QStringLiteral("File not found.")},
+        {QUrl::fromLocalFile(path("good.btf")).toString(), {}},
+        {QUrl::fromLocalFile(path("a tree #1.btf")).toString(QUrl::FullyEncoded), {}},
     };
+    ASSERT_TRUE(QFile::copy(path("good.btf"), path("a tree #1.btf")));
     for (const auto &row : rows) {
         SCOPED_TRACE(row.file.toStdString());
         errors.clear();
         form = std::make_unique<TForm1>();
-        StartProgram(*form, {QStringLiteral("kronolis"), row.file});
+        StartProgram(*form, TreeFileFromCommandLine({QStringLiteral("kronolis"), row.file}));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY_WITH_TIMEOUT(actions()->isEnabled(), 2000);
         EXPECT_EQ(errors, row.error.isEmpty() ? QStringList() : QStringList{row.error});
-        EXPECT_TRUE(
-            HasColour(shown(), 412 - 10, 30, row.error.isEmpty() ? Silver : QColor(Qt::white)));
+        EXPECT_TRUE(HasColour(shown(), 412 - 10, 30, row.error.isEmpty() ? Silver : White));
         EXPECT_FALSE(button("Button3")->isEnabled());
     }
 }

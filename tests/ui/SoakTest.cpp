@@ -1,6 +1,7 @@
 #include "InputError.h"
 #include "LessonShadow.h"
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 #include "TreeFile.h"
 #include "TreeShape.h"
 
@@ -38,8 +39,6 @@ static void PrintTo(const QSize &size, std::ostream *out)
 }
 
 namespace {
-
-const QColor Silver(192, 192, 192), Red(255, 0, 0), Green(25, 177, 0);
 
 // One picture in this many, at random, is compared where it is seen with a draw from scratch;
 // one in fewer when the tree drawn differs from the one drawn before.
@@ -120,11 +119,6 @@ QPoint centreOf(const TNode *tree, int key, QSize picture)
     const int rank = int(std::find(keys.begin(), keys.end(), key) - keys.begin());
     const int left = (width - 30 * int(keys.size())) / 2;
     return {left + 30 * rank + 15, y};
-}
-
-QColor fillOf(NodeKind kind)
-{
-    return kind == NodeKind::Target ? Green : kind == NodeKind::Visited ? Red : Silver;
 }
 
 // The key field's texts: what they convert to, or nothing when the conversion fails.
@@ -789,7 +783,7 @@ protected:
                 const QRect rows(seen.left(), around.top(), seen.width(), around.height());
                 band = bands.emplace(node.centre.y, shown(rows)).first;
             }
-            const QColor fill = fillOf(node.kind);
+            const QColor fill = FillFor(node.kind);
             bool found = false;
             for (int y = around.top(); y <= around.bottom() && !found; ++y)
                 for (int x = around.left(); x <= around.right() && !found; ++x)

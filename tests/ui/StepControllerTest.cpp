@@ -1,5 +1,6 @@
 #include "KeyTexts.h"
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 #include "StepScenarios.h"
 #include "TreeShape.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QColor Silver(192, 192, 192), Red(255, 0, 0), Green(25, 177, 0);
 const std::vector<int> T = {50, 30, 70, 20, 40, 60, 80};
 
 // Centres of the nodes of T in the picture.

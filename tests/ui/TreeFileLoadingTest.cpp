@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
 #include "TreeFile.h"
 #include "TreeShape.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QColor Silver(192, 192, 192);
 const std::vector<int> T = {50, 30, 70, 20, 40, 60, 80};
 const char *const FilterDescription = "Файлы с примерами деревьев (*.btf)";
 

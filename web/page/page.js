@@ -26,18 +26,16 @@
   const canvasContext = canvas.getContext('2d');
   const OpenDialog1 = byId('OpenDialog1');
   const ErrorBox = byId('ErrorBox');
+  const Loading = byId('Loading');
   const Explanations = byId('Explanations');
   const StepSentence = byId('StepSentence');
+  const N5 = byId('N5');
   const N8 = byId('N8');
   const N9 = byId('N9');
 
-  // The picture's colours and geometry, as the desktop's picture has them.
-  const Fill = { 1: 'rgb(192, 192, 192)', 2: 'rgb(255, 0, 0)', 3: 'rgb(25, 177, 0)' };
-  const KeyFont = '11px sans-serif';
-  const MarkReach = 7; // how far a shape mark or an outline reaches beyond a node's circle
-
   let core = null;
   let lesson = null;
+  let look = null; // how a step is drawn, the core's description: colours, fills, key font
   let picture = null; // the lesson's picture: width, height, focus, nodes (6 numbers a node)
   let drawsShown = -1;
   let shown = { width: 0, height: 0 }; // the picture's size in the page, natural or shrunk
@@ -48,7 +46,8 @@
   let timer = null;
   let timerPace = 0;
   let lastSentence = null;
-  let fileReading = 0; // counts the loads begun; a later load abandons an earlier one
+  let fileReading = 0; // counts the loads begun and abandoned: a load goes on while it is the last
+  let loading = null; // the load going on: the file's name, the tree's text when it began
 
   // ---- Mirroring the lesson ----------------------------------------------------------------
 
@@ -60,6 +59,7 @@
     mirror();
     keepFocusOn(focused);
     if (typeof error === 'string' && error !== '') showError(error);
+    if (loading && treeChangedWhileLoading()) abandonLoad();
   }
 
   // Writes a text or a property only when it changes: a write of the same text would still
@@ -162,7 +162,7 @@
   function showExplanations(on) {
     Explanations.hidden = !on;
     N8.setAttribute('aria-checked', String(on));
-    remember('explanations', on);
+    remember(Setting.explanations, on);
     if (on) explain();
     drawVisible(false); // the window may have moved
   }
@@ -219,21 +219,23 @@
   let keyMetrics = null;
   const keyWidths = new Map(); // the width of each key's text, measured once
 
-  // Paints the part of the picture that the view shows: white, then each node that meets it
-  // in drawing order, its edge from below the parent's centre, its circle in the colour of its
-  // kind with a black outline, and its key, the text box's top left 5 pixels left of and above
-  // the centre, on a box of the fill colour. The view's left, top, width and height are in the
-  // page's pixels, the scales from the picture's pixels to the page's.
+  // Paints the part of the picture that the view shows as the core describes a step: white,
+  // then each node that meets it in drawing order, its edge, its circle in the colour of its
+  // kind with a black outline, its rings when marks by shape are on, and its key on a box of
+  // the fill colour, leaving out what the scale leaves out. The view's left, top, width and
+  // height are in the page's pixels, the scales from the picture's pixels to the page's.
   function paint(g, p, view) {
     const radius = core.nodeRadius;
     const textOffset = core.textOffset;
     g.setTransform(1, 0, 0, 1, 0, 0);
-    g.fillStyle = '#ffffff';
+    g.fillStyle = look.paper;
     g.fillRect(0, 0, g.canvas.width, g.canvas.height);
     const k = view.ratio;
     g.setTransform(k * view.scaleX, 0, 0, k * view.scaleY, -view.left * k, -view.top * k);
     const natural = view.scaleX === 1 && view.scaleY === 1;
-    const pixel = 1 / Math.min(view.scaleX, view.scaleY); // a page pixel in the picture's
+    const scale = Math.min(view.scaleX, view.scaleY);
+    const pixel = 1 / scale; // a page pixel in the picture's
+    const detail = core.detailAt(scale);
     // At natural size a line runs through the middle of the pixels it covers, as the raster's.
     const mid = natural ? 0.5 : 0;
     const outline = natural ? radius - 0.5 : radius;
@@ -241,8 +243,8 @@
     const y0 = view.top / view.scaleY;
     const x1 = (view.left + view.width) / view.scaleX;
     const y1 = (view.top + view.height) / view.scaleY;
-    const reach = Math.max(MarkReach, 4 * pixel);
-    g.font = KeyFont;
+    const reach = core.reach(pixel);
+    g.font = `${look.keyFontPixels}px sans-serif`;
     g.textBaseline = 'alphabetic';
     if (!keyMetrics) {
       const m = g.measureText('0');
@@ -250,28 +252,41 @@
       keyMetrics = { ascent, height: ascent + (m.fontBoundingBoxDescent ?? 3) };
     }
     g.lineWidth = natural ? 1 : pixel;
-    g.strokeStyle = '#000000';
+    g.strokeStyle = look.ink;
     const nodes = p.nodes;
+    const seen = []; // the index of each node that meets the view
     for (let i = 0; i < nodes.length; i += 6) {
+      const x = nodes[i + 2];
+      const y = nodes[i + 3];
+      const ex = nodes[i + 4];
+      const ey = nodes[i + 5];
+      if (Math.max(ex, x + radius) + reach < x0 || Math.min(ex, x - radius) - reach > x1) continue;
+      if (y + radius + reach < y0 || Math.min(ey, y - radius) - reach > y1) continue;
+      seen.push(i);
+    }
+    const drawEdge = (i) => {
+      g.beginPath();
+      g.moveTo(nodes[i + 4] + mid, nodes[i + 5] + mid);
+      g.lineTo(nodes[i + 2] + mid, nodes[i + 3] + mid);
+      g.stroke();
+    };
+    const rings = {}; // by node kind, asked of the core once a paint
+    // Circles without an outline go over all the edges, which would darken circles that small.
+    if (!detail.outline) seen.forEach(drawEdge);
+    for (const i of seen) {
       const key = nodes[i];
       const kind = nodes[i + 1];
       const x = nodes[i + 2];
       const y = nodes[i + 3];
-      const px = nodes[i + 4];
-      const py = nodes[i + 5] + radius;
-      if (Math.max(px, x + radius) + reach < x0 || Math.min(px, x - radius) - reach > x1) continue;
-      if (y + radius + reach < y0 || Math.min(py, y - radius) - reach > y1) continue;
-      const fill = Fill[kind];
-      g.beginPath();
-      g.moveTo(px + mid, py + mid);
-      g.lineTo(x + mid, y + mid);
-      g.stroke();
+      const fill = look.fills[kind];
+      if (detail.outline) drawEdge(i);
       g.beginPath();
       g.arc(x, y, outline, 0, 2 * Math.PI);
       g.fillStyle = fill;
       g.fill();
-      g.stroke();
-      if (shapeMarks && kind !== 1) markShape(g, x, y, outline, kind, pixel);
+      if (detail.outline) g.stroke();
+      drawRings(g, x, y, outline, (rings[kind] ??= core.ringsOf(kind, shapeMarks, pixel)));
+      if (!detail.key) continue;
       const text = String(key);
       g.fillStyle = fill;
       let textWidth = keyWidths.get(key);
@@ -280,44 +295,33 @@
         keyWidths.set(key, textWidth);
       }
       g.fillRect(x - textOffset, y - textOffset, textWidth, keyMetrics.height);
-      g.fillStyle = '#000000';
+      g.fillStyle = look.ink;
       g.fillText(text, x - textOffset, y - textOffset + keyMetrics.ascent);
     }
   }
 
-  // "Метки не только цветом": a visited node gets a thick outline, the target a second ring,
-  // so that the marks show to eyes that cannot tell red from green.
-  function markShape(g, x, y, outline, kind, pixel) {
+  // The rings around the circle of the outline's radius at (x, y), in the ink.
+  function drawRings(g, x, y, outline, rings) {
     const width = g.lineWidth;
-    g.beginPath();
-    if (kind === 2) {
-      g.lineWidth = Math.max(3, 1.5 * pixel);
-      g.arc(x, y, outline, 0, 2 * Math.PI);
-    } else {
-      g.lineWidth = Math.max(2, 1.2 * pixel);
-      g.arc(x, y, outline + Math.max(4, 2 * pixel), 0, 2 * Math.PI);
+    for (const ring of rings) {
+      g.beginPath();
+      g.lineWidth = ring.width;
+      g.arc(x, y, outline + ring.gap, 0, 2 * Math.PI);
+      g.stroke();
     }
-    g.stroke();
     g.lineWidth = width;
   }
 
-  // At natural size, scrolls the least that shows the circle of the node the step looks at,
-  // with a margin, when it is not wholly in view already.
+  // At natural size, scrolls as the core says to show the node the step looks at.
   function followFocus() {
     if (CheckBox1.checked || picture.focus < 0) return;
-    const x = picture.nodes[picture.focus * 6 + 2];
-    const y = picture.nodes[picture.focus * 6 + 3];
-    const r = core.nodeRadius;
-    const left = ScrollBox1.scrollLeft;
-    const top = ScrollBox1.scrollTop;
-    const width = ScrollBox1.clientWidth;
-    const height = ScrollBox1.clientHeight;
-    if (x - r >= left && y - r >= top && x + r <= left + width && y + r <= top + height) return;
-    const margin = r + core.levelStep / 2;
-    if (x - margin < left) ScrollBox1.scrollLeft = x - margin;
-    else if (x + margin > left + width) ScrollBox1.scrollLeft = x + margin - width;
-    if (y - margin < top) ScrollBox1.scrollTop = y - margin;
-    else if (y + margin > top + height) ScrollBox1.scrollTop = y + margin - height;
+    const at = picture.focus * 6;
+    const left = Math.round(ScrollBox1.scrollLeft);
+    const top = Math.round(ScrollBox1.scrollTop);
+    const to = core.scrollToShow(picture.nodes[at + 2], picture.nodes[at + 3], left, top,
+      ScrollBox1.clientWidth, ScrollBox1.clientHeight, picture.width, picture.height);
+    if (to.left !== left) ScrollBox1.scrollLeft = to.left;
+    if (to.top !== top) ScrollBox1.scrollTop = to.top;
     drawVisible(false);
   }
 
@@ -326,9 +330,17 @@
   const FilePart = 1 << 20;
 
   // Reads the chosen file in parts and hands them to the core; the lesson changes only when
-  // the whole file has been read, or reading it has failed.
+  // the whole file has been read, or reading it has failed. While it reads, the page shows the
+  // file's name and how much is read, and «Создать» and «Загрузить», which would replace the
+  // tree before the file does, are disabled. One file loads at a time.
   async function loadFile(file) {
+    if (loading) {
+      showError(pageText('stillLoading').replace('%1', loading.name));
+      return;
+    }
     const reading = ++fileReading;
+    loading = { name: file.name, tree: lesson.treeText() };
+    showLoading(0);
     lesson.beginTreeFile();
     try {
       for (let at = 0; ; ) {
@@ -336,21 +348,50 @@
         if (reading !== fileReading) return;
         at += bytes.length;
         const more = bytes.length > 0 && at < file.size;
+        showLoading(at / file.size);
         if (!lesson.readTreeFilePart(bytes, more) || !more) break;
       }
     } catch (error) {
-      if (reading === fileReading) {
-        window.kronolis.loads++;
-        handle(() => lesson.failTreeFile(String(error && error.name)));
-      }
+      if (reading === fileReading) endLoad(() => lesson.failTreeFile(String(error && error.name)));
       return;
     }
+    if (reading !== fileReading) return;
+    if (treeChangedWhileLoading()) abandonLoad();
+    else endLoad(() => lesson.endTreeFile());
+  }
+
+  // The user changed the tree while the file was read: the file does not replace it.
+  const treeChangedWhileLoading = () => lesson.treeText() !== loading.tree;
+
+  function endLoad(action) {
+    loading = null;
+    showLoading();
     window.kronolis.loads++;
-    handle(() => lesson.endTreeFile());
+    handle(action);
+  }
+
+  // The load is abandoned: the tree stays as the user made it, and the user is told.
+  function abandonLoad() {
+    const { name } = loading;
+    fileReading++;
+    endLoad(() => pageText('loadAbandoned').replace('%1', name));
+  }
+
+  // The busy sign, with the part of the file read; without a load, the page as usual.
+  function showLoading(part = 0) {
+    const on = loading !== null;
+    if (Loading.hidden === on) Loading.hidden = !on;
+    const focused = document.activeElement;
+    Button1.disabled = on;
+    Button2.disabled = on;
+    N5.setAttribute('aria-disabled', String(on));
+    keepFocusOn(focused);
+    setText(byId('LoadingText'), on ? pageText('loadingFile').replace('%1', loading.name) : '');
+    byId('LoadingProgress').value = part;
   }
 
   function chooseFile() {
-    OpenDialog1.click();
+    if (!loading) OpenDialog1.click();
   }
 
   OpenDialog1.addEventListener('change', () => {
@@ -387,8 +428,11 @@
     document.body.classList.remove('dropping');
     if (carriesFiles(event)) {
       event.preventDefault();
-      const file = event.dataTransfer.files[0];
-      if (file) loadFile(file);
+      const files = event.dataTransfer.files;
+      if (files.length === 0) return;
+      const busy = loading !== null;
+      loadFile(files[0]);
+      if (!busy && files.length > 1) showError(pageText('filesIgnored').replace('%1', files[0].name));
     } else if (event.target !== Edit1) {
       event.preventDefault();
     }
@@ -443,7 +487,7 @@
   }
 
   function saveSvg() {
-    download(new Blob([lesson.pictureSvg()], { type: 'image/svg+xml' }), pageText('svgFileName'));
+    download(new Blob([lesson.pictureSvg(shapeMarks)], { type: 'image/svg+xml' }), pageText('svgFileName'));
   }
 
   const SavePicture = byId('SavePicture');
@@ -472,8 +516,10 @@
     );
   }
 
+  // A message that comes while the box is open goes below the one it shows.
   function showError(text) {
-    byId('ErrorBoxText').textContent = text;
+    const shown = byId('ErrorBoxText');
+    shown.textContent = ErrorBox.open ? `${shown.textContent}\n${text}` : text;
     openDialog(ErrorBox, byId('ErrorBoxOk'));
   }
 
@@ -493,7 +539,10 @@
     for (const button of languageButtons)
       button.setAttribute('aria-pressed', String(button.dataset.language === language));
     byId('Memo1').value = HelpTexts[language];
+    if (loading) showLoading(byId('LoadingProgress').value);
     if (!core) return;
+    setText(byId('FromListRule'), pageText('fromListRule')
+      .replace('%1', core.leastFileKey).replace('%2', core.greatestFileKey));
     core.useTranslations(language === 'en' ? EnglishTexts : null);
     nameOperations();
     lesson.retranslate();
@@ -503,7 +552,7 @@
   // The language at the start: the one the user chose last time, else the core's choice for
   // the browser's languages (most wanted first); the program's own without a core.
   function startLanguage() {
-    const chosen = stored('language');
+    const chosen = stored(Setting.language);
     if (PageLanguages.includes(chosen)) return chosen;
     if (!core) return 'ru';
     const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
@@ -512,7 +561,7 @@
 
   for (const button of languageButtons) {
     button.addEventListener('click', () => {
-      store('language', button.dataset.language);
+      store(Setting.language, button.dataset.language);
       if (button.dataset.language !== pageLanguage()) useLanguage(button.dataset.language);
     });
   }
@@ -617,7 +666,7 @@
     N9: () => {
       shapeMarks = !shapeMarks;
       N9.setAttribute('aria-checked', String(shapeMarks));
-      remember('shapeMarks', shapeMarks);
+      remember(Setting.shapeMarks, shapeMarks);
       drawVisible(true);
     },
     N3: () => openDialog(byId('Form3'), byId('Form3Button1')),
@@ -632,24 +681,31 @@
 
   // ---- Settings kept between visits --------------------------------------------------------
 
-  function stored(name) {
+  // Every key the page keeps in localStorage, each named here once.
+  const Setting = {
+    language: 'kronolis.language', // 'ru' or 'en', once the user chose one
+    explanations: 'kronolis.explanations', // the explanations panel open: '1', else '0'
+    shapeMarks: 'kronolis.shapeMarks', // «Метки не только цветом»: '1', else '0'
+  };
+
+  function stored(key) {
     try {
-      return localStorage.getItem('kronolis.' + name);
+      return localStorage.getItem(key);
     } catch {
       return null; // storage refused: nothing is remembered
     }
   }
 
-  function store(name, value) {
+  function store(key, value) {
     try {
-      localStorage.setItem('kronolis.' + name, value);
+      localStorage.setItem(key, value);
     } catch {
       // storage refused: the setting lasts for this visit
     }
   }
 
-  const remembered = (name) => stored(name) === '1';
-  const remember = (name, on) => store(name, on ? '1' : '0');
+  const remembered = (key) => stored(key) === '1';
+  const remember = (key, on) => store(key, on ? '1' : '0');
 
   // ---- The controls ------------------------------------------------------------------------
 
@@ -745,6 +801,7 @@
   function start(module) {
     core = module;
     lesson = new core.Lesson();
+    look = core.stepLook();
     // The pace slider's range is the lesson's, a tick mark every 20 ms.
     TrackBar1.min = core.fastestPace;
     TrackBar1.max = core.slowestPace;
@@ -752,7 +809,7 @@
       byId('TrackBar1Ticks').append(new Option('', String(value)));
     makeActionChoice();
     wireControls();
-    shapeMarks = remembered('shapeMarks');
+    shapeMarks = remembered(Setting.shapeMarks);
     N9.setAttribute('aria-checked', String(shapeMarks));
     // A lesson's link in the address (or saved in the page) opens the page at that lesson.
     useLanguage(startLanguage());
@@ -762,7 +819,7 @@
     else mirror();
     document.body.classList.remove('starting');
     if (linked) tools.showView(linked);
-    else if (remembered('explanations')) showExplanations(true);
+    else if (remembered(Setting.explanations)) showExplanations(true);
     if (opened?.error) showError(opened.error);
     // Settles once the first picture is on the screen.
     return new Promise((resolve) =>

@@ -86,7 +86,8 @@ const PageTexts = {
 
   fromListTitle: QT_TRANSLATE_NOOP('TreeFromListDialog', 'Создать из списка'),
   fromListPrompt: QT_TRANSLATE_NOOP('TreeFromListDialog', 'Ключи в порядке вставки, через пробел, запятую или с новой строки:'),
-  fromListRule: QT_TRANSLATE_NOOP('WebPage', 'Как в файле дерева: числа вне -98…98 и повторы в дерево не входят. Ctrl+Enter — «Создать».'),
+  // %1…%2: the keys a tree file holds.
+  fromListRule: QT_TRANSLATE_NOOP('WebPage', 'Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».'),
   createButton: QT_TRANSLATE_NOOP('TreeFromListDialog', 'Создать'),
   randomTreeTitle: QT_TRANSLATE_NOOP('RandomTreeDialog', 'Случайное дерево'),
   keyCount: QT_TRANSLATE_NOOP('WebPage', 'Число ключей (1–197):'),
@@ -103,6 +104,10 @@ const PageTexts = {
   copyLinkPrompt: QT_TRANSLATE_NOOP('WebPage', 'Браузер не дал скопировать ссылку: скопируйте её отсюда (Ctrl+C).'),
   linkCopied: QT_TRANSLATE_NOOP('TForm1', 'Ссылка на урок скопирована'),
   lessonPageFileName: QT_TRANSLATE_NOOP('WebPage', 'урок.html'),
+  loadingFile: QT_TRANSLATE_NOOP('WebPage', 'Загружается файл «%1»…'),
+  loadAbandoned: QT_TRANSLATE_NOOP('WebPage', 'Файл «%1» не загружен: дерево изменилось, пока файл читался. Загрузите его снова, если он нужен.'),
+  stillLoading: QT_TRANSLATE_NOOP('WebPage', 'Файл «%1» ещё загружается: другой файл можно загрузить, когда он загрузится.'),
+  filesIgnored: QT_TRANSLATE_NOOP('WebPage', 'Перетащено несколько файлов: загружается только первый, «%1», остальные пропущены.'),
 };
 
 // The English texts by context and Russian text, from translations/kronolis_en.ts.

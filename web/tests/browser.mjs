@@ -210,9 +210,10 @@ export async function keysByColour(page) {
 }
 
 // Chooses the file in the file chooser, as "Загрузить" ("Load") opens it, and waits until the
-// page has read it (or failed to). Playwright over BiDi hears of a page's first file dialog
-// only: in Firefox the file is given straight to the chooser's hidden input.
-export async function loadFile(page, file) {
+// page has read it (or failed to), unless `wait` is false. Playwright over BiDi hears of a
+// page's first file dialog only: in Firefox the file is given straight to the chooser's hidden
+// input.
+export async function loadFile(page, file, { wait = true } = {}) {
   const loads = await page.evaluate(() => window.kronolis.loads);
   if (inFirefox) {
     await page.locator('#OpenDialog1').setInputFiles(file);
@@ -221,7 +222,7 @@ export async function loadFile(page, file) {
     await page.locator('#Button2').click();
     await (await chooser).setFiles(file);
   }
-  await page.waitForFunction((before) => window.kronolis.loads > before, loads);
+  if (wait) await page.waitForFunction((before) => window.kronolis.loads > before, loads);
 }
 
 // The name and bytes of the file that `save` makes the page download. Playwright over BiDi

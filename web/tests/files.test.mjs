@@ -99,3 +99,159 @@ describe('loading a tree file', () => {
     });
   }
 });
+
+// A large file, as the page reads it: in parts of 1 MiB, each only when the test lets it, so
+// that the user's doings fall while it loads.
+describe('a tree file while it loads', () => {
+  // 5 3 8 over and over (a key repeated adds nothing): 12 parts of 1 MiB and a bit.
+  const largeFile = () => treeFile('large.btf', '5 3 8\n'.repeat(Math.ceil((12 << 20) / 6)));
+
+  // Chooses the file in the file chooser and waits until the busy sign shows; the page reads
+  // nothing of it until letRead lets it.
+  async function startLoading(page, file) {
+    await page.evaluate(() => {
+      const read = Blob.prototype.arrayBuffer;
+      window.heldReads = [];
+      Blob.prototype.arrayBuffer = function () {
+        const bytes = read.call(this);
+        return new Promise((resolve) => window.heldReads.push(() => resolve(bytes)));
+      };
+    });
+    await loadFile(page, file, { wait: false });
+    await page.locator('#Loading').waitFor();
+  }
+
+  // Lets the page read the next `parts` parts as it asks for them, all of them when not given,
+  // until the load has ended.
+  async function letRead(page, parts = Infinity) {
+    for (let part = 0; part < parts; part++) {
+      await page.waitForFunction(() => window.heldReads.length > 0 || document.getElementById('Loading').hidden,
+        null, { polling: 10 });
+      const read = await page.evaluate(() => {
+        const next = window.heldReads.shift();
+        if (next) next();
+        return Boolean(next);
+      });
+      if (!read) return;
+    }
+  }
+
+  const busySign = (page) =>
+    page.evaluate(() => {
+      const sign = document.getElementById('Loading');
+      return {
+        shown: !sign.hidden && sign.getBoundingClientRect().height > 0,
+        text: document.getElementById('LoadingText').textContent,
+        read: Number(document.getElementById('LoadingProgress').value),
+        create: !document.getElementById('Button1').disabled,
+        load: !document.getElementById('Button2').disabled,
+        loadItem: document.getElementById('N5').getAttribute('aria-disabled') !== 'true',
+      };
+    });
+  const notBusy = async (page) => {
+    const { text, read, ...sign } = await busySign(page);
+    return sign;
+  };
+  const NotBusy = { shown: false, create: true, load: true, loadItem: true };
+  const loads = (page) => page.evaluate(() => window.kronolis.loads);
+
+  test('shows the file\'s name and how much is read, «Создать» and «Загрузить» disabled', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, threeLevels);
+    await startLoading(page, largeFile());
+    await letRead(page, 3);
+    await page.waitForFunction(() => Number(document.getElementById('LoadingProgress').value) > 0.2);
+    const sign = await busySign(page);
+    assert.deepEqual({ ...sign, read: Math.round(sign.read * 12) }, {
+      shown: true, text: 'Загружается файл «large.btf»…', read: 3, create: false, load: false, loadItem: false,
+    });
+    assert.equal(await page.getByRole('status').filter({ hasText: 'large.btf' }).count(), 1, 'read out');
+    await page.getByRole('button', { name: 'English' }).click();
+    assert.equal(await page.locator('#LoadingText').textContent(), 'Loading the file “large.btf”…');
+    await page.getByRole('button', { name: 'Русский' }).click();
+    // Until it has read the whole file, the tree is the one loaded before.
+    assert.deepEqual(await keysByColour(page), { plain: [50, 30, 20, 40, 70, 60, 80], visited: [], target: [] });
+    await letRead(page);
+    await page.waitForFunction(() => window.kronolis.loads === 2);
+    assert.deepEqual(await notBusy(page), NotBusy);
+    assert.deepEqual(await keysByColour(page), { plain: [5, 3, 8], visited: [], target: [] });
+    assert.deepEqual(await stepControls(page), NewTreeControls);
+    assert.equal(await c.errorBox.isVisible(), false);
+    assert.deepEqual(problems, []);
+  });
+
+  test('a tree the user changes while it loads stays; the user is told the file was not loaded', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await c.create.click();
+    await c.action('Добавить').check();
+    await c.key.pressSequentially('42');
+    await startLoading(page, largeFile());
+    await letRead(page, 2);
+    assert.equal(await c.create.isDisabled(), true, 'no new tree while the file loads');
+    await c.next.click(); // 42 goes into the empty tree: the tree changes
+    assert.equal(await closeErrorBox(page),
+      'Файл «large.btf» не загружен: дерево изменилось, пока файл читался. Загрузите его снова, если он нужен.');
+    assert.deepEqual(await notBusy(page), NotBusy);
+    assert.equal(await loads(page), 1);
+    await letRead(page); // the part the page had asked for comes, and is dropped
+    await c.action('Найти').check(); // draws the live tree, nothing marked
+    assert.deepEqual(await keysByColour(page), { plain: [42], visited: [], target: [] });
+    assert.equal(await loads(page), 1);
+    assert.deepEqual(problems, []);
+  });
+
+  test('stepping through a search while it loads does not stop it', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, threeLevels);
+    await c.action('Найти').check();
+    await c.key.pressSequentially('40');
+    await startLoading(page, largeFile());
+    await letRead(page, 1);
+    await c.next.click();
+    await c.next.click();
+    assert.deepEqual(await keysByColour(page), { plain: [50, 20, 40, 70, 60, 80], visited: [30], target: [] });
+    await letRead(page);
+    await page.waitForFunction(() => window.kronolis.loads === 2);
+    assert.deepEqual(await keysByColour(page), { plain: [5, 3, 8], visited: [], target: [] });
+    assert.equal(await c.errorBox.isVisible(), false);
+    assert.deepEqual(problems, []);
+  });
+
+  const drop = async (page, files) => {
+    const dropped = await page.evaluateHandle((all) => {
+      const data = new DataTransfer();
+      for (const [name, text] of all) data.items.add(new File([text], name));
+      return data;
+    }, files);
+    await page.dispatchEvent('#ScrollBox1', 'dragenter', { dataTransfer: dropped });
+    await page.dispatchEvent('#ScrollBox1', 'dragover', { dataTransfer: dropped });
+    await page.dispatchEvent('#ScrollBox1', 'drop', { dataTransfer: dropped });
+  };
+
+  test('a file dropped while another loads is not loaded; the user is told', async () => {
+    const { page, problems } = await openPage();
+    await startLoading(page, largeFile());
+    await letRead(page, 1);
+    await drop(page, [['other.btf', '1 2']]);
+    assert.equal(await closeErrorBox(page),
+      'Файл «large.btf» ещё загружается: другой файл можно загрузить, когда он загрузится.');
+    await letRead(page);
+    await page.waitForFunction(() => window.kronolis.loads === 1);
+    assert.deepEqual(await keysByColour(page), { plain: [5, 3, 8], visited: [], target: [] });
+    assert.deepEqual(await notBusy(page), NotBusy);
+    assert.deepEqual(problems, []);
+  });
+
+  test('two files dropped at once: the first loads, and the user is told the other was not', async () => {
+    const { page, problems } = await openPage();
+    await drop(page, [['first.btf', '5 3 8 4'], ['second.btf', '1 2']]);
+    assert.equal(await closeErrorBox(page),
+      'Перетащено несколько файлов: загружается только первый, «first.btf», остальные пропущены.');
+    await page.waitForFunction(() => window.kronolis.loads === 1);
+    assert.deepEqual(await keysByColour(page), { plain: [5, 3, 4, 8], visited: [], target: [] });
+    assert.deepEqual(problems, []);
+  });
+});

@@ -88,6 +88,62 @@ describe('the view of the picture', () => {
     assert.ok(scrolled > 50, `scrolled only ${scrolled} times`);
     assert.deepEqual(problems, []);
   });
+
+  // Shrunk to 825 pixels, the chain's circles have a radius of 2 pixels and its keys a font
+  // of 1.5, as the window draws them: in colour alone, over the edges, without the keys.
+  test('the chain of 197 keys shrunk: every circle in its colour alone, with no outline or key over it', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, treeFile('chain.btf', range(-98, 98).join('\n')));
+    await c.action('Найти').check();
+    await c.key.pressSequentially('-95');
+    for (let i = 0; i < 3; i++) await c.next.click();
+    await c.shrink.check();
+    await page.locator('#ScrollBox1').evaluate((box) => { box.scrollTop = 0; });
+    // For each circle wholly in view: the pixels of the canvas that lie wholly within it, half a
+    // pixel clear of its rim, which the smoothing blends, and are not of its colour (a key would
+    // show there); and the dark pixels of the circle and its rim (an outline darkens the whole
+    // rim; the edges, where they leave the circle, a pixel or two).
+    const circles = await page.evaluate((fills) => {
+      const canvas = document.getElementById('Picture');
+      const box = document.getElementById('PaintBox1').getBoundingClientRect();
+      const shown = canvas.getBoundingClientRect();
+      const p = window.kronolis.picture();
+      const scaleX = box.width / p.width;
+      const scaleY = box.height / p.height;
+      const ratio = canvas.width / shown.width;
+      const radius = 15 * Math.min(scaleX, scaleY) * ratio;
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const seen = [];
+      for (let i = 0; i < p.nodes.length; i += 6) {
+        const cx = (p.nodes[i + 2] * scaleX - (shown.left - box.left)) * ratio;
+        const cy = (p.nodes[i + 3] * scaleY - (shown.top - box.top)) * ratio;
+        if (cx < radius + 1 || cy < radius + 1 || cx > canvas.width - radius - 1 || cy > canvas.height - radius - 1) continue;
+        const circle = { key: p.nodes[i], kind: p.nodes[i + 1], radius, inside: 0, other: [], dark: 0 };
+        for (let y = Math.floor(cy - radius - 1); y <= cy + radius + 1; y++)
+          for (let x = Math.floor(cx - radius - 1); x <= cx + radius + 1; x++) {
+            const at = (y * canvas.width + x) * 4;
+            const colour = Array.from(pixels.slice(at, at + 3));
+            if (Math.hypot(x + 0.5 - cx, y + 0.5 - cy) <= radius + 0.5 && Math.max(...colour) < 128)
+              circle.dark++;
+            const far = Math.hypot(Math.max(Math.abs(x - cx), Math.abs(x + 1 - cx)), Math.max(Math.abs(y - cy), Math.abs(y + 1 - cy)));
+            if (far > radius - 0.5) continue;
+            circle.inside++;
+            if (String(colour) !== String(fills[circle.kind])) circle.other.push(colour);
+          }
+        seen.push(circle);
+      }
+      return seen;
+    }, kindColour);
+    assert.ok(circles.length > 40, `${circles.length} circles in view`);
+    for (const circle of circles) {
+      assert.ok(circle.inside > 0, `no pixel wholly within the circle of ${circle.key}`);
+      assert.deepEqual(circle.other, [], `the circle of ${circle.key}`);
+      assert.ok(circle.dark <= (2 * Math.PI * circle.radius) / 4, `the circle of ${circle.key}: ${circle.dark} dark pixels`);
+    }
+    assert.ok(circles.some((circle) => circle.kind === 2), 'a red circle among them');
+    assert.deepEqual(problems, []);
+  });
 });
 
 describe('saving', () => {
@@ -190,6 +246,27 @@ describe('saving', () => {
     const fills = [...svg.matchAll(/<circle cx="(\d+)" cy="(\d+)" r="15" fill="(#[0-9a-f]+)"/g)].map((m) => m.slice(1).join(' '));
     assert.deepEqual(fills, ['412 30 #c0c0c0', '206 100 #c0c0c0', '103 170 #c0c0c0', '309 170 #19b100',
       '618 100 #c0c0c0', '515 170 #c0c0c0', '721 170 #c0c0c0']);
+    assert.deepEqual(problems, []);
+  });
+
+  test('"Сохранить рисунок…" as SVG with "Метки не только цветом": a thick outline for a visited node, a second ring for the target', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, threeLevels);
+    await c.action('Найти').check();
+    await c.key.pressSequentially('40');
+    await c.next.click(); // 50 red
+    const rings = async () => {
+      const svg = (await downloaded(page, savePicture(page, /^SVG/))).bytes.toString('utf8');
+      return [...svg.matchAll(/<circle cx="(\d+)" cy="(\d+)" r="(\d+)" fill="none" stroke="#000000" stroke-width="(\d+)"/g)]
+        .map((m) => m.slice(1).join(' '));
+    };
+    assert.deepEqual(await rings(), [], 'marks by colour alone');
+    await c.menu('Вид').click();
+    await c.menu('Метки не только цветом').click();
+    assert.deepEqual(await rings(), ['412 30 15 3']);
+    for (let i = 0; i < 3; i++) await c.next.click(); // 40 green
+    assert.deepEqual(await rings(), ['309 170 19 2']);
     assert.deepEqual(problems, []);
   });
 });

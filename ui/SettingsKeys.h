@@ -1,0 +1,16 @@
+#pragma once
+
+// Every key the program keeps between runs in its settings (kronolis/kronolis.conf in the
+// user's configuration folder), each named here once.
+namespace SettingsKeys {
+
+// The folder the file dialogs open in: the one last used, while it exists.
+inline constexpr char Folder[] = "files/folder";
+// Whether the window «Пояснения» is open: set when the user opens or closes it.
+inline constexpr char ExplanationsOpen[] = "explanations/open";
+// Where the window «Пояснения» was, its frame's top left corner.
+inline constexpr char ExplanationsPosition[] = "explanations/position";
+// «Метки не только цветом».
+inline constexpr char ShapeMarks[] = "view/shapeMarks";
+
+} // namespace SettingsKeys
