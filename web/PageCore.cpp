@@ -274,16 +274,17 @@ public:
         return opened;
     }
 
-    // Every step of the run prepared, for a printed handout: {title, steps: [{svg, progress,
-    // sentence, result, pseudocode, line}]}.
-    val MakeHandout() const
+    // Every step of the run prepared, for a printed handout (the pictures with the shape marks
+    // when asked): {title, steps: [{svg, progress, sentence, result, pseudocode, line}]}.
+    val MakeHandout(bool shapeMarks) const
     {
         const Handout handout = ::MakeHandout(lesson);
         val steps = val::array();
         for (const HandoutStep &step : handout.steps) {
             const Explanation &e = step.explanation;
             val item = val::object();
-            item.set("svg", PictureSvg(step.picture));
+            item.set("svg",
+                     PictureSvg(step.picture, shapeMarks ? Marks::ColourAndShape : Marks::Colour));
             item.set("progress", e.progress);
             item.set("sentence", e.sentence);
             item.set("result", e.result);

@@ -3,8 +3,9 @@
 // printed handout. The rules are the core's; this script shows its dialogs and forwards.
 
 // `page` gives what the page's script has: core() and lesson() once started, handle(), mirror(),
-// showError(), openDialog(), download(), showExplanations(), showPicture(), useLanguage(). Called
-// by the page's last script once the page is parsed, before anything changes it.
+// showError(), openDialog(), download(), showExplanations(), showPicture(), useLanguage(),
+// shapeMarks() (whether «Метки не только цветом» is on). Called by the page's last script once
+// the page is parsed, before anything changes it.
 function LessonTools(page) {
   'use strict';
 
@@ -212,7 +213,7 @@ function LessonTools(page) {
   // as SVG (vectors, sharp on paper), the sentence, the result after the last step, and the
   // pseudocode with the line carried out marked.
   function makeHandout(orientation) {
-    const handout = page.lesson().handout();
+    const handout = page.lesson().handout(page.shapeMarks());
     HandoutSection.className = orientation;
     HandoutSection.replaceChildren(
       ...handout.steps.map((step) => {

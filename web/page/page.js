@@ -654,6 +654,7 @@
     showPicture,
     showExplanations,
     useLanguage,
+    shapeMarks: () => shapeMarks,
   });
 
   // Each item closes its menu, then does its work (which may open a window).
