@@ -65,9 +65,13 @@ std::string resultOf(const Lesson &lesson, const OperationRow &row, int comparis
 
 Explanation Explain(const Lesson &lesson)
 {
+    return ExplainStep(lesson, lesson.StepPos());
+}
+
+Explanation ExplainStep(const Lesson &lesson, int stepPos)
+{
     Explanation explanation;
     const std::optional<Operation> chosen = lesson.Controls().chosen;
-    const int stepPos = lesson.StepPos();
     if (!chosen) {
         explanation.hint =
             lesson.Controls().actionChoiceEnabled

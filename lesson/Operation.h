@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class SearchTree;
@@ -65,6 +67,7 @@ struct ResultTexts
 struct OperationRow
 {
     Operation operation;
+    const char *name;    // its name in a lesson link: never changed once given
     const char *caption; // its name in the action choice, context "TForm1"
     int choiceItem;      // its item in the action choice, -1 when it has none
     bool takesKey;       // the key field's number is the operation's key
@@ -80,6 +83,9 @@ struct OperationRow
 
 // Every operation, in the order of the menu.
 std::span<const Operation> Operations();
+
+// The operation of this name (OperationRow::name), none when no operation has it.
+std::optional<Operation> OperationNamed(std::string_view name);
 
 const OperationRow &Row(Operation operation);
 

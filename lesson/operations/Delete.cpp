@@ -6,6 +6,7 @@ const OperationRow &DeleteRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::Delete,
+        .name = "delete",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Удалить"),
         .choiceItem = 1,
         .takesKey = true,

@@ -6,6 +6,7 @@ const OperationRow &FindRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::Find,
+        .name = "find",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Найти"),
         .choiceItem = 2,
         .takesKey = true,

@@ -6,6 +6,7 @@ const OperationRow &InsertRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::Insert,
+        .name = "insert",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Добавить"),
         .choiceItem = 0,
         .takesKey = true,

@@ -98,6 +98,7 @@
       followFocus();
     }
     explain();
+    tools.mirrored(c);
   }
 
   // The timer steps at the pace while stepping is automatic. A new pace starts its count afresh.
@@ -540,6 +541,8 @@
     byId('Memo1').value = HelpTexts[language];
     if (loading) showLoading(byId('LoadingProgress').value);
     if (!core) return;
+    setText(byId('FromListRule'), pageText('fromListRule')
+      .replace('%1', core.leastFileKey).replace('%2', core.greatestFileKey));
     core.useTranslations(language === 'en' ? EnglishTexts : null);
     nameOperations();
     lesson.retranslate();
@@ -640,8 +643,23 @@
     if (openMenu && !byId('MainMenu1').contains(event.target)) closeMenu(false);
   });
 
+  const tools = LessonTools({
+    core: () => core,
+    lesson: () => lesson,
+    handle,
+    mirror,
+    showError,
+    openDialog,
+    download,
+    showPicture,
+    showExplanations,
+    useLanguage,
+    shapeMarks: () => shapeMarks,
+  });
+
   // Each item closes its menu, then does its work (which may open a window).
   const menuItems = {
+    ...tools.menuItems,
     N5: chooseFile,
     NSaveTree: saveTree,
     NSavePicture: () => openDialog(SavePicture, SavePicture.querySelector('input[name="format"]:checked')),
@@ -794,9 +812,16 @@
     wireControls();
     shapeMarks = remembered(Setting.shapeMarks);
     N9.setAttribute('aria-checked', String(shapeMarks));
+    // A lesson's link in the address (or saved in the page) opens the page at that lesson.
     useLanguage(startLanguage());
+    const opened = tools.startLesson();
+    const linked = opened && !opened.error ? opened : null;
+    if (linked?.language && linked.language !== pageLanguage()) useLanguage(linked.language);
+    else mirror();
     document.body.classList.remove('starting');
-    if (remembered(Setting.explanations)) showExplanations(true);
+    if (linked) tools.showView(linked);
+    else if (remembered(Setting.explanations)) showExplanations(true);
+    if (opened?.error) showError(opened.error);
     // Settles once the first picture is on the screen.
     return new Promise((resolve) =>
       requestAnimationFrame(() => resolve({ firstPicture: performance.now() })),

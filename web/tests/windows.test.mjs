@@ -153,8 +153,10 @@ describe('the keyboard alone', () => {
     const focused = () => page.evaluate(() => document.activeElement.textContent);
     assert.equal(await focused(), 'Файл');
     await page.keyboard.press('ArrowRight');
-    assert.equal(await focused(), 'Вид');
-    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'Правка');
+    await page.keyboard.press('ArrowDown'); // an item not to be done yet is still reached
+    assert.equal(await focused(), 'Отменить');
+    await page.keyboard.press('ArrowRight');
     assert.equal(await focused(), 'Пояснения');
     await page.keyboard.press('ArrowDown');
     assert.equal(await focused(), 'Метки не только цветом');
