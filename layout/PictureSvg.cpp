@@ -25,6 +25,50 @@ std::string n(double value)
     return text;
 }
 
+// The text as XML character data: an interval's words come from a translation.
+std::string escaped(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+const char *anchorOf(StepLook::Align align)
+{
+    switch (align) {
+    case StepLook::Align::Right:
+        return "end";
+    case StepLook::Align::Centre:
+        return "middle";
+    case StepLook::Align::Left:
+        break;
+    }
+    return "start";
+}
+
+// Where the text is anchored across its box.
+int anchorX(const StepLook::BoundsText &text)
+{
+    switch (text.align) {
+    case StepLook::Align::Right:
+        return text.corner.x + text.size.width;
+    case StepLook::Align::Centre:
+        return text.corner.x + text.size.width / 2;
+    case StepLook::Align::Left:
+        break;
+    }
+    return text.corner.x;
+}
+
 } // namespace
 
 std::string PictureSvg(const TreeLayout &layout, Marks marks)
@@ -53,6 +97,21 @@ std::string PictureSvg(const TreeLayout &layout, Marks marks)
             svg += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + n(NodeRadius + ring.gap) +
                    "\" fill=\"none\" stroke=\"" + ink + "\" stroke-width=\"" + n(ring.width) +
                    "\"/>\n";
+    }
+    // Over the nodes, the intervals of the step's way, each on its box of paper, an empty
+    // place's under its dashed link.
+    for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
+        if (text.link)
+            svg += "<line x1=\"" + n(text.link->from.x) + "\" y1=\"" + n(text.link->from.y) +
+                   "\" x2=\"" + n(text.link->to.x) + "\" y2=\"" + n(text.link->to.y) +
+                   "\" stroke=\"" + Hex(StepLook::BoundsInk) + "\" stroke-dasharray=\"" +
+                   n(StepLook::LinkDash) + "\"/>\n";
+        svg += "<rect x=\"" + n(text.corner.x) + "\" y=\"" + n(text.corner.y) + "\" width=\"" +
+               n(text.size.width) + "\" height=\"" + n(text.size.height) + "\" fill=\"" +
+               Hex(StepLook::Paper) + "\"/>\n";
+        svg += "<text x=\"" + n(anchorX(text)) + "\" y=\"" + n(text.corner.y) +
+               "\" dominant-baseline=\"text-before-edge\" text-anchor=\"" + anchorOf(text.align) +
+               "\" fill=\"" + Hex(StepLook::BoundsInk) + "\">" + escaped(text.text) + "</text>\n";
     }
     svg += "</g>\n</svg>\n";
     return svg;

@@ -69,6 +69,160 @@ Detail DetailAt(double scale)
 
 namespace {
 
+// The box a text of this many characters takes: 7 pixels a character is more than the widest
+// font the painters use (DejaVu Sans) takes, on average, for an interval's digits, signs,
+// infinities, brackets and spaces.
+Size boundsBoxSize(const std::string &text)
+{
+    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; // not a UTF-8 continuation
+    });
+    return {7 * int(characters), KeyFontPixels + 3};
+}
+
+// From a node's circle to the text beside it: clear of the rings around the circle.
+constexpr int BoundsGap = 7;
+
+struct Box
+{
+    int left, top, right, bottom; // right and bottom excluded
+
+    bool meets(const Box &other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    bool within(Size size) const
+    {
+        return left >= 0 && top >= 0 && right <= size.width && bottom <= size.height;
+    }
+};
+
+Box boxOf(Point corner, Size size)
+{
+    return {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
+}
+
+// A node's circle with the room kept around it: its rings, and the edges that come into it.
+Box keptClear(const PlacedNode &node)
+{
+    const int room = NodeRadius + BoundsGap;
+    return {node.centre.x - room, node.centre.y - room, node.centre.x + room + 1,
+            node.centre.y + room + 1};
+}
+
+// The level of the picture a point's row lies on.
+int levelOf(int y)
+{
+    return (y - RootY + LevelStep / 2) / LevelStep;
+}
+
+} // namespace
+
+std::vector<BoundsText> BoundsTexts(const TreeLayout &layout)
+{
+    if (layout.bounds.empty())
+        return {};
+    // The two sides of a node's label: whether each lies within the picture and clear of the
+    // other nodes' circles.
+    struct Side
+    {
+        Box box;
+        bool within = true, clear = true;
+    };
+    struct Sides
+    {
+        Side right, left;
+        bool awayIsLeft = false; // the node is its parent's left child
+        bool hasChild = false;
+    };
+    std::vector<Sides> sides(layout.bounds.size());
+    // The labels by level: a way passes each level once, and a node's circle can only meet a
+    // label on its own level.
+    std::vector<int> labelAt(std::size_t(std::max(0, levelOf(layout.size.height)) + 2), -1);
+    const auto levelIndex = [&labelAt](int y) -> int * {
+        const int level = levelOf(y);
+        return level >= 0 && std::size_t(level) < labelAt.size() ? &labelAt[std::size_t(level)]
+                                                                 : nullptr;
+    };
+    for (std::size_t i = 0; i < layout.bounds.size(); ++i) {
+        const BoundsLabel &label = layout.bounds[i];
+        if (!label.onNode)
+            continue;
+        const Size size = boundsBoxSize(label.text);
+        const int top = label.centre.y - TextOffset;
+        const int reach = NodeRadius + BoundsGap;
+        Sides &each = sides[i];
+        each.right.box = boxOf({label.centre.x + reach, top}, size);
+        each.left.box = boxOf({label.centre.x - reach - size.width, top}, size);
+        each.right.within = each.right.box.within(layout.size);
+        each.left.within = each.left.box.within(layout.size);
+        if (int *at = levelIndex(label.centre.y))
+            *at = int(i);
+    }
+    for (const PlacedNode &node : layout.nodes) {
+        const int *above = levelIndex(node.parentCentre.y);
+        if (above && *above >= 0 && node.centre != node.parentCentre &&
+            node.parentCentre == layout.bounds[std::size_t(*above)].centre)
+            sides[std::size_t(*above)].hasChild = true;
+        const int *at = levelIndex(node.centre.y);
+        if (!at || *at < 0)
+            continue;
+        Sides &each = sides[std::size_t(*at)];
+        if (node.centre == layout.bounds[std::size_t(*at)].centre) {
+            each.awayIsLeft = node.centre.x < node.parentCentre.x;
+            continue;
+        }
+        const Box kept = keptClear(node);
+        each.right.clear = each.right.clear && !each.right.box.meets(kept);
+        each.left.clear = each.left.clear && !each.left.box.meets(kept);
+    }
+    std::vector<BoundsText> texts;
+    texts.reserve(layout.bounds.size());
+    for (std::size_t i = 0; i < layout.bounds.size(); ++i) {
+        const BoundsLabel &label = layout.bounds[i];
+        const Size size = boundsBoxSize(label.text);
+        if (!label.onNode) {
+            const Point corner{std::clamp(label.centre.x - size.width / 2, 0,
+                                          std::max(0, layout.size.width - size.width)),
+                               std::clamp(label.centre.y - TextOffset, 0,
+                                          std::max(0, layout.size.height - size.height))};
+            std::optional<Segment> link;
+            if (i > 0) { // the label before is the parent's
+                const Point parent = layout.bounds[i - 1].centre;
+                link = Segment{{parent.x, parent.y + NodeRadius},
+                               {corner.x + size.width / 2, corner.y - 1}};
+            }
+            texts.push_back({label.text, corner, size, Align::Centre, link});
+            continue;
+        }
+        const Sides &each = sides[i];
+        const Side &away = each.awayIsLeft ? each.left : each.right;
+        const Side &other = each.awayIsLeft ? each.right : each.left;
+        const auto good = [](const Side &side) { return side.within && side.clear; };
+        // Nothing hangs below a node without children, unless the way goes on to an empty
+        // place under it.
+        const bool freeBelow =
+            !each.hasChild && (i + 1 == layout.bounds.size() || layout.bounds[i + 1].onNode);
+        if (!good(away) && !good(other) && freeBelow) {
+            const Point corner{std::clamp(label.centre.x - size.width / 2, 0,
+                                          std::max(0, layout.size.width - size.width)),
+                               label.centre.y + NodeRadius + BoundsGap};
+            texts.push_back({label.text, corner, size, Align::Centre, {}});
+            continue;
+        }
+        // Within the picture and clear of the circles first; else within the picture; else
+        // away from the parent.
+        const bool keepAway = good(away) || (!good(other) && (away.within || !other.within));
+        const bool left = keepAway == each.awayIsLeft;
+        const Box &box = left ? each.left.box : each.right.box;
+        texts.push_back(
+            {label.text, {box.left, box.top}, size, left ? Align::Right : Align::Left, {}});
+    }
+    return texts;
+}
+
+namespace {
+
 // Along one axis: the view's start at `at` over `length` of a picture `extent` long.
 int scrollAlong(int centre, int at, int length, int extent)
 {

@@ -3,6 +3,7 @@
 #include "TreeLayout.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,52 @@ struct Detail
 // A circle shrunk under 3 pixels of radius shows its colour alone, and a key under 6 pixels,
 // which could not be read, is left out: both would only hide the colour that marks a node.
 Detail DetailAt(double scale);
+
+// The intervals of keys of the places on the step's way (TreeLayout::bounds), when they are
+// shown: each written in this colour, in the keys' font, on a box of paper that keeps it
+// legible over whatever it may cross.
+inline constexpr Rgb BoundsInk{0, 70, 170};
+
+// Where a text lies across its box.
+enum class Align
+{
+    Left,
+    Right,
+    Centre,
+};
+
+struct Segment
+{
+    Point from;
+    Point to;
+    friend bool operator==(Segment, Segment) = default;
+};
+
+// An interval written beside its place.
+struct BoundsText
+{
+    std::string text;
+    Point corner; // the box's top-left corner; the text's top is the box's top
+    Size size;    // room for the text in any of the painters' fonts
+    Align align = Align::Left;
+    // An empty place's link, dashed in the intervals' ink: from where its parent's edges
+    // start down to the box's top, so that the interval reads as that place's.
+    std::optional<Segment> link;
+    friend bool operator==(const BoundsText &, const BoundsText &) = default;
+};
+
+// The dashes of an empty place's link: this many pixels drawn, as many left out.
+inline constexpr int LinkDash = 3;
+
+// The layout's intervals, placed. A node's stands beside its circle, its text's top at its
+// key's, on the side away from its parent (the root's on the right), or on the other side when
+// only that one lies within the picture clear of the other nodes' circles; when neither side
+// does, centred under a node that has nothing below it, else away from the parent. An empty
+// place's is
+// centred where its node would be, within the picture, hung from its parent by its link. A
+// picture that leaves out the keys
+// (DetailAt) leaves these out too.
+std::vector<BoundsText> BoundsTexts(const TreeLayout &layout);
 
 // The scroll position (the point of the picture at the view's top-left corner) that shows the
 // node at `centre` in a view of `view` size, scrolled to `scroll`, over a picture of `picture`

@@ -90,3 +90,37 @@ TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, s
             layout.focus = int(i);
     return layout;
 }
+
+std::vector<BoundsLabel> LabelBounds(const TreeLayout &layout, const TNode *tree,
+                                     const std::vector<PathPlace> &way,
+                                     const std::function<std::string(const KeyInterval &)> &text)
+{
+    const auto centreOf = [&layout](std::int32_t key) -> const Point * {
+        for (const PlacedNode &node : layout.nodes)
+            if (node.key == key)
+                return &node.centre;
+        return nullptr;
+    };
+    std::vector<BoundsLabel> labels;
+    for (const PathPlace &place : way) {
+        if (place.key != NoKey) {
+            if (const Point *centre = centreOf(place.key))
+                labels.push_back({*centre, true, place.interval, text(place.interval)});
+            continue;
+        }
+        const Point *parent = centreOf(place.parent);
+        if (!parent) // the empty tree: no picture to write in
+            continue;
+        // As a child there would be placed: half its parent's offset in the doubling layout,
+        // between the parent's column and the next in key order.
+        const int depth = (parent->y - RootY) / LevelStep;
+        const int offset = TreeLevels(tree) > MaxSlotLevels
+                               ? SlotWidth / 2
+                               : layout.size.width / (1 << (depth + 2));
+        labels.push_back({{parent->x + (place.left ? -offset : offset), parent->y + LevelStep},
+                          false,
+                          place.interval,
+                          text(place.interval)});
+    }
+    return labels;
+}

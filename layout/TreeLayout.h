@@ -1,8 +1,11 @@
 #pragma once
 
+#include "SearchPath.h"
 #include "TNode.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 // Where the picture of a step puts each node of its tree, and how large the picture is.
@@ -53,13 +56,24 @@ struct PlacedNode
     Point parentCentre; // the node's own centre for the root
 };
 
+// The interval of keys a place on the step's way can hold, to write beside it.
+struct BoundsLabel
+{
+    Point centre;         // the node's centre, or where the empty place would have its node
+    bool onNode = true;   // false for the empty place where the way ends
+    KeyInterval interval; // the keys it can hold
+    std::string text;     // the interval as the user reads it: "(30; 50)"
+    friend bool operator==(const BoundsLabel &, const BoundsLabel &) = default;
+};
+
 // A picture of a step: its size and its nodes in drawing order (pre-order: a node, then its
-// left subtree, then its right subtree).
+// left subtree, then its right subtree), and the intervals of the places on the step's way.
 struct TreeLayout
 {
     Size size{Geometry::StartWidth, Geometry::ViewHeight};
     std::vector<PlacedNode> nodes;
     int focus = -1; // the index of the node the step looks at, -1 when it marks none
+    std::vector<BoundsLabel> bounds;
 };
 
 // The picture's size for a tree: 825 x 449 up to four levels; then 30 x 2^L wide up to eight
@@ -74,3 +88,10 @@ int ShrunkHeight(Size picture);
 // The step's picture: every node of the tree placed, marked by Key1 or Key2 as visited, or as
 // the target when Hit is 1.
 TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit);
+
+// The labels of the places on a step's way (SearchPath in the laid-out tree), each with the
+// text `text` gives for its interval: a node's at its centre, and the empty place's where a
+// node there would be placed.
+std::vector<BoundsLabel> LabelBounds(const TreeLayout &layout, const TNode *tree,
+                                     const std::vector<PathPlace> &way,
+                                     const std::function<std::string(const KeyInterval &)> &text);

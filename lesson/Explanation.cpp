@@ -1,5 +1,6 @@
 #include "Explanation.h"
 
+#include "Intervals.h"
 #include "Lesson.h"
 #include "Operation.h"
 #include "Texts.h"
@@ -29,14 +30,31 @@ std::vector<std::string> pseudocode(const OperationRow &row)
     return lines;
 }
 
-std::string sentenceOf(const OperationRow &row, const StepMeaning &m)
+std::string sentenceOf(const OperationRow &row, const StepMeaning &m, const TNode *tree)
 {
+    if (m.event == StepEvent::Start && !tree)
+        return translated(QT_TRANSLATE_NOOP("Explanation", "Дерево перед началом операции пусто"));
     if (m.event == StepEvent::Start)
         return translated(QT_TRANSLATE_NOOP(
             "Explanation", "Дерево перед началом операции: ни один узел ещё не рассмотрен"));
     const char *pattern = SentenceFor(row, m.event);
-    return pattern ? Format(translated(pattern), {number(m.key), number(m.node), number(m.other)})
+    return pattern ? Format(translated(pattern), {number(m.key), number(m.node), number(m.other),
+                                                  number(m.child), number(m.parent)})
                    : std::string();
+}
+
+// What the step shown means. A run that found the tree empty and recorded no step ends on its
+// start step, which then means just that.
+StepMeaning meaningShown(const Lesson &lesson)
+{
+    const StepHistory &history = lesson.History();
+    if (lesson.Prepared() && history.StepCount() == 2) {
+        StepMeaning empty;
+        empty.event = StepEvent::EmptyTree;
+        empty.key = empty.place = lesson.RunKey();
+        return empty;
+    }
+    return history.Steps(lesson.StepPos()).Meaning;
 }
 
 // Whether a step of this kind compares the operation's key with a node's.
@@ -97,14 +115,19 @@ Explanation ExplainStep(const Lesson &lesson, int stepPos)
     int comparisons = 0;
     for (int n = 2; n <= stepPos; ++n)
         comparisons += isComparison(history.Steps(n).Meaning.event);
-    const StepMeaning &meaning = history.Steps(stepPos).Meaning;
+    const StepMeaning meaning = meaningShown(lesson);
+    const TNode *tree = history.Steps(stepPos).Snapshot.get();
     explanation.line = LineCarryingOut(row, meaning.event);
-    explanation.sentence = sentenceOf(row, meaning);
+    explanation.sentence = sentenceOf(row, meaning, tree);
+    const std::vector<PathPlace> way = PlacesOnTheWay(row, tree, meaning);
+    if (!way.empty())
+        explanation.interval = PlaceIntervalText(way.back());
     explanation.progress = Format(translated(QT_TRANSLATE_NOOP("Explanation", "Шаг %1 из %2")),
                                   {number(stepPos - 1), number(steps)});
-    explanation.comparisons =
-        Format(translated(QT_TRANSLATE_NOOP("Explanation", "Сравнений ключей: %1")),
-               {number(comparisons)});
+    if (row.comparesKeys)
+        explanation.comparisons =
+            Format(translated(QT_TRANSLATE_NOOP("Explanation", "Сравнений ключей: %1")),
+                   {number(comparisons)});
     if (stepPos == history.StepCount() - 1 && lesson.Prepared())
         explanation.result = resultOf(lesson, row, comparisons);
     return explanation;

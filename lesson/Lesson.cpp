@@ -1,6 +1,7 @@
 #include "Lesson.h"
 
 #include "InputError.h"
+#include "Intervals.h"
 #include "KeyRule.h"
 #include "LessonLink.h"
 #include "NumberText.h"
@@ -50,11 +51,17 @@ void Lesson::drawStep(std::uint8_t forward)
 {
     const TStep &step = tree.History.Steps(stepPos);
     DrawTree(step.Snapshot.get(), step.Key1, step.Key2, step.Hit, forward);
+    wayBounds =
+        LabelBounds(picture, step.Snapshot.get(),
+                    PlacesOnTheWay(Row(action), step.Snapshot.get(), step.Meaning), IntervalText);
+    if (showBounds)
+        picture.bounds = wayBounds;
 }
 
 void Lesson::drawLiveTree()
 {
     DrawTree(tree.Root.get(), NoKey, NoKey, 0, 0);
+    wayBounds.clear();
 }
 
 void Lesson::emptyKeyField()
@@ -101,6 +108,23 @@ void Lesson::showResult(std::string message)
 void Lesson::Retranslate()
 {
     showResult(std::move(resultMessage));
+    if (wayBounds.empty())
+        return;
+    for (BoundsLabel &label : wayBounds)
+        label.text = IntervalText(label.interval);
+    if (showBounds) {
+        picture.bounds = wayBounds;
+        ++draws;
+    }
+}
+
+void Lesson::ShowBounds(bool on)
+{
+    if (on == showBounds)
+        return;
+    showBounds = on;
+    picture.bounds = on ? wayBounds : std::vector<BoundsLabel>();
+    ++draws;
 }
 
 void Lesson::ChooseAction(Operation operation)
@@ -140,6 +164,7 @@ void Lesson::prepareRun()
             throw;
         }
     }
+    runKey = key;
     changeTree([&] { row.run(tree, key); });
     prepared = true;
     controls.handoutEnabled = true;

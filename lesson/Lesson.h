@@ -86,21 +86,28 @@ public:
     void OpenLink(const LessonLink &link);
     // The slider of the pace moved: milliseconds between automatic steps.
     void SetPace(int milliseconds);
-    // The user's language changed (another translator is set): the result caption shown is
-    // taken again in it.
+    // The user's language changed (another translator is set): the result caption shown and
+    // the intervals in the picture are taken again in it.
     void Retranslate();
+    // «Вид → Границы поддеревьев»: whether the picture writes the interval of keys beside each
+    // place on the step's way. Off at first.
+    void ShowBounds(bool on);
 
     const LessonControls &Controls() const { return controls; }
     Operation Action() const { return action; }
     bool Prepared() const { return prepared; }
+    bool BoundsShown() const { return showBounds; }
     bool AutoMode() const { return autoMode; }
     int Pace() const { return pace; }
     // The history entry that stepping has reached; 0 until a run is prepared.
     int StepPos() const { return stepPos; }
+    // The key of the run prepared last; 0 for an operation that takes none.
+    std::int32_t RunKey() const { return runKey; }
     const SearchTree &Tree() const { return tree; }
     const StepHistory &History() const { return tree.History; }
 
-    // The picture of the step drawn last: 822 x 449 and empty until the first draw.
+    // The picture of the step drawn last: 822 x 449 and empty until the first draw; with the
+    // intervals on the step's way while they are shown.
     const TreeLayout &Picture() const { return picture; }
     // Counts the draws, so that a front end knows when the picture has changed.
     std::uint64_t Draws() const { return draws; }
@@ -133,7 +140,11 @@ private:
     bool autoMode = false;
     int pace = FastestPace;
     int stepPos = 0;
+    std::int32_t runKey = 0;
     TreeLayout picture;
+    // The intervals on the way of the step drawn, kept while they are not shown.
+    std::vector<BoundsLabel> wayBounds;
+    bool showBounds = false;
     std::uint64_t draws = 0;
     // The trees before the changes that can be taken back, the latest last, and those after the
     // changes taken back, the latest taken back last: pre-order keys give a tree's shape.

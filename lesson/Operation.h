@@ -48,8 +48,9 @@ struct CodeLine
     StepEvents carriedOutBy;
 };
 
-// What a step of a kind says: %1 stands for the operation's key, %2 for the key of the node
-// the step is about, %3 for the step's second key (StepMeaning).
+// What a step of a kind says. The keys of its StepMeaning stand in: %1 for the operation's key,
+// %2 for the node's, %3 for the second key (`other`), %4 for the child that took a place,
+// %5 for the node whose link changed; %6 for the interval of the place the step is about.
 struct StepSentence
 {
     StepEvent event;
@@ -73,9 +74,13 @@ struct OperationRow
     bool takesKey;       // the key field's number is the operation's key
     bool changesTree;
     bool writesWalkLine; // each node it visits is added to the walk's line
+    bool comparesKeys;   // the explanations count the comparisons of its key with nodes' keys
+    bool showsIntervals; // the explanations and the picture give the interval of each place
     // Runs the operation on the live tree, which records its steps.
     void (*run)(SearchTree &tree, std::int32_t key);
     std::vector<CodeLine> pseudocode; // line 0 is the heading
+    // One for each kind of step the operation records, and for EmptyTree: a run that found
+    // the tree empty and recorded no step ends with that sentence and its line.
     std::vector<StepSentence> sentences;
     ResultTexts result;
     const char *hint; // what to do before the run starts, context "Explanation"

@@ -63,18 +63,78 @@ void drawRings(QPainter &painter, QRectF circle, const std::vector<StepLook::Rin
     painter.restore();
 }
 
-} // namespace
-
-QRect NodeArea(const PlacedNode &node)
+Qt::Alignment alignmentOf(StepLook::Align align)
 {
-    const QPoint centre = at(node.centre);
-    const QRect circle(centre - QPoint(NodeRadius, NodeRadius), QSize(2, 2) * NodeRadius);
-    const Point key = StepLook::KeyCorner(node);
-    const QRect text = Raster::TextBox(key.x, key.y, QString::number(node.key));
-    return QRect(at(StepLook::EdgeStart(node)), centre).normalized().united(circle).united(text);
+    switch (align) {
+    case StepLook::Align::Right:
+        return Qt::AlignRight;
+    case StepLook::Align::Centre:
+        return Qt::AlignHCenter;
+    case StepLook::Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
 }
 
-void Paint(Raster &raster, const TreeLayout &layout, Marks marks)
+QRect boxOf(const StepLook::BoundsText &text)
+{
+    return QRect(text.corner.x, text.corner.y, text.size.width, text.size.height);
+}
+
+// Where the raster writes the interval: its text's box, placed across the interval's box.
+QRect textBoxOf(const StepLook::BoundsText &text)
+{
+    const QRect box = boxOf(text);
+    const QString words = QString::fromStdString(text.text);
+    const int width = Raster::TextBox(0, 0, words).width();
+    int x = box.left();
+    if (text.align == StepLook::Align::Right)
+        x = box.right() + 1 - width;
+    else if (text.align == StepLook::Align::Centre)
+        x = box.left() + (box.width() - width) / 2;
+    return Raster::TextBox(x, box.top(), words);
+}
+
+// All that is drawn for the interval: its box of paper, its text should a font take more room
+// than the box, and its link with the pixels at its ends.
+QRect areaOf(const StepLook::BoundsText &text)
+{
+    QRect area = boxOf(text).united(textBoxOf(text));
+    if (text.link)
+        area |= QRect(at(text.link->from), at(text.link->to)).normalized().adjusted(-1, -1, 1, 1);
+    return area;
+}
+
+QPen linkPen()
+{
+    QPen pen(colourOf(StepLook::BoundsInk), 0);
+    pen.setDashPattern({qreal(StepLook::LinkDash), qreal(StepLook::LinkDash)});
+    return pen;
+}
+
+// The intervals that meet the raster's area, over the nodes.
+void drawBounds(Raster &raster, const std::vector<StepLook::BoundsText> &texts)
+{
+    for (const StepLook::BoundsText &text : texts) {
+        if (!areaOf(text).intersects(raster.area()))
+            continue;
+        const QRect box = boxOf(text), words = textBoxOf(text);
+        if (text.link) {
+            raster.PenColor = colourOf(StepLook::BoundsInk);
+            raster.PenDash = StepLook::LinkDash;
+            raster.MoveTo(text.link->from.x, text.link->from.y);
+            raster.LineTo(text.link->to.x, text.link->to.y);
+            raster.PenDash = 0;
+        }
+        raster.PenColor = raster.BrushColor = colourOf(StepLook::Paper);
+        raster.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+        raster.FontColor = colourOf(StepLook::BoundsInk);
+        raster.TextOut(words.left(), words.top(), QString::fromStdString(text.text));
+    }
+}
+
+void paint(Raster &raster, const TreeLayout &layout, const std::vector<StepLook::BoundsText> &texts,
+           Marks marks)
 {
     const QRectF area = raster.area();
     for (const PlacedNode &node : layout.nodes) {
@@ -89,6 +149,23 @@ void Paint(Raster &raster, const TreeLayout &layout, Marks marks)
             raster.Draw([&](QPainter &painter) { drawRings(painter, circle, rings); });
         }
     }
+    drawBounds(raster, texts);
+}
+
+} // namespace
+
+QRect NodeArea(const PlacedNode &node)
+{
+    const QPoint centre = at(node.centre);
+    const QRect circle(centre - QPoint(NodeRadius, NodeRadius), QSize(2, 2) * NodeRadius);
+    const Point key = StepLook::KeyCorner(node);
+    const QRect text = Raster::TextBox(key.x, key.y, QString::number(node.key));
+    return QRect(at(StepLook::EdgeStart(node)), centre).normalized().united(circle).united(text);
+}
+
+void Paint(Raster &raster, const TreeLayout &layout, Marks marks)
+{
+    paint(raster, layout, StepLook::BoundsTexts(layout), marks);
 }
 
 QImage PaintedArea(const TreeLayout &layout, QRect area, Marks marks, qreal pixelRatio)
@@ -100,16 +177,22 @@ QImage PaintedArea(const TreeLayout &layout, QRect area, Marks marks, qreal pixe
 
 void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area, Marks marks)
 {
+    const std::vector<StepLook::BoundsText> texts = StepLook::BoundsTexts(layout);
     const bool blank =
         std::none_of(layout.nodes.begin(), layout.nodes.end(),
-                     [&](const PlacedNode &node) { return reachOf(node, 1).intersects(area); });
+                     [&](const PlacedNode &node) { return reachOf(node, 1).intersects(area); }) &&
+        std::none_of(texts.begin(), texts.end(), [&](const StepLook::BoundsText &text) {
+            return areaOf(text).intersects(area);
+        });
     if (blank)
         painter.fillRect(area, colourOf(StepLook::Paper));
     else {
         // On a dense screen, a part whose corner falls on whole pixels of the screen.
         const qreal pixelRatio = painter.device()->devicePixelRatioF();
         const QRect aligned = Raster::Aligned(area, pixelRatio);
-        painter.drawImage(aligned.topLeft(), PaintedArea(layout, aligned, marks, pixelRatio));
+        Raster raster(aligned, pixelRatio);
+        paint(raster, layout, texts, marks);
+        painter.drawImage(aligned.topLeft(), raster.image());
     }
 }
 
@@ -170,6 +253,22 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
             painter.setPen(line);
             painter.drawText(QRectF(key.x, key.y, 40, 20), Qt::AlignLeft | Qt::AlignTop,
                              QString::number(node->key));
+        }
+    }
+    if (detail.key) {
+        painter.setPen(colourOf(StepLook::BoundsInk));
+        for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
+            const QRectF box = boxOf(text);
+            if (!QRectF(areaOf(text)).adjusted(-pixel, -pixel, pixel, pixel).intersects(visible))
+                continue;
+            if (text.link) {
+                painter.setPen(linkPen());
+                painter.drawLine(QPointF(at(text.link->from)), QPointF(at(text.link->to)));
+                painter.setPen(colourOf(StepLook::BoundsInk));
+            }
+            painter.fillRect(box, colourOf(StepLook::Paper));
+            painter.drawText(box, alignmentOf(text.align) | Qt::AlignTop | Qt::TextDontClip,
+                             QString::fromStdString(text.text));
         }
     }
     painter.restore();

@@ -10,15 +10,16 @@ class QPainter;
 class Raster;
 
 // Painting the picture of a step from its layout, as StepLook describes it: each node a
-// numbered circle hung by a line from its parent, filled by its kind. Only the nodes that meet
-// the area painted are drawn.
+// numbered circle hung by a line from its parent, filled by its kind, and over them the
+// intervals of the places on the step's way when the layout has them. Only what meets the area
+// painted is drawn.
 namespace TreePicture {
 
 // The area within which a node's edge, circle and text lie.
 QRect NodeArea(const PlacedNode &node);
 
-// Paints the raster's area of the picture, pixel for pixel: white, then every node that meets
-// the area.
+// Paints the raster's area of the picture, pixel for pixel: white, then every node and
+// interval that meets the area.
 void Paint(Raster &raster, const TreeLayout &layout, Marks marks = Marks::Colour);
 
 // The part of the picture in `area`, as an image of that size, with `pixelRatio` pixels to
@@ -27,8 +28,8 @@ QImage PaintedArea(const TreeLayout &layout, QRect area, Marks marks = Marks::Co
                    qreal pixelRatio = 1);
 
 // Paints the part of the picture in `area` at its place on the painter's device, pixel for
-// pixel, at the device's density. A part that no node meets is white, and is filled without a
-// raster of its own.
+// pixel, at the device's density. A part that nothing drawn meets is white, and is filled
+// without a raster of its own.
 void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area,
                Marks marks = Marks::Colour);
 

@@ -8,10 +8,6 @@
         <translation>Insert(link, key):</translation>
     </message>
     <message>
-        <source>  если ссылка пуста: повесить на неё новый узел, стоп</source>
-        <translation>  if the link is empty: hang a new node on it, stop</translation>
-    </message>
-    <message>
         <source>  если ключ = ключу узла: такой ключ уже есть, стоп</source>
         <translation>  if key = node&apos;s key: the key is there already, stop</translation>
     </message>
@@ -52,28 +48,12 @@
         <translation>    no left child: link := right child</translation>
     </message>
     <message>
-        <source>    два потомка: P := левый потомок</source>
-        <translation>    two children: P := left child</translation>
-    </message>
-    <message>
-        <source>      пока у P есть правый потомок: P := он</source>
-        <translation>      while P has a right child: P := it</translation>
-    </message>
-    <message>
-        <source>      ключ узла := ключ P; P := левый потомок P</source>
-        <translation>      node&apos;s key := P&apos;s key; P := P&apos;s left child</translation>
-    </message>
-    <message>
         <source>Найти(узел, ключ):</source>
         <translation>Find(node, key):</translation>
     </message>
     <message>
         <source>  если узел пуст: ключа нет, стоп</source>
         <translation>  if the node is empty: no such key, stop</translation>
-    </message>
-    <message>
-        <source>  если ключ = ключу узла: найден, стоп</source>
-        <translation>  if key = node&apos;s key: found, stop</translation>
     </message>
     <message>
         <source>  если ключ &lt; ключа узла: Найти(левый потомок, ключ)</source>
@@ -96,60 +76,8 @@
         <translation>  Walk(left child)</translation>
     </message>
     <message>
-        <source>  посетить узел: дописать его ключ в строку</source>
-        <translation>  visit the node: add its key to the line</translation>
-    </message>
-    <message>
         <source>  Обход(правый потомок)</source>
         <translation>  Walk(right child)</translation>
-    </message>
-    <message>
-        <source>Ищем %1: %1 &lt; %2, идём в левое поддерево, а оно пусто</source>
-        <translation>Finding %1: %1 &lt; %2, on into the left subtree, which is empty</translation>
-    </message>
-    <message>
-        <source>Ищем %1: %1 &lt; %2, идём в левое поддерево</source>
-        <translation>Finding %1: %1 &lt; %2, on into the left subtree</translation>
-    </message>
-    <message>
-        <source>Ищем %1: %1 &gt; %2, идём в правое поддерево, а оно пусто</source>
-        <translation>Finding %1: %1 &gt; %2, on into the right subtree, which is empty</translation>
-    </message>
-    <message>
-        <source>Ищем %1: %1 &gt; %2, идём в правое поддерево</source>
-        <translation>Finding %1: %1 &gt; %2, on into the right subtree</translation>
-    </message>
-    <message>
-        <source>Добавляем %1: %1 &lt; %2, идём в левое поддерево, оно пусто: новый узел встанет туда</source>
-        <translation>Inserting %1: %1 &lt; %2, on into the left subtree; it is empty: the new node goes there</translation>
-    </message>
-    <message>
-        <source>Добавляем %1: %1 &lt; %2, идём в левое поддерево</source>
-        <translation>Inserting %1: %1 &lt; %2, on into the left subtree</translation>
-    </message>
-    <message>
-        <source>Добавляем %1: %1 &gt; %2, идём в правое поддерево, оно пусто: новый узел встанет туда</source>
-        <translation>Inserting %1: %1 &gt; %2, on into the right subtree; it is empty: the new node goes there</translation>
-    </message>
-    <message>
-        <source>Добавляем %1: %1 &gt; %2, идём в правое поддерево</source>
-        <translation>Inserting %1: %1 &gt; %2, on into the right subtree</translation>
-    </message>
-    <message>
-        <source>Удаляем %1: %1 &lt; %2, идём в левое поддерево, а оно пусто: ключа %1 в дереве нет</source>
-        <translation>Deleting %1: %1 &lt; %2, on into the left subtree, which is empty: %1 is not in the tree</translation>
-    </message>
-    <message>
-        <source>Удаляем %1: %1 &lt; %2, идём в левое поддерево</source>
-        <translation>Deleting %1: %1 &lt; %2, on into the left subtree</translation>
-    </message>
-    <message>
-        <source>Удаляем %1: %1 &gt; %2, идём в правое поддерево, а оно пусто: ключа %1 в дереве нет</source>
-        <translation>Deleting %1: %1 &gt; %2, on into the right subtree, which is empty: %1 is not in the tree</translation>
-    </message>
-    <message>
-        <source>Удаляем %1: %1 &gt; %2, идём в правое поддерево</source>
-        <translation>Deleting %1: %1 &gt; %2, on into the right subtree</translation>
     </message>
     <message>
         <source>Дерево перед началом операции: ни один узел ещё не рассмотрен</source>
@@ -160,64 +88,8 @@
         <translation>Finding %1: %1 = %2, the key is found</translation>
     </message>
     <message>
-        <source>Узел %1 найден</source>
-        <translation>Node %1 found</translation>
-    </message>
-    <message>
-        <source>Поддерево пусто: ключа %1 в дереве нет</source>
-        <translation>The subtree is empty: %1 is not in the tree</translation>
-    </message>
-    <message>
         <source>Дерево пусто: новый узел %1 становится корнем</source>
         <translation>The tree is empty: the new node %1 becomes the root</translation>
-    </message>
-    <message>
-        <source>Новый узел %1 повешен левым потомком узла %3</source>
-        <translation>The new node %1 hangs as the left child of %3</translation>
-    </message>
-    <message>
-        <source>Новый узел %1 повешен правым потомком узла %3</source>
-        <translation>The new node %1 hangs as the right child of %3</translation>
-    </message>
-    <message>
-        <source>Добавляем %1: %1 = %2, такой ключ уже есть, узел не добавляется</source>
-        <translation>Inserting %1: %1 = %2, the key is there already: no node is inserted</translation>
-    </message>
-    <message>
-        <source>Узел %1 найден: потомков у него нет, он просто уходит из дерева</source>
-        <translation>Node %1 found: it has no children, so it simply leaves the tree</translation>
-    </message>
-    <message>
-        <source>Узел %1 найден: у него один потомок, %3, он займёт место %1</source>
-        <translation>Node %1 found: it has one child, %3, which takes the place of %1</translation>
-    </message>
-    <message>
-        <source>У %1 два потомка: наибольший ключ левого поддерева — %3, он займёт место %1</source>
-        <translation>%1 has two children: the greatest key of its left subtree is %3, which takes the place of %1</translation>
-    </message>
-    <message>
-        <source>Ищем наибольший ключ левого поддерева %1: у %2 есть правый потомок %3, идём к нему</source>
-        <translation>Looking for the greatest key in the left subtree of %1: %2 has a right child, %3, on to it</translation>
-    </message>
-    <message>
-        <source>У %2 нет правого потомка: %2 — наибольший ключ левого поддерева, он займёт место %1</source>
-        <translation>%2 has no right child: %2 is the greatest key of the left subtree and takes the place of %1</translation>
-    </message>
-    <message>
-        <source>Узел %1 удалён из дерева</source>
-        <translation>Node %1 is deleted from the tree</translation>
-    </message>
-    <message>
-        <source>Узел %1 удалён: его место занял потомок %3</source>
-        <translation>Node %1 is deleted: its child %3 took its place</translation>
-    </message>
-    <message>
-        <source>Ключ %3 перенесён на место %1, а его прежний узел убран из левого поддерева</source>
-        <translation>Key %3 moved into the place of %1, and its old node left the left subtree</translation>
-    </message>
-    <message>
-        <source>Посещаем узел %1: дописываем %1 в строку обхода</source>
-        <translation>Visiting node %1: %1 is added to the walk&apos;s line</translation>
     </message>
     <message>
         <source>Ключ %1 добавлен в дерево</source>
@@ -248,10 +120,6 @@
         <translation>Make an empty tree, or load a tree from a file</translation>
     </message>
     <message>
-        <source>Нажмите «Далее»: обход начнётся с самого левого узла</source>
-        <translation>Press “Next”: the walk starts at the leftmost node</translation>
-    </message>
-    <message>
         <source>Введите ключ и нажмите «Далее»: операция начнётся с корня</source>
         <translation>Type a key and press “Next”: the operation starts at the root</translation>
     </message>
@@ -266,6 +134,194 @@
     <message>
         <source>Сравнений ключей: %1</source>
         <translation>Key comparisons: %1</translation>
+    </message>
+    <message>
+        <source>Дерево перед началом операции пусто</source>
+        <translation>The tree before the operation is empty</translation>
+    </message>
+    <message>
+        <source>(%1; %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>Поддерево узла %1: ключи из интервала %2</source>
+        <translation>Subtree of node %1: keys in the interval %2</translation>
+    </message>
+    <message>
+        <source>Пустое дерево: ключи из интервала %2</source>
+        <translation>Empty tree: keys in the interval %2</translation>
+    </message>
+    <message>
+        <source>Пустое левое поддерево узла %3: ключи из интервала %2</source>
+        <translation>Empty left subtree of node %3: keys in the interval %2</translation>
+    </message>
+    <message>
+        <source>Пустое правое поддерево узла %3: ключи из интервала %2</source>
+        <translation>Empty right subtree of node %3: keys in the interval %2</translation>
+    </message>
+    <message>
+        <source>    два потомка: P := левый потомок узла</source>
+        <translation>    two children: P := the node&apos;s left child</translation>
+    </message>
+    <message>
+        <source>      пока у P есть правый потомок: P := правый потомок P</source>
+        <translation>      while P has a right child: P := P&apos;s right child</translation>
+    </message>
+    <message>
+        <source>      ключ узла := ключ P; ссылка на P := левый потомок P</source>
+        <translation>      node&apos;s key := P&apos;s key; link to P := P&apos;s left child</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 &lt; %2, значит, %1 может быть только в левом поддереве узла %2; переходим в него</source>
+        <translation>Delete %1: %1 &lt; %2, so %1 can only be in the left subtree of node %2: go left</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 &gt; %2, значит, %1 может быть только в правом поддереве узла %2; переходим в него</source>
+        <translation>Delete %1: %1 &gt; %2, so %1 can only be in the right subtree of node %2: go right</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 &lt; %2, значит, %1 может быть только в левом поддереве узла %2, а оно пусто: ключа %1 в дереве нет, удалять нечего</source>
+        <translation>Delete %1: %1 &lt; %2, so %1 can only be in the left subtree of node %2, which is empty: %1 is not in the tree, and nothing is deleted</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 &gt; %2, значит, %1 может быть только в правом поддереве узла %2, а оно пусто: ключа %1 в дереве нет, удалять нечего</source>
+        <translation>Delete %1: %1 &gt; %2, so %1 can only be in the right subtree of node %2, which is empty: %1 is not in the tree, and nothing is deleted</translation>
+    </message>
+    <message>
+        <source>Дерево пусто: ключа %1 в нём нет, удалять нечего</source>
+        <translation>The tree is empty: %1 is not in it, and nothing is deleted</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 = %2, узел найден; это лист, потомков у него нет</source>
+        <translation>Delete %1: %1 = %2, the node is found; it is a leaf, with no children</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 = %2, узел найден; у него только левый потомок, %3</source>
+        <translation>Delete %1: %1 = %2, the node is found; it has only a left child, %3</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 = %2, узел найден; у него только правый потомок, %3</source>
+        <translation>Delete %1: %1 = %2, the node is found; it has only a right child, %3</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 = %2, узел найден. У него два потомка, поэтому его место займёт наибольший ключ его левого поддерева — предшественник %1; ищем его</source>
+        <translation>Delete %1: %1 = %2, the node is found. It has two children, so its place goes to the largest key in its left subtree, the predecessor of %1: find it now</translation>
+    </message>
+    <message>
+        <source>Начинаем с левого потомка узла %1: P = %2. У узла %2 есть правый потомок %3, его ключ больше: переходим к нему</source>
+        <translation>Start at the left child of node %1: P = %2. Node %2 has a right child, %3, with a larger key: go right</translation>
+    </message>
+    <message>
+        <source>У узла %2 есть правый потомок %3, его ключ больше: переходим к нему</source>
+        <translation>Node %2 has a right child, %3, with a larger key: go right</translation>
+    </message>
+    <message>
+        <source>Начинаем с левого потомка узла %1: P = %2. Правого потомка у узла %2 нет, значит, %2 — наибольший ключ левого поддерева, предшественник %1</source>
+        <translation>Start at the left child of node %1: P = %2. Node %2 has no right child, so %2 is the largest key in the left subtree: the predecessor of %1</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет правого потомка, значит, %2 — наибольший ключ левого поддерева узла %1, предшественник %1</source>
+        <translation>Node %2 has no right child, so %2 is the largest key in the left subtree of node %1: the predecessor of %1</translation>
+    </message>
+    <message>
+        <source>Лист %1 удалён: ссылка узла %5 на него теперь пуста</source>
+        <translation>Leaf %1 is removed: the link to it from node %5 is now empty</translation>
+    </message>
+    <message>
+        <source>Узел %1, единственный в дереве, удалён: дерево теперь пусто</source>
+        <translation>Node %1, the only node, is removed: the tree is now empty</translation>
+    </message>
+    <message>
+        <source>Узел %1 удалён: его место занял левый потомок %3</source>
+        <translation>Node %1 is removed: its left child %3 takes its place</translation>
+    </message>
+    <message>
+        <source>Узел %1 удалён: его место занял правый потомок %3</source>
+        <translation>Node %1 is removed: its right child %3 takes its place</translation>
+    </message>
+    <message>
+        <source>Ключ %3 перенесён в узел, где был %1, а прежний узел %3, лист, удалён</source>
+        <translation>Key %3 moves into the node that held %1, and the old node %3, a leaf, is removed</translation>
+    </message>
+    <message>
+        <source>Ключ %3 перенесён в узел, где был %1. Прежний узел %3 удалён, а его левый потомок %4 стал правым потомком узла %5</source>
+        <translation>Key %3 moves into the node that held %1. The old node %3 is removed, and its left child %4 becomes the right child of node %5</translation>
+    </message>
+    <message>
+        <source>Ключ %3 перенесён в узел, где был %1. Прежний узел %3 удалён, а его левый потомок %4 стал левым потомком этого узла</source>
+        <translation>Key %3 moves into the node that held %1. The old node %3 is removed, and its left child %4 becomes the left child of that node</translation>
+    </message>
+    <message>
+        <source>Ищем %1: %1 &lt; %2, значит, %1 может быть только в левом поддереве узла %2; переходим в него</source>
+        <translation>Find %1: %1 &lt; %2, so %1 can only be in the left subtree of node %2: go left</translation>
+    </message>
+    <message>
+        <source>Ищем %1: %1 &gt; %2, значит, %1 может быть только в правом поддереве узла %2; переходим в него</source>
+        <translation>Find %1: %1 &gt; %2, so %1 can only be in the right subtree of node %2: go right</translation>
+    </message>
+    <message>
+        <source>  если ключ = ключу узла: ключ найден, стоп</source>
+        <translation>  if key = node&apos;s key: the key is found, stop</translation>
+    </message>
+    <message>
+        <source>Поиск окончен на узле %2: спускаться дальше не нужно</source>
+        <translation>The search stops at node %2: there is no need to go further down</translation>
+    </message>
+    <message>
+        <source>Левое поддерево узла %3 пусто: ключа %1 в дереве нет, поиск окончен</source>
+        <translation>The left subtree of node %3 is empty: %1 is not in the tree, and the search stops</translation>
+    </message>
+    <message>
+        <source>Правое поддерево узла %3 пусто: ключа %1 в дереве нет, поиск окончен</source>
+        <translation>The right subtree of node %3 is empty: %1 is not in the tree, and the search stops</translation>
+    </message>
+    <message>
+        <source>Дерево пусто: ключа %1 в нём нет, поиск окончен</source>
+        <translation>The tree is empty: %1 is not in it, and the search stops</translation>
+    </message>
+    <message>
+        <source>  посетить узел: дописать его ключ в строку обхода</source>
+        <translation>  visit the node: add its key to the walk</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет левого поддерева: посещаем узел %2 и дописываем его ключ в строку обхода</source>
+        <translation>Node %2 has no left subtree: visit node %2 and add its key to the walk</translation>
+    </message>
+    <message>
+        <source>Левое поддерево узла %2 обойдено: посещаем узел %2 и дописываем его ключ в строку обхода</source>
+        <translation>The left subtree of node %2 is done: visit node %2 and add its key to the walk</translation>
+    </message>
+    <message>
+        <source>Корень пуст: Обход(корень) сразу возвращается</source>
+        <translation>The root is empty: Walk(root) returns at once</translation>
+    </message>
+    <message>
+        <source>Нажмите «Далее»: обход начнётся с корня и спустится по левым потомкам к узлу без левого поддерева</source>
+        <translation>Press “Next”: the walk starts at the root and goes down the left children to a node with no left subtree</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 &lt; %2, значит, место ключа %1 — в левом поддереве узла %2; переходим в него</source>
+        <translation>Insert %1: %1 &lt; %2, so %1 belongs in the left subtree of node %2: go left</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 &gt; %2, значит, место ключа %1 — в правом поддереве узла %2; переходим в него</source>
+        <translation>Insert %1: %1 &gt; %2, so %1 belongs in the right subtree of node %2: go right</translation>
+    </message>
+    <message>
+        <source>  если ссылка пуста: ссылка := новый узел с ключом, стоп</source>
+        <translation>  if the link is empty: link := new node(key), stop</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 = %2, такой ключ в дереве уже есть, новый узел не добавляется</source>
+        <translation>Insert %1: %1 = %2, the key is already in the tree, so no node is added</translation>
+    </message>
+    <message>
+        <source>Левое поддерево узла %3 пусто: новый узел %1 становится левым потомком узла %3</source>
+        <translation>The left subtree of node %3 is empty: the new node %1 is attached as the left child of %3</translation>
+    </message>
+    <message>
+        <source>Правое поддерево узла %3 пусто: новый узел %1 становится правым потомком узла %3</source>
+        <translation>The right subtree of node %3 is empty: the new node %1 is attached as the right child of %3</translation>
     </message>
 </context>
 <context>
@@ -669,6 +725,10 @@
     <message>
         <source>Раздаточный материал PDF, страницы книжные (*.pdf)|*.pdf|Раздаточный материал PDF, страницы альбомные (*.pdf)|*.pdf</source>
         <translation>PDF handout, portrait pages (*.pdf)|*.pdf|PDF handout, landscape pages (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Границы поддеревьев</source>
+        <translation>Subtree bounds</translation>
     </message>
 </context>
 <context>

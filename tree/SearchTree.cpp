@@ -1,13 +1,28 @@
 #include "SearchTree.h"
 
+#include "SearchPath.h"
+
 #include <utility>
 
 namespace {
 
-StepMeaning meaning(StepEvent event, std::int32_t key, std::int32_t node = NoKey,
+// What a step means; it is about the node holding `place`, or the empty place where it would be.
+StepMeaning meaning(StepEvent event, std::int32_t key, std::int32_t node, std::int32_t place,
                     std::int32_t other = NoKey)
 {
-    return {event, key, node, other};
+    StepMeaning m;
+    m.event = event;
+    m.key = key;
+    m.node = node;
+    m.other = other;
+    m.place = place;
+    return m;
+}
+
+// The key of the node whose child holds the key, NoKey for the root's.
+std::int32_t parentKey(const TNode *root, std::int32_t key)
+{
+    return SearchPath(root, key).back().parent;
 }
 
 // The node of the greatest key in a subtree.
@@ -39,14 +54,16 @@ void SearchTree::ClearTree()
     Root.reset();
 }
 
-void SearchTree::recordComparison(const TNode &node, std::int32_t key)
+void SearchTree::recordComparison(const TNode &node, std::int32_t key, bool emptyLinkEnds)
 {
     StepEvent event = StepEvent::Equal;
     if (key < node.Key)
         event = node.Left ? StepEvent::GoLeft : StepEvent::GoLeftToEmpty;
     else if (key > node.Key)
         event = node.Right ? StepEvent::GoRight : StepEvent::GoRightToEmpty;
-    RecordStep(node.Key, node.Key, 0, meaning(event, key, node.Key));
+    const bool toEmpty = event == StepEvent::GoLeftToEmpty || event == StepEvent::GoRightToEmpty;
+    RecordStep(node.Key, node.Key, 0,
+               meaning(event, key, node.Key, toEmpty && emptyLinkEnds ? key : node.Key));
 }
 
 void SearchTree::InsertKey(PNode &link, std::int32_t key)
@@ -62,12 +79,12 @@ void SearchTree::insertBelow(PNode &link, std::int32_t key, const TNode *parent)
         const StepEvent where = !parent             ? StepEvent::InsertedRoot
                                 : key < parent->Key ? StepEvent::InsertedLeft
                                                     : StepEvent::InsertedRight;
-        RecordStep(key, key, 1, meaning(where, key, key, parent ? parent->Key : NoKey));
+        RecordStep(key, key, 1, meaning(where, key, key, key, parent ? parent->Key : NoKey));
         return;
     }
     TNode &node = *link;
     if (key == node.Key) {
-        RecordStep(node.Key, node.Key, 0, meaning(StepEvent::Duplicate, key, node.Key));
+        RecordStep(node.Key, node.Key, 0, meaning(StepEvent::Duplicate, key, node.Key, node.Key));
         ResultMessage = Messages::Duplicate;
         return;
     }
@@ -77,17 +94,25 @@ void SearchTree::insertBelow(PNode &link, std::int32_t key, const TNode *parent)
 
 void SearchTree::FindKey(const TNode *subtree, std::int32_t key)
 {
+    findBelow(subtree, key, nullptr);
+}
+
+void SearchTree::findBelow(const TNode *subtree, std::int32_t key, const TNode *parent)
+{
     if (!subtree) {
         ResultMessage = Messages::NotFound;
-        RecordStep(NoKey, NoKey, 0, meaning(StepEvent::NotFound, key));
+        const StepEvent where = !parent             ? StepEvent::EmptyTree
+                                : key < parent->Key ? StepEvent::NotFoundLeft
+                                                    : StepEvent::NotFoundRight;
+        RecordStep(NoKey, NoKey, 0, meaning(where, key, NoKey, key, parent ? parent->Key : NoKey));
         return;
     }
     recordComparison(*subtree, key);
     if (key == subtree->Key) {
-        RecordStep(subtree->Key, subtree->Key, 1, meaning(StepEvent::Found, key, key));
+        RecordStep(subtree->Key, subtree->Key, 1, meaning(StepEvent::Found, key, key, key));
         return;
     }
-    FindKey(key < subtree->Key ? subtree->Left.get() : subtree->Right.get(), key);
+    findBelow(key < subtree->Key ? subtree->Left.get() : subtree->Right.get(), key, subtree);
 }
 
 void SearchTree::DeleteKey(std::int32_t key, PNode &link)
@@ -98,16 +123,18 @@ void SearchTree::DeleteKey(std::int32_t key, PNode &link)
     }
     TNode &node = *link;
     if (key != node.Key) {
-        recordComparison(node, key);
+        // A search that meets an empty link ends there, with no step of its own.
+        recordComparison(node, key, true);
         DeleteKey(key, key < node.Key ? node.Left : node.Right);
         return;
     }
 
-    StepMeaning found = meaning(StepEvent::DeleteTwoChildren, key, key);
-    StepMeaning after = meaning(StepEvent::Replaced, key, key);
+    StepMeaning found = meaning(StepEvent::DeleteTwoChildren, key, key, key);
+    StepMeaning after = meaning(StepEvent::Replaced, key, key, key);
     if (!node.Left && !node.Right) {
         found.event = StepEvent::DeleteLeaf;
         after.event = StepEvent::UnlinkedLeaf;
+        after.parent = parentKey(Root.get(), key);
     } else if (!node.Right) {
         found.event = StepEvent::DeleteOnlyLeft;
         after.event = StepEvent::UnlinkedByLeft;
@@ -119,6 +146,9 @@ void SearchTree::DeleteKey(std::int32_t key, PNode &link)
     } else {
         found.other = after.other = greatest(node.Left.get())->Key;
     }
+    // After the step, the place is that of the node's successor there, or empty.
+    if (found.event != StepEvent::DeleteLeaf)
+        after.place = after.other;
     RecordStep(node.Key, node.Key, 1, found);
 
     PNode released;
@@ -130,8 +160,18 @@ void SearchTree::DeleteKey(std::int32_t key, PNode &link)
         Deletion deletion{&node, nullptr};
         ReplaceByPredecessor(node.Left, deletion);
         released = std::move(deletion.released);
+        if (deletion.lifted != NoKey) {
+            // The step is about the child's new place, whose interval it fits.
+            after.child = after.place = deletion.lifted;
+            after.parent = parentKey(Root.get(), deletion.lifted);
+            // The predecessor was the deleted node's left child when its child hangs there now.
+            after.event = after.parent == node.Key ? StepEvent::ReplacedFirstLiftingLeft
+                                                   : StepEvent::ReplacedLiftingLeft;
+        }
     }
     released.reset();
+    if (!Root)
+        after.event = StepEvent::UnlinkedLastNode;
     RecordStep(NoKey, NoKey, 0, after);
 }
 
@@ -143,13 +183,14 @@ void SearchTree::ReplaceByPredecessor(PNode &link, Deletion &deletion)
         candidate.Right ? (first ? StepEvent::PredecessorFirst : StepEvent::PredecessorOn)
                         : (first ? StepEvent::PredecessorFirstFound : StepEvent::PredecessorFound);
     RecordStep(candidate.Key, deletion.deleting->Key, 0,
-               meaning(event, deletion.deleting->Key, candidate.Key,
+               meaning(event, deletion.deleting->Key, candidate.Key, candidate.Key,
                        candidate.Right ? candidate.Right->Key : NoKey));
     if (candidate.Right) {
         ReplaceByPredecessor(candidate.Right, deletion);
         return;
     }
     deletion.deleting->Key = candidate.Key;
+    deletion.lifted = candidate.Left ? candidate.Left->Key : NoKey;
     deletion.released = std::exchange(link, std::move(candidate.Left));
 }
 
@@ -158,7 +199,9 @@ void SearchTree::WalkInOrder(const TNode *subtree)
     if (!subtree)
         return;
     WalkInOrder(subtree->Left.get());
+    const StepEvent visit =
+        subtree->Left ? StepEvent::VisitedLeftDone : StepEvent::VisitedLeftEmpty;
     RecordStep(subtree->Key, subtree->Key, 0,
-               meaning(StepEvent::Visited, subtree->Key, subtree->Key));
+               meaning(visit, subtree->Key, subtree->Key, subtree->Key));
     WalkInOrder(subtree->Right.get());
 }

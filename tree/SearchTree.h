@@ -51,8 +51,9 @@ private:
     // A deletion of a node with two children in progress.
     struct Deletion
     {
-        TNode *deleting; // keeps its place and takes the predecessor's key
-        PNode released;  // the node unlinked from the tree, to be released
+        TNode *deleting;             // keeps its place and takes the predecessor's key
+        PNode released;              // the node unlinked from the tree, to be released
+        std::int32_t lifted = NoKey; // the predecessor's left child, which took its place
     };
 
     // Moves the greatest key under the link into the node being deleted and unlinks its node.
@@ -60,6 +61,9 @@ private:
 
     // InsertKey, knowing the node whose link it is (none for the root's).
     void insertBelow(PNode &link, std::int32_t key, const TNode *parent);
-    // The visited step of a node on the key's path, and the way the key goes on from it.
-    void recordComparison(const TNode &node, std::int32_t key);
+    // FindKey, knowing the node whose child the subtree is (none for the root).
+    void findBelow(const TNode *subtree, std::int32_t key, const TNode *parent);
+    // The visited step of a node on the key's path, and the way the key goes on from it. When
+    // an empty link there ends the search with no step of its own, the step is about it.
+    void recordComparison(const TNode &node, std::int32_t key, bool emptyLinkEnds = false);
 };

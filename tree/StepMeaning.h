@@ -16,7 +16,9 @@ enum class StepEvent : std::uint8_t
     GoRightToEmpty,        // as GoRight, but the right subtree is empty
     Equal,                 // the key equals the node's (a find's node found)
     Found,                 // a find's target: the node holding the key
-    NotFound,              // a find reached an empty subtree
+    NotFoundLeft,          // a find reached the empty left subtree of `other`
+    NotFoundRight,         // a find reached the empty right subtree of `other`
+    EmptyTree,             // the operation met an empty tree, and nothing else
     InsertedRoot,          // the new node became the root of an empty tree
     InsertedLeft,          // the new node is attached as the left child of `other`
     InsertedRight,         // the new node is attached as the right child of `other`
@@ -29,17 +31,28 @@ enum class StepEvent : std::uint8_t
     PredecessorFirstFound, // the deleted node's left child, which has no right child
     PredecessorOn,         // a node further right, which has a right child `other`
     PredecessorFound,      // a node further right, which has no right child: the greatest key
-    UnlinkedLeaf,          // the leaf is gone
+    UnlinkedLeaf,          // the leaf is gone; `parent`'s link to it is empty
+    UnlinkedLastNode,      // the only node is gone: the tree is empty
     UnlinkedByLeft,        // the node is gone; its left child `other` took its place
     UnlinkedByRight,       // the node is gone; its right child `other` took its place
-    Replaced,              // `other`'s key moved into the deleted node, its node unlinked
-    Visited,               // an in-order walk visits the node
+    Replaced,              // `other`'s key moved into the deleted node; its node, a leaf, is gone
+    ReplacedLiftingLeft,   // as Replaced, and the predecessor's left child `child` became
+                           // the right child of `parent`
+    ReplacedFirstLiftingLeft, // as Replaced, the predecessor being the deleted node's left child;
+                              // its left child `child` became the left child of `parent`
+    VisitedLeftEmpty,         // an in-order walk visits a node that has no left subtree
+    VisitedLeftDone,          // an in-order walk visits a node once its left subtree is walked
 };
 
 struct StepMeaning
 {
     StepEvent event = StepEvent::Start;
-    std::int32_t key = NoKey;   // the key the operation works with
-    std::int32_t node = NoKey;  // the key of the node the step is about
-    std::int32_t other = NoKey; // a second key: the parent, a child, the predecessor
+    std::int32_t key = NoKey;    // the key the operation works with
+    std::int32_t node = NoKey;   // the key of the node the step is about
+    std::int32_t other = NoKey;  // a second key: the parent, a child, the predecessor
+    std::int32_t child = NoKey;  // a child that took a removed node's place
+    std::int32_t parent = NoKey; // the node whose link the step changed
+    // The place the step is about: the node holding this key in the step's tree, or the empty
+    // place where a search for it ends. NoKey when the step is about no place.
+    std::int32_t place = NoKey;
 };

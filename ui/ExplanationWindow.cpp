@@ -64,6 +64,7 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
     QFont larger = sentence->font();
     larger.setPixelSize(13);
     sentence->setFont(larger);
+    interval = addLabel("Interval", layout);
     result = addLabel("Result", layout);
     result->setFont(bold);
     hint = addLabel("Hint", layout);
@@ -134,6 +135,8 @@ void ExplanationWindow::Show(const Explanation &explanation)
     }
     sentence->setText(QString::fromStdString(explanation.sentence));
     sentence->setVisible(!explanation.sentence.empty());
+    interval->setText(QString::fromStdString(explanation.interval));
+    interval->setVisible(!explanation.interval.empty());
     result->setText(QString::fromStdString(explanation.result));
     result->setVisible(!explanation.result.empty());
     hint->setText(QString::fromStdString(explanation.hint));

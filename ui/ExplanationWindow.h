@@ -10,8 +10,9 @@ class QVBoxLayout;
 struct Explanation;
 
 // The window «Пояснения» beside the main window: for the step shown, the action's pseudocode
-// with the line it carries out, a sentence with the real keys, the step's number and the
-// comparisons so far, and the result after the last step; a hint when there is no run.
+// with the line it carries out, a sentence with the real keys, the interval of keys the
+// subtree it is about can hold, the step's number and the comparisons so far, and the result
+// after the last step; a hint when there is no run.
 class ExplanationWindow : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ private:
     QVBoxLayout *codeLayout;
     std::vector<QLabel *> codeLines;
     QLabel *sentence;
+    QLabel *interval;
     QLabel *result;
     QLabel *hint;
 };

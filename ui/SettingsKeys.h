@@ -12,5 +12,7 @@ inline constexpr char ExplanationsOpen[] = "explanations/open";
 inline constexpr char ExplanationsPosition[] = "explanations/position";
 // «Метки не только цветом».
 inline constexpr char ShapeMarks[] = "view/shapeMarks";
+// «Границы поддеревьев».
+inline constexpr char SubtreeBounds[] = "view/subtreeBounds";
 
 } // namespace SettingsKeys

@@ -136,6 +136,10 @@ void TForm1::createMenu()
     N9 = named(N7->addAction(tr("Метки не только цветом")), "N9");
     N9->setCheckable(true);
     N9->setChecked(QSettings().value(SettingsKeys::ShapeMarks, false).toBool());
+    N20 = named(N7->addAction(tr("Границы поддеревьев")), "N20");
+    N20->setCheckable(true);
+    N20->setChecked(QSettings().value(SettingsKeys::SubtreeBounds, false).toBool());
+    lesson.ShowBounds(N20->isChecked());
     N2 = named(MainMenu1->addMenu(tr("Справка")), "N2");
     N3 = named(N2->addAction(tr("Помощь")), "N3");
     N4 = named(N2->addAction(tr("О программе")), "N4");
@@ -244,6 +248,7 @@ void TForm1::connectHandlers()
     connect(N6, &QAction::triggered, this, on(&TForm1::N6Click));
     connect(N8, &QAction::triggered, this, on(&TForm1::N8Click));
     connect(N9, &QAction::triggered, this, on(&TForm1::N9Click));
+    connect(N20, &QAction::triggered, this, on(&TForm1::N20Click));
     connect(N10, &QAction::triggered, this, on(&TForm1::N10Click));
     connect(N11, &QAction::triggered, this, on(&TForm1::N11Click));
     connect(N12, &QAction::triggered, this, on(&TForm1::N12Click));
@@ -366,6 +371,12 @@ void TForm1::N9Click()
 {
     QSettings().setValue(SettingsKeys::ShapeMarks, N9->isChecked());
     ShowPicture();
+}
+
+void TForm1::N20Click()
+{
+    QSettings().setValue(SettingsKeys::SubtreeBounds, N20->isChecked());
+    lesson.ShowBounds(N20->isChecked());
 }
 
 void TForm1::openExplanations()

@@ -68,6 +68,7 @@ private:
     void N3Click();
     void N8Click();
     void N9Click();
+    void N20Click();
     void N10Click();
     void N11Click();
     void N12Click(); // «Создать из списка…»
@@ -140,6 +141,7 @@ private:
     QMenu *N7;              // "Вид"
     QAction *N8;            // "Пояснения"
     QAction *N9;            // "Метки не только цветом"
+    QAction *N20;           // "Границы поддеревьев"
     QAction *N10;           // "Сохранить дерево…"
     QAction *N11;           // "Сохранить рисунок…"
     SaveDialog SaveDialog1; // the tree

@@ -72,6 +72,9 @@ public:
     void SwitchAutomatic() { lesson.SwitchAutomatic(); }
     void CreateEmptyTree() { lesson.CreateEmptyTree(); }
     void SetPace(int milliseconds) { lesson.SetPace(milliseconds); }
+    // «Границы поддеревьев».
+    void ShowBounds(bool on) { lesson.ShowBounds(on); }
+    bool BoundsShown() const { return lesson.BoundsShown(); }
     // The page's language changed (after useTranslations).
     void Retranslate() { lesson.Retranslate(); }
 
@@ -161,9 +164,12 @@ public:
         return controls;
     }
 
-    // The picture of the step drawn last: its size, the node the step looks at (-1 for none)
-    // and its nodes in drawing order, six numbers each: key, kind (1 plain, 2 visited,
-    // 3 target), centre x and y, and where its edge starts, x and y.
+    // The picture of the step drawn last: its size, the node the step looks at (-1 for none),
+    // its nodes in drawing order, six numbers each: key, kind (1 plain, 2 visited, 3 target),
+    // centre x and y, and where its edge starts, x and y; and the intervals written over them
+    // as StepLook places them: [{text, x, y, width, height, align: 'left' | 'right' |
+    // 'center', link}], the box's corner and size, and for an empty place its link
+    // [x1, y1, x2, y2].
     val Picture() const
     {
         const TreeLayout &layout = lesson.Picture();
@@ -182,6 +188,25 @@ public:
         picture.set(
             "nodes",
             val(emscripten::typed_memory_view(numbers.size(), numbers.data())).call<val>("slice"));
+        val bounds = val::array();
+        for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
+            val each = val::object();
+            each.set("text", text.text);
+            each.set("x", text.corner.x);
+            each.set("y", text.corner.y);
+            each.set("width", text.size.width);
+            each.set("height", text.size.height);
+            each.set("align", text.align == StepLook::Align::Right    ? "right"
+                              : text.align == StepLook::Align::Centre ? "center"
+                                                                      : "left");
+            if (text.link) {
+                const std::vector<int> link{text.link->from.x, text.link->from.y, text.link->to.x,
+                                            text.link->to.y};
+                each.set("link", val::array(link));
+            }
+            bounds.call<void>("push", each);
+        }
+        picture.set("bounds", bounds);
         return picture;
     }
 
@@ -192,6 +217,7 @@ public:
         explanation.set("pseudocode", val::array(e.pseudocode));
         explanation.set("line", e.line);
         explanation.set("sentence", e.sentence);
+        explanation.set("interval", e.interval);
         explanation.set("progress", e.progress);
         explanation.set("comparisons", e.comparisons);
         explanation.set("result", e.result);
@@ -353,7 +379,8 @@ int PageShrunkHeight(int width, int height)
 }
 
 // How a step is drawn (StepLook), for the page's painter: the colours as CSS colours, the fills
-// by node kind (1 plain, 2 visited, 3 target), and the keys' font size in pixels.
+// by node kind (1 plain, 2 visited, 3 target), the intervals' ink and the dashes of an empty
+// place's link, and the keys' font size in pixels.
 val PageStepLook()
 {
     val fills = val::array();
@@ -363,6 +390,8 @@ val PageStepLook()
     look.set("ink", Hex(StepLook::Ink));
     look.set("paper", Hex(StepLook::Paper));
     look.set("fills", fills);
+    look.set("boundsInk", Hex(StepLook::BoundsInk));
+    look.set("linkDash", StepLook::LinkDash);
     look.set("keyFontPixels", StepLook::KeyFontPixels);
     return look;
 }
@@ -450,6 +479,8 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("switchAutomatic", &PageLesson::SwitchAutomatic)
         .function("createEmptyTree", &PageLesson::CreateEmptyTree)
         .function("setPace", &PageLesson::SetPace)
+        .function("showBounds", &PageLesson::ShowBounds)
+        .function("boundsShown", &PageLesson::BoundsShown)
         .function("retranslate", &PageLesson::Retranslate)
         .function("beginTreeFile", &PageLesson::BeginTreeFile)
         .function("readTreeFilePart", &PageLesson::ReadTreeFilePart)

@@ -12,78 +12,114 @@ const OperationRow &DeleteRow()
         .takesKey = true,
         .changesTree = true,
         .writesWalkLine = false,
+        .comparesKeys = true,
+        .showsIntervals = true,
         .run = [](SearchTree &tree, std::int32_t key) { tree.DeleteKey(key, tree.Root); },
+        // A search that meets an empty link ends in the step that goes there: line 1.
         .pseudocode =
             {
                 {QT_TRANSLATE_NOOP("Explanation", "Удалить(ссылка, ключ):"), {}},
-                {QT_TRANSLATE_NOOP("Explanation", "  если ссылка пуста: ключа нет, стоп"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "  если ссылка пуста: ключа нет, стоп"),
+                 {GoLeftToEmpty, GoRightToEmpty, EmptyTree}},
                 {QT_TRANSLATE_NOOP("Explanation",
                                    "  если ключ < ключа узла: Удалить(левая ссылка, ключ)"),
-                 {GoLeft, GoLeftToEmpty}},
+                 {GoLeft}},
                 {QT_TRANSLATE_NOOP("Explanation",
                                    "  если ключ > ключа узла: Удалить(правая ссылка, ключ)"),
-                 {GoRight, GoRightToEmpty}},
+                 {GoRight}},
                 {QT_TRANSLATE_NOOP("Explanation", "  иначе узел найден:"),
                  {DeleteLeaf, DeleteOnlyLeft, DeleteOnlyRight, DeleteTwoChildren}},
                 {QT_TRANSLATE_NOOP("Explanation",
                                    "    нет правого потомка: ссылка := левый потомок"),
-                 {UnlinkedLeaf, UnlinkedByLeft}},
+                 {UnlinkedLeaf, UnlinkedLastNode, UnlinkedByLeft}},
                 {QT_TRANSLATE_NOOP("Explanation",
                                    "    нет левого потомка: ссылка := правый потомок"),
                  {UnlinkedByRight}},
-                {QT_TRANSLATE_NOOP("Explanation", "    два потомка: P := левый потомок"),
+                {QT_TRANSLATE_NOOP("Explanation", "    два потомка: P := левый потомок узла"),
                  {PredecessorFirst, PredecessorFirstFound}},
-                {QT_TRANSLATE_NOOP("Explanation", "      пока у P есть правый потомок: P := он"),
+                {QT_TRANSLATE_NOOP("Explanation",
+                                   "      пока у P есть правый потомок: P := правый потомок P"),
                  {PredecessorOn, PredecessorFound}},
                 {QT_TRANSLATE_NOOP("Explanation",
-                                   "      ключ узла := ключ P; P := левый потомок P"),
-                 {Replaced}},
+                                   "      ключ узла := ключ P; ссылка на P := левый потомок P"),
+                 {Replaced, ReplacedLiftingLeft, ReplacedFirstLiftingLeft}},
             },
         .sentences =
             {
-                {GoLeft,
-                 QT_TRANSLATE_NOOP("Explanation", "Удаляем %1: %1 < %2, идём в левое поддерево")},
+                {GoLeft, QT_TRANSLATE_NOOP("Explanation",
+                                           "Удаляем %1: %1 < %2, значит, %1 может быть только в "
+                                           "левом поддереве узла %2; переходим в него")},
+                {GoRight, QT_TRANSLATE_NOOP("Explanation",
+                                            "Удаляем %1: %1 > %2, значит, %1 может быть только в "
+                                            "правом поддереве узла %2; переходим в него")},
                 {GoLeftToEmpty,
-                 QT_TRANSLATE_NOOP("Explanation", "Удаляем %1: %1 < %2, идём в левое поддерево, "
-                                                  "а оно пусто: ключа %1 в дереве нет")},
-                {GoRight,
-                 QT_TRANSLATE_NOOP("Explanation", "Удаляем %1: %1 > %2, идём в правое поддерево")},
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Удаляем %1: %1 < %2, значит, %1 может быть только в левом "
+                                   "поддереве узла %2, а оно пусто: ключа %1 в дереве нет, "
+                                   "удалять нечего")},
                 {GoRightToEmpty,
-                 QT_TRANSLATE_NOOP("Explanation", "Удаляем %1: %1 > %2, идём в правое поддерево, "
-                                                  "а оно пусто: ключа %1 в дереве нет")},
-                {DeleteLeaf,
-                 QT_TRANSLATE_NOOP(
-                     "Explanation",
-                     "Узел %1 найден: потомков у него нет, он просто уходит из дерева")},
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Удаляем %1: %1 > %2, значит, %1 может быть только в правом "
+                                   "поддереве узла %2, а оно пусто: ключа %1 в дереве нет, "
+                                   "удалять нечего")},
+                {EmptyTree, QT_TRANSLATE_NOOP("Explanation",
+                                              "Дерево пусто: ключа %1 в нём нет, удалять нечего")},
+                {DeleteLeaf, QT_TRANSLATE_NOOP("Explanation", "Удаляем %1: %1 = %2, узел найден; "
+                                                              "это лист, потомков у него нет")},
                 {DeleteOnlyLeft,
                  QT_TRANSLATE_NOOP("Explanation",
-                                   "Узел %1 найден: у него один потомок, %3, он займёт место %1")},
+                                   "Удаляем %1: %1 = %2, узел найден; у него только левый "
+                                   "потомок, %3")},
                 {DeleteOnlyRight,
                  QT_TRANSLATE_NOOP("Explanation",
-                                   "Узел %1 найден: у него один потомок, %3, он займёт место %1")},
+                                   "Удаляем %1: %1 = %2, узел найден; у него только правый "
+                                   "потомок, %3")},
+                // The predecessor is named only once its search reaches it.
                 {DeleteTwoChildren,
-                 QT_TRANSLATE_NOOP("Explanation", "У %1 два потомка: наибольший ключ левого "
-                                                  "поддерева — %3, он займёт место %1")},
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Удаляем %1: %1 = %2, узел найден. У него два потомка, поэтому "
+                                   "его место займёт наибольший ключ его левого поддерева — "
+                                   "предшественник %1; ищем его")},
                 {PredecessorFirst,
-                 QT_TRANSLATE_NOOP("Explanation", "Ищем наибольший ключ левого поддерева %1: "
-                                                  "у %2 есть правый потомок %3, идём к нему")},
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Начинаем с левого потомка узла %1: P = %2. У узла %2 есть "
+                                   "правый потомок %3, его ключ больше: переходим к нему")},
                 {PredecessorOn,
-                 QT_TRANSLATE_NOOP("Explanation", "Ищем наибольший ключ левого поддерева %1: "
-                                                  "у %2 есть правый потомок %3, идём к нему")},
+                 QT_TRANSLATE_NOOP("Explanation", "У узла %2 есть правый потомок %3, его ключ "
+                                                  "больше: переходим к нему")},
                 {PredecessorFirstFound,
-                 QT_TRANSLATE_NOOP("Explanation", "У %2 нет правого потомка: %2 — наибольший ключ "
-                                                  "левого поддерева, он займёт место %1")},
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Начинаем с левого потомка узла %1: P = %2. Правого потомка "
+                                   "у узла %2 нет, значит, %2 — наибольший ключ левого "
+                                   "поддерева, предшественник %1")},
                 {PredecessorFound,
-                 QT_TRANSLATE_NOOP("Explanation", "У %2 нет правого потомка: %2 — наибольший ключ "
-                                                  "левого поддерева, он займёт место %1")},
-                {UnlinkedLeaf, QT_TRANSLATE_NOOP("Explanation", "Узел %1 удалён из дерева")},
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "У узла %2 нет правого потомка, значит, %2 — наибольший ключ "
+                                   "левого поддерева узла %1, предшественник %1")},
+                {UnlinkedLeaf,
+                 QT_TRANSLATE_NOOP("Explanation", "Лист %1 удалён: ссылка узла %5 на него "
+                                                  "теперь пуста")},
+                {UnlinkedLastNode,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Узел %1, единственный в дереве, удалён: дерево теперь пусто")},
                 {UnlinkedByLeft,
-                 QT_TRANSLATE_NOOP("Explanation", "Узел %1 удалён: его место занял потомок %3")},
+                 QT_TRANSLATE_NOOP("Explanation", "Узел %1 удалён: его место занял левый "
+                                                  "потомок %3")},
                 {UnlinkedByRight,
-                 QT_TRANSLATE_NOOP("Explanation", "Узел %1 удалён: его место занял потомок %3")},
+                 QT_TRANSLATE_NOOP("Explanation", "Узел %1 удалён: его место занял правый "
+                                                  "потомок %3")},
                 {Replaced,
-                 QT_TRANSLATE_NOOP("Explanation", "Ключ %3 перенесён на место %1, а его "
-                                                  "прежний узел убран из левого поддерева")},
+                 QT_TRANSLATE_NOOP("Explanation", "Ключ %3 перенесён в узел, где был %1, а прежний "
+                                                  "узел %3, лист, удалён")},
+                {ReplacedLiftingLeft,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ключ %3 перенесён в узел, где был %1. Прежний узел %3 "
+                                   "удалён, а его левый потомок %4 стал правым потомком узла %5")},
+                {ReplacedFirstLiftingLeft,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ключ %3 перенесён в узел, где был %1. Прежний узел %3 "
+                                   "удалён, а его левый потомок %4 стал левым потомком этого "
+                                   "узла")},
             },
         .result = {QT_TRANSLATE_NOOP("Explanation", "Ключ %1 удалён из дерева")},
         .hint = QT_TRANSLATE_NOOP("Explanation",

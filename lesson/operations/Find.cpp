@@ -4,6 +4,13 @@
 const OperationRow &FindRow()
 {
     using enum StepEvent;
+    // Whether the subtree is empty shows in the next step.
+    static constexpr const char *goLeft =
+        QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 < %2, значит, %1 может быть только в "
+                                         "левом поддереве узла %2; переходим в него");
+    static constexpr const char *goRight =
+        QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 > %2, значит, %1 может быть только в "
+                                         "правом поддереве узла %2; переходим в него");
     static const OperationRow row{
         .operation = Operation::Find,
         .name = "find",
@@ -12,12 +19,15 @@ const OperationRow &FindRow()
         .takesKey = true,
         .changesTree = false,
         .writesWalkLine = false,
+        .comparesKeys = true,
+        .showsIntervals = true,
         .run = [](SearchTree &tree, std::int32_t key) { tree.FindKey(tree.Root.get(), key); },
         .pseudocode =
             {
                 {QT_TRANSLATE_NOOP("Explanation", "Найти(узел, ключ):"), {}},
-                {QT_TRANSLATE_NOOP("Explanation", "  если узел пуст: ключа нет, стоп"), {NotFound}},
-                {QT_TRANSLATE_NOOP("Explanation", "  если ключ = ключу узла: найден, стоп"),
+                {QT_TRANSLATE_NOOP("Explanation", "  если узел пуст: ключа нет, стоп"),
+                 {NotFoundLeft, NotFoundRight, EmptyTree}},
+                {QT_TRANSLATE_NOOP("Explanation", "  если ключ = ключу узла: ключ найден, стоп"),
                  {Equal, Found}},
                 {QT_TRANSLATE_NOOP("Explanation",
                                    "  если ключ < ключа узла: Найти(левый потомок, ключ)"),
@@ -27,20 +37,23 @@ const OperationRow &FindRow()
             },
         .sentences =
             {
-                {GoLeft,
-                 QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 < %2, идём в левое поддерево")},
-                {GoLeftToEmpty,
-                 QT_TRANSLATE_NOOP("Explanation",
-                                   "Ищем %1: %1 < %2, идём в левое поддерево, а оно пусто")},
-                {GoRight,
-                 QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 > %2, идём в правое поддерево")},
-                {GoRightToEmpty,
-                 QT_TRANSLATE_NOOP("Explanation",
-                                   "Ищем %1: %1 > %2, идём в правое поддерево, а оно пусто")},
+                {GoLeft, goLeft},
+                {GoLeftToEmpty, goLeft},
+                {GoRight, goRight},
+                {GoRightToEmpty, goRight},
                 {Equal, QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 = %2, ключ найден")},
-                {Found, QT_TRANSLATE_NOOP("Explanation", "Узел %1 найден")},
-                {NotFound,
-                 QT_TRANSLATE_NOOP("Explanation", "Поддерево пусто: ключа %1 в дереве нет")},
+                {Found, QT_TRANSLATE_NOOP("Explanation",
+                                          "Поиск окончен на узле %2: спускаться дальше не нужно")},
+                {NotFoundLeft,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Левое поддерево узла %3 пусто: ключа %1 в дереве нет, "
+                                   "поиск окончен")},
+                {NotFoundRight,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Правое поддерево узла %3 пусто: ключа %1 в дереве нет, "
+                                   "поиск окончен")},
+                {EmptyTree, QT_TRANSLATE_NOOP("Explanation",
+                                              "Дерево пусто: ключа %1 в нём нет, поиск окончен")},
             },
         .result = {QT_TRANSLATE_NOOP("Explanation", "Ключ %1 найден, сравнений: %2")},
         .hint = QT_TRANSLATE_NOOP("Explanation",

@@ -12,26 +12,36 @@ const OperationRow &InOrderWalkRow()
         .takesKey = false,
         .changesTree = false,
         .writesWalkLine = true,
+        .comparesKeys = false,
+        .showsIntervals = false,
         .run = [](SearchTree &tree, std::int32_t) { tree.WalkInOrder(tree.Root.get()); },
         .pseudocode =
             {
                 {QT_TRANSLATE_NOOP("Explanation", "Обход(узел):"), {}},
-                {QT_TRANSLATE_NOOP("Explanation", "  если узел пуст: вернуться"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "  если узел пуст: вернуться"), {EmptyTree}},
                 {QT_TRANSLATE_NOOP("Explanation", "  Обход(левый потомок)"), {}},
-                {QT_TRANSLATE_NOOP("Explanation", "  посетить узел: дописать его ключ в строку"),
-                 {Visited}},
+                {QT_TRANSLATE_NOOP("Explanation",
+                                   "  посетить узел: дописать его ключ в строку обхода"),
+                 {VisitedLeftEmpty, VisitedLeftDone}},
                 {QT_TRANSLATE_NOOP("Explanation", "  Обход(правый потомок)"), {}},
             },
         .sentences =
             {
-                {Visited, QT_TRANSLATE_NOOP("Explanation",
-                                            "Посещаем узел %1: дописываем %1 в строку обхода")},
+                {VisitedLeftEmpty,
+                 QT_TRANSLATE_NOOP("Explanation", "У узла %2 нет левого поддерева: посещаем узел "
+                                                  "%2 и дописываем его ключ в строку обхода")},
+                {VisitedLeftDone,
+                 QT_TRANSLATE_NOOP("Explanation", "Левое поддерево узла %2 обойдено: посещаем узел "
+                                                  "%2 и дописываем его ключ в строку обхода")},
+                {EmptyTree,
+                 QT_TRANSLATE_NOOP("Explanation", "Корень пуст: Обход(корень) сразу возвращается")},
             },
         .result = {QT_TRANSLATE_NOOP("Explanation",
                                      "Обход закончен: ключи выписаны по возрастанию"),
                    QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего")},
-        .hint = QT_TRANSLATE_NOOP("Explanation",
-                                  "Нажмите «Далее»: обход начнётся с самого левого узла"),
+        .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня и "
+                                                 "спустится по левым потомкам к узлу без левого "
+                                                 "поддерева"),
     };
     return row;
 }

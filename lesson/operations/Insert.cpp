@@ -4,6 +4,13 @@
 const OperationRow &InsertRow()
 {
     using enum StepEvent;
+    // Whether the subtree is empty shows in the next step.
+    static constexpr const char *goLeft =
+        QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 < %2, значит, место ключа %1 — в "
+                                         "левом поддереве узла %2; переходим в него");
+    static constexpr const char *goRight =
+        QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 > %2, значит, место ключа %1 — в "
+                                         "правом поддереве узла %2; переходим в него");
     static const OperationRow row{
         .operation = Operation::Insert,
         .name = "insert",
@@ -12,12 +19,14 @@ const OperationRow &InsertRow()
         .takesKey = true,
         .changesTree = true,
         .writesWalkLine = false,
+        .comparesKeys = true,
+        .showsIntervals = true,
         .run = [](SearchTree &tree, std::int32_t key) { tree.InsertKey(tree.Root, key); },
         .pseudocode =
             {
                 {QT_TRANSLATE_NOOP("Explanation", "Добавить(ссылка, ключ):"), {}},
                 {QT_TRANSLATE_NOOP("Explanation",
-                                   "  если ссылка пуста: повесить на неё новый узел, стоп"),
+                                   "  если ссылка пуста: ссылка := новый узел с ключом, стоп"),
                  {InsertedRoot, InsertedLeft, InsertedRight}},
                 {QT_TRANSLATE_NOOP("Explanation",
                                    "  если ключ = ключу узла: такой ключ уже есть, стоп"),
@@ -30,25 +39,21 @@ const OperationRow &InsertRow()
             },
         .sentences =
             {
-                {GoLeft,
-                 QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 < %2, идём в левое поддерево")},
-                {GoLeftToEmpty,
-                 QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 < %2, идём в левое поддерево, "
-                                                  "оно пусто: новый узел встанет туда")},
-                {GoRight, QT_TRANSLATE_NOOP("Explanation",
-                                            "Добавляем %1: %1 > %2, идём в правое поддерево")},
-                {GoRightToEmpty,
-                 QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 > %2, идём в правое поддерево, "
-                                                  "оно пусто: новый узел встанет туда")},
-                {Duplicate, QT_TRANSLATE_NOOP(
-                                "Explanation",
-                                "Добавляем %1: %1 = %2, такой ключ уже есть, узел не добавляется")},
+                {GoLeft, goLeft},
+                {GoLeftToEmpty, goLeft},
+                {GoRight, goRight},
+                {GoRightToEmpty, goRight},
+                {Duplicate,
+                 QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 = %2, такой ключ в дереве уже "
+                                                  "есть, новый узел не добавляется")},
                 {InsertedRoot,
                  QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: новый узел %1 становится корнем")},
                 {InsertedLeft,
-                 QT_TRANSLATE_NOOP("Explanation", "Новый узел %1 повешен левым потомком узла %3")},
+                 QT_TRANSLATE_NOOP("Explanation", "Левое поддерево узла %3 пусто: новый узел %1 "
+                                                  "становится левым потомком узла %3")},
                 {InsertedRight,
-                 QT_TRANSLATE_NOOP("Explanation", "Новый узел %1 повешен правым потомком узла %3")},
+                 QT_TRANSLATE_NOOP("Explanation", "Правое поддерево узла %3 пусто: новый узел %1 "
+                                                  "становится правым потомком узла %3")},
             },
         .result = {QT_TRANSLATE_NOOP("Explanation", "Ключ %1 добавлен в дерево")},
         .hint = QT_TRANSLATE_NOOP("Explanation",

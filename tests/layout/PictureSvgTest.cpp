@@ -1,6 +1,7 @@
 #include "PictureSvg.h"
 
 #include "KeyLists.h"
+#include "SearchPath.h"
 #include "TreeShape.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,41 @@ TEST(PictureSvg, RingFollowsItsNode)
     ASSERT_NE(ring, std::string::npos);
     EXPECT_LT(key, ring);
     EXPECT_LT(ring, next);
+}
+
+// The intervals of the step's way only when the layout has them: over the nodes, each on a box
+// of paper, in the intervals' ink, placed as StepLook places them.
+TEST(PictureSvg, WritesTheIntervalsOfTheWayWhenShown)
+{
+    const LiveTree live({50, 30, 70, 20, 40});
+    const TNode *tree = live.tree.Root.get();
+    TreeLayout layout = LayOutTree(tree, 40, NoKey, 0);
+    const std::string without = PictureSvg(layout, Marks::Colour);
+    EXPECT_EQ(without.find("#0046aa"), std::string::npos);
+
+    layout.bounds = LabelBounds(layout, tree, SearchPath(tree, 35), [](const KeyInterval &i) {
+        return i.low == 30 ? "(30; " + std::to_string(*i.high) + ") & <" : std::string("(…)");
+    });
+    const std::string with = PictureSvg(layout, Marks::Colour);
+    // 40 at (309, 170), a right child: its interval on its right; the empty left place of 40
+    // at (258, 240): its interval centred there, hung from 40 by a dashed link.
+    const auto forty = with.find(
+        "<rect x=\"331\" y=\"165\" width=\"84\" height=\"14\" fill=\"#ffffff\"/>\n"
+        "<text x=\"331\" y=\"165\" dominant-baseline=\"text-before-edge\" text-anchor=\"start\" "
+        "fill=\"#0046aa\">(30; 50) &amp; &lt;</text>");
+    const auto place =
+        with.find("<text x=\"258\" y=\"235\" dominant-baseline=\"text-before-edge\" "
+                  "text-anchor=\"middle\" fill=\"#0046aa\">(30; 40) &amp; &lt;</text>");
+    const auto link = with.find("<line x1=\"309\" y1=\"185\" x2=\"258\" y2=\"234\" "
+                                "stroke=\"#0046aa\" stroke-dasharray=\"3\"/>");
+    ASSERT_NE(forty, std::string::npos) << with;
+    ASSERT_NE(place, std::string::npos) << with;
+    ASSERT_NE(link, std::string::npos) << with;
+    EXPECT_LT(link, place) << "the empty place's dashed link above it";
+    EXPECT_GT(forty, with.rfind("<circle")) << "over the nodes";
+    EXPECT_NE(with.find("text-anchor=\"end\" fill=\"#0046aa\">(…)</text>"), std::string::npos)
+        << "30, a left child, has its interval on its left";
+    EXPECT_EQ(with.substr(0, with.find("<rect x=")), without.substr(0, without.find("</g>")));
 }
 
 } // namespace

@@ -286,3 +286,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
+
+namespace {
+
+std::string Plain(const KeyInterval &interval)
+{
+    const auto side = [](const std::optional<std::int32_t> &key, const char *none) {
+        return key ? std::to_string(*key) : std::string(none);
+    };
+    return "(" + side(interval.low, "-inf") + "; " + side(interval.high, "+inf") + ")";
+}
+
+std::vector<std::pair<Point, std::string>> Labels(const std::vector<BoundsLabel> &labels)
+{
+    std::vector<std::pair<Point, std::string>> shown;
+    for (const BoundsLabel &label : labels)
+        shown.emplace_back(label.centre, (label.onNode ? "" : "empty ") + label.text);
+    return shown;
+}
+
+// Each node on the way is labelled at its centre; the empty place where the way ends, where a
+// child there would be placed.
+TEST(BoundsLabels, StandAtTheNodesOnTheWayAndAtTheEmptyPlace)
+{
+    const LiveTree live({50, 30, 70, 20, 40});
+    const TNode *tree = live.tree.Root.get();
+    const TreeLayout layout = LayOutTree(tree, NoKey, NoKey, 0);
+    using Shown = std::vector<std::pair<Point, std::string>>;
+    EXPECT_EQ(Labels(LabelBounds(layout, tree, SearchPath(tree, 35), Plain)),
+              (Shown{{{412, 30}, "(-inf; +inf)"},
+                     {{206, 100}, "(-inf; 50)"},
+                     {{309, 170}, "(30; 50)"},
+                     {{258, 240}, "empty (30; 40)"}}));
+    EXPECT_EQ(Labels(LabelBounds(layout, tree, SearchPath(tree, 99), Plain)).back(),
+              (std::pair<Point, std::string>{{721, 170}, "empty (70; +inf)"}));
+    // An empty tree has no picture to write in.
+    EXPECT_TRUE(
+        LabelBounds(LayOutTree(nullptr, NoKey, NoKey, 0), nullptr, SearchPath(nullptr, 5), Plain)
+            .empty());
+}
+
+// In key order, the empty place lies half a column beside its parent.
+TEST(BoundsLabels, InKeyOrderTheEmptyPlaceIsHalfAColumnAside)
+{
+    const LiveTree live(KeyRange(1, 9));
+    const TNode *tree = live.tree.Root.get();
+    const TreeLayout layout = LayOutTree(tree, NoKey, NoKey, 0);
+    const std::vector<BoundsLabel> labels = LabelBounds(layout, tree, SearchPath(tree, 10), Plain);
+    ASSERT_EQ(labels.size(), 10u);
+    const Point nine = labels[8].centre;
+    EXPECT_EQ(labels.back().centre, (Point{nine.x + 15, nine.y + 70}));
+    EXPECT_EQ(labels.back().text, "(9; +inf)");
+}
+
+} // namespace

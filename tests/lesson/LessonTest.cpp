@@ -727,3 +727,102 @@ TEST(Lesson, FailedLoadKeepsTheTreeTheHistoryAndThePicture)
 }
 
 } // namespace
+
+namespace {
+
+// The picture's intervals as text: each label's interval, "empty" before an empty place's.
+std::vector<std::string> DrawnBounds(const Lesson &lesson)
+{
+    std::vector<std::string> texts;
+    for (const BoundsLabel &label : lesson.Picture().bounds)
+        texts.push_back((label.onNode ? "" : "empty ") + label.text);
+    return texts;
+}
+
+// With the bounds shown, the picture of each step carries the intervals of the places on its
+// way, from the root down to the place the step is about; an operation that shows no
+// intervals, and the live tree, carry none.
+TEST(Lesson, ThePictureCarriesTheIntervalsOnTheStepsWay)
+{
+    using Texts = std::vector<std::string>;
+    Lesson lesson;
+    lesson.ShowBounds(true);
+    Load(lesson, {50, 30, 70, 20, 40});
+    lesson.ChooseAction(Operation::Find);
+    lesson.EditKey("35");
+    EXPECT_EQ(DrawnBounds(lesson), Texts{});
+    const Texts way[] = {
+        {"(−∞; +∞)"},
+        {"(−∞; +∞)", "(−∞; 50)"},
+        {"(−∞; +∞)", "(−∞; 50)", "(30; 50)"},
+        {"(−∞; +∞)", "(−∞; 50)", "(30; 50)", "empty (30; 40)"},
+    };
+    for (const Texts &texts : way) {
+        lesson.Next();
+        EXPECT_EQ(DrawnBounds(lesson), texts);
+    }
+    lesson.Back();
+    EXPECT_EQ(DrawnBounds(lesson), way[2]);
+    Press(lesson, "BB");
+    EXPECT_EQ(DrawnBounds(lesson), way[0]);
+    lesson.Back();
+    EXPECT_EQ(DrawnBounds(lesson), Texts{}) << "the start step is about no place";
+
+    lesson.ChooseAction(Operation::InOrderWalk);
+    lesson.Next();
+    EXPECT_EQ(DrawnBounds(lesson), Texts{});
+}
+
+// A new language writes the intervals of the picture shown again, and says it is drawn anew.
+TEST(Lesson, RetranslateWritesTheIntervalsAgain)
+{
+    struct ResetTranslator
+    {
+        ~ResetTranslator() { SetTranslator({}); }
+    } reset;
+    Lesson lesson;
+    lesson.ShowBounds(true);
+    Load(lesson, {50, 30});
+    lesson.ChooseAction(Operation::Find);
+    lesson.EditKey("30");
+    Press(lesson, "NN");
+    ASSERT_EQ(DrawnBounds(lesson), (std::vector<std::string>{"(−∞; +∞)", "(−∞; 50)"}));
+    const std::uint64_t draws = lesson.Draws();
+    SetTranslator([](const char *, const char *text) {
+        return std::string(text) == "(%1; %2)" ? "(%1, %2)" : std::string(text);
+    });
+    lesson.Retranslate();
+    EXPECT_EQ(DrawnBounds(lesson), (std::vector<std::string>{"(−∞, +∞)", "(−∞, 50)"}));
+    EXPECT_GT(lesson.Draws(), draws);
+}
+
+// The bounds are off at first; shown or hidden, the step drawn gets or loses them at once, and
+// the front ends are told to paint again.
+TEST(Lesson, ShowBoundsWritesOrRemovesTheIntervalsOfTheStepDrawn)
+{
+    Lesson lesson;
+    EXPECT_FALSE(lesson.BoundsShown());
+    Load(lesson, {50, 30});
+    lesson.ChooseAction(Operation::Delete);
+    lesson.EditKey("30");
+    Press(lesson, "NN");
+    EXPECT_EQ(DrawnBounds(lesson), std::vector<std::string>{});
+    std::uint64_t draws = lesson.Draws();
+    lesson.ShowBounds(true);
+    EXPECT_EQ(DrawnBounds(lesson), (std::vector<std::string>{"(−∞; +∞)", "(−∞; 50)"}));
+    EXPECT_GT(lesson.Draws(), draws);
+    lesson.Next();
+    EXPECT_EQ(DrawnBounds(lesson), (std::vector<std::string>{"(−∞; +∞)", "empty (−∞; 50)"}));
+    draws = lesson.Draws();
+    lesson.ShowBounds(true);
+    EXPECT_EQ(lesson.Draws(), draws) << "nothing changed";
+    lesson.ShowBounds(false);
+    EXPECT_EQ(DrawnBounds(lesson), std::vector<std::string>{});
+    EXPECT_GT(lesson.Draws(), draws);
+    // A new tree shows no step: nothing to write, whether shown or not.
+    lesson.CreateEmptyTree();
+    lesson.ShowBounds(true);
+    EXPECT_EQ(DrawnBounds(lesson), std::vector<std::string>{});
+}
+
+} // namespace

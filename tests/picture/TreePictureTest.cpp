@@ -4,6 +4,7 @@
 #include "NodeColours.h"
 #include "PictureProbe.h"
 #include "Raster.h"
+#include "SearchPath.h"
 #include "TreeShape.h"
 
 #include <QPainter>
@@ -45,6 +46,16 @@ protected:
         layout = LayOutTree(live->tree.Root.get(), key1, key2, std::uint8_t(hit));
     }
 
+    // The intervals of the way of a search for the key, written as the program writes them.
+    void showBounds(int key)
+    {
+        const TNode *tree = live->tree.Root.get();
+        layout.bounds = LabelBounds(layout, tree, SearchPath(tree, key), [](const KeyInterval &i) {
+            return "(" + (i.low ? std::to_string(*i.low) : "\u2212\u221e") + "; " +
+                   (i.high ? std::to_string(*i.high) : "+\u221e") + ")";
+        });
+    }
+
     void paint(QRect area)
     {
         image = TreePicture::PaintedArea(layout, area);
@@ -80,6 +91,18 @@ protected:
                 if (pixel(x + dx, y + dy) == Black)
                     return true;
         return false;
+    }
+
+    // Pixels of the intervals' ink, smoothed against the paper or not, in the rectangle.
+    int inked(QRect part) const
+    {
+        int n = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x) {
+                const QColor c = pixel(x, y);
+                n += c.isValid() && c.blue() - c.red() > 60;
+            }
+        return n;
     }
 
     int count(QColor colour) const
@@ -119,6 +142,34 @@ TEST_F(TreePictureTest, SingleNode)
     EXPECT_GT(dark, 3);
     for (int y = 25; y < 37; ++y)
         EXPECT_TRUE(has(406, y, Silver));
+}
+
+// The intervals of a search's way stand beside its nodes in their ink, on paper, the circles
+// untouched; the empty place where it ends hangs by a dashed link. Without them nothing in the
+// picture has that ink.
+TEST_F(TreePictureTest, IntervalsStandBesideTheNodesOnTheWay)
+{
+    lay({50, 30, 70, 20, 40}, 40);
+    paintWhole();
+    EXPECT_EQ(inked(wholeOf(layout)), 0);
+    showBounds(35);
+    paintWhole();
+    // 50 (412, 30) and 40 (309, 170) on their right, 30 (206, 100) on its left, the empty
+    // left place of 40 at (258, 240) under its link.
+    const QRect besideFifty(434, 25, 56, 14), besideThirty(128, 95, 56, 14),
+        besideForty(331, 165, 56, 14), atThePlace(230, 235, 56, 14);
+    for (const QRect &box : {besideFifty, besideThirty, besideForty, atThePlace})
+        EXPECT_GT(inked(box), 20) << box.x() << ", " << box.y();
+    const QRect link(QPoint(258, 185), QPoint(309, 234)); // from under 40 to the place's text
+    EXPECT_GT(inked(link), 15) << "dashed";
+    EXPECT_LT(inked(link), 45) << "dashed";
+    EXPECT_EQ(inked(wholeOf(layout)), inked(besideFifty) + inked(besideThirty) +
+                                          inked(besideForty) + inked(atThePlace) + inked(link));
+    expectNode(412, 30, Silver);
+    expectNode(206, 100, Silver);
+    expectNode(309, 170, Red);
+    expectNode(103, 170, Silver);
+    EXPECT_TRUE(has(440, 20, White)) << "above the text";
 }
 
 struct ShapeRow
@@ -279,6 +330,7 @@ TEST_F(TreePictureTest, APartIsPaintedAsInTheWhole)
         const int key = tree.keys[std::size_t(random() % tree.keys.size())];
         const int other = tree.keys[std::size_t(random() % tree.keys.size())];
         lay(tree.keys, key, random() % 2 ? key : other, int(random() % 2));
+        showBounds(random() % 2 ? key : 100); // a way to a node, or to an empty place
         paintWhole();
         const QImage whole = image;
         for (int round = 0; round < 300; ++round) {
@@ -399,6 +451,31 @@ TEST_P(ShrunkView, PaintsTheExposedPartAsInTheWhole)
                     << exposed.y() << ") of " << exposed.width() << " x " << exposed.height()
                     << " exposed";
             }
+    }
+}
+
+// Shrunk, the intervals are drawn while the keys are, and left out with them.
+TEST_F(TreePictureTest, ShrunkIntervalsGoWithTheKeys)
+{
+    for (const int levels : {5, 6}) {
+        SCOPED_TRACE(levels);
+        const std::vector<int> keys = FullTreeKeys(levels);
+        lay(keys, keys.back(), keys.back(), 0);
+        const QRect target(0, 0, 825, ShrunkHeight(layout.size));
+        const auto scaled = [&] {
+            QImage view(target.size(), QImage::Format_RGB32);
+            QPainter painter(&view);
+            TreePicture::PaintScaled(painter, layout, target, target);
+            return view;
+        };
+        image = scaled();
+        EXPECT_EQ(inked(target), 0);
+        showBounds(keys.back());
+        image = scaled();
+        if (levels == 5)
+            EXPECT_GT(inked(target), 100) << "keys shown at 825 / 960";
+        else
+            EXPECT_EQ(inked(target), 0) << "keys left out at 825 / 1920";
     }
 }
 

@@ -165,17 +165,28 @@ TEST_F(English, ExplanationsSpeakEnglish)
     choose(Delete);
     typeKey(QStringLiteral("50"));
     const QStringList sentences = {
-        QStringLiteral("50 has two children: the greatest key of its left subtree is 40, which "
-                       "takes the place of 50"),
-        QStringLiteral("Looking for the greatest key in the left subtree of 50: 30 has a right "
-                       "child, 40, on to it"),
-        QStringLiteral("40 has no right child: 40 is the greatest key of the left subtree and "
-                       "takes the place of 50"),
-        QStringLiteral("Key 40 moved into the place of 50, and its old node left the left subtree"),
+        QStringLiteral("Delete 50: 50 = 50, the node is found. It has two children, so its place "
+                       "goes to the largest key in its left subtree, the predecessor of 50: find "
+                       "it now"),
+        QStringLiteral("Start at the left child of node 50: P = 30. Node 30 has a right child, 40, "
+                       "with a larger key: go right"),
+        QStringLiteral("Node 40 has no right child, so 40 is the largest key in the left subtree "
+                       "of node 50: the predecessor of 50"),
+        QStringLiteral("Key 40 moves into the node that held 50, and the old node 40, a leaf, is "
+                       "removed"),
     };
-    for (const QString &sentence : sentences) {
+    const QStringList intervals = {
+        QStringLiteral("Subtree of node 50: keys in the interval (−∞, +∞)"),
+        QStringLiteral("Subtree of node 30: keys in the interval (−∞, 50)"),
+        QStringLiteral("Subtree of node 40: keys in the interval (30, 50)"),
+        QStringLiteral("Subtree of node 40: keys in the interval (−∞, +∞)"),
+    };
+    for (int i = 0; i < sentences.size(); ++i) {
         next();
-        EXPECT_EQ(explanations->findChild<QLabel *>(QStringLiteral("Sentence"))->text(), sentence);
+        EXPECT_EQ(explanations->findChild<QLabel *>(QStringLiteral("Sentence"))->text(),
+                  sentences[i]);
+        EXPECT_EQ(explanations->findChild<QLabel *>(QStringLiteral("Interval"))->text(),
+                  intervals[i]);
         expectEnglishTextsThatFit(explanations);
     }
     EXPECT_EQ(explanations->findChild<QLabel *>(QStringLiteral("Result"))->text(),

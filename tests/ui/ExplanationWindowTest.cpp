@@ -113,15 +113,24 @@ TEST_F(Explanations, FollowsEveryStepAndEveryReset)
     {
         int line;
         const char *sentence;
+        const char *interval;
     } steps[] = {
-        {3, "Ищем 40: 40 < 50, идём в левое поддерево"},
-        {4, "Ищем 40: 40 > 30, идём в правое поддерево"},
-        {2, "Ищем 40: 40 = 40, ключ найден"},
-        {2, "Узел 40 найден"},
+        {3,
+         "Ищем 40: 40 < 50, значит, 40 может быть только в левом поддереве узла 50; переходим в "
+         "него",
+         "Поддерево узла 50: ключи из интервала (−∞; +∞)"},
+        {4,
+         "Ищем 40: 40 > 30, значит, 40 может быть только в правом поддереве узла 30; переходим в "
+         "него",
+         "Поддерево узла 30: ключи из интервала (−∞; 50)"},
+        {2, "Ищем 40: 40 = 40, ключ найден", "Поддерево узла 40: ключи из интервала (30; 50)"},
+        {2, "Поиск окончен на узле 40: спускаться дальше не нужно",
+         "Поддерево узла 40: ключи из интервала (30; 50)"},
     };
     for (int i = 0; i < 4; ++i) {
         next();
         EXPECT_EQ(text("Sentence"), QString::fromUtf8(steps[i].sentence)) << "step " << i + 1;
+        EXPECT_EQ(text("Interval"), QString::fromUtf8(steps[i].interval)) << "step " << i + 1;
         EXPECT_EQ(currentLine(), steps[i].line) << "step " << i + 1;
         EXPECT_EQ(text("Progress"), QStringLiteral("Шаг %1 из 4").arg(i + 1));
     }
@@ -137,9 +146,14 @@ TEST_F(Explanations, FollowsEveryStepAndEveryReset)
     typeKey(QStringLiteral("4"));
     EXPECT_EQ(text("Hint"), QStringLiteral("Ключ изменён: операция начнётся заново с «Далее»"));
     choose(Walk);
-    EXPECT_EQ(text("Hint"), QStringLiteral("Нажмите «Далее»: обход начнётся с самого левого узла"));
+    EXPECT_EQ(text("Hint"), QStringLiteral("Нажмите «Далее»: обход начнётся с корня и спустится "
+                                           "по левым потомкам к узлу без левого поддерева"));
     next();
-    EXPECT_EQ(text("Sentence"), QStringLiteral("Посещаем узел 20: дописываем 20 в строку обхода"));
+    EXPECT_EQ(text("Sentence"), QStringLiteral("У узла 20 нет левого поддерева: посещаем узел 20 "
+                                               "и дописываем его ключ в строку обхода"));
+    // A walk compares no keys and gives no intervals.
+    EXPECT_EQ(text("Comparisons"), QString());
+    EXPECT_FALSE(window()->findChild<QLabel *>(QStringLiteral("Interval"))->isVisibleTo(window()));
     click(button("Button1"));
     EXPECT_EQ(text("Sentence"), QString());
     EXPECT_EQ(
@@ -155,7 +169,8 @@ TEST_F(Explanations, FollowsAutomaticStepping)
     typeKey(QStringLiteral("60"));
     click(button("Button5"));
     QTRY_COMPARE_WITH_TIMEOUT(text("Result"), QStringLiteral("Ключ 60 добавлен в дерево"), 3000);
-    EXPECT_EQ(text("Sentence"), QStringLiteral("Новый узел 60 повешен левым потомком узла 70"));
+    EXPECT_EQ(text("Sentence"), QStringLiteral("Левое поддерево узла 70 пусто: новый узел 60 "
+                                               "становится левым потомком узла 70"));
     EXPECT_EQ(currentLine(), 1);
 }
 
@@ -334,6 +349,50 @@ TEST_F(Explanations, MarksThatDoNotRelyOnColour)
 
     menuItem("N9")->trigger();
     EXPECT_TRUE(HasColour(shown(), 206 - 14, 100, Green)) << "off again: colour alone";
+}
+
+// «Границы поддеревьев»: off at first; chosen from the menu, the interval of each place on the
+// step's way stands beside it in the picture, and the choice is kept for the next run.
+TEST_F(Explanations, SubtreeBoundsStandBesideTheNodesOnTheWay)
+{
+    // Pixels of the intervals' ink beside 40 at (309, 170), a right child: on its right.
+    const auto inkBesideForty = [this] {
+        const QImage picture = shown(QRect(331, 165, 56, 14));
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += picture.pixelColor(x, y).blue() - picture.pixelColor(x, y).red() > 60;
+        return n;
+    };
+    const auto findThirtyFiveUpToForty = [this] {
+        load("50 30 70 20 40");
+        choose(Find);
+        typeKey(QStringLiteral("35"));
+        next();
+        next();
+        next();
+    };
+    findThirtyFiveUpToForty();
+    EXPECT_FALSE(menuItem("N20")->isChecked());
+    EXPECT_EQ(inkBesideForty(), 0);
+    const QImage before = shown();
+
+    chooseMenuItem("N7", "N20");
+    EXPECT_TRUE(menuItem("N20")->isChecked());
+    EXPECT_GT(inkBesideForty(), 20);
+    EXPECT_EQ(shown().copy(294, 155, 30, 30), before.copy(294, 155, 30, 30)) << "40 itself";
+
+    form.reset(); // the program ends
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(menuItem("N20")->isChecked());
+    findThirtyFiveUpToForty();
+    EXPECT_GT(inkBesideForty(), 20);
+
+    chooseMenuItem("N7", "N20");
+    EXPECT_FALSE(menuItem("N20")->isChecked());
+    EXPECT_EQ(inkBesideForty(), 0);
 }
 
 } // namespace

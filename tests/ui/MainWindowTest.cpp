@@ -95,7 +95,7 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     };
     EXPECT_EQ(names(file), QStringLiteral("N12 N13 N5 N10 N11 - N14 N15 N16 - N6"));
     EXPECT_EQ(names(edit), QStringLiteral("N18 N19"));
-    EXPECT_EQ(view->actions(), (QList<QAction *>{menuItem("N8"), menuItem("N9")}));
+    EXPECT_EQ(view->actions(), (QList<QAction *>{menuItem("N8"), menuItem("N9"), menuItem("N20")}));
     EXPECT_EQ(help->actions(), (QList<QAction *>{menuItem("N3"), menuItem("N4")}));
     EXPECT_EQ(menuItem("N5")->text(), QStringLiteral("Загрузить"));
     EXPECT_EQ(menuItem("N10")->text(), QStringLiteral("Сохранить дерево…"));
@@ -103,11 +103,14 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     EXPECT_EQ(menuItem("N6")->text(), QStringLiteral("Выход"));
     EXPECT_EQ(menuItem("N3")->text(), QStringLiteral("Помощь"));
     EXPECT_EQ(menuItem("N4")->text(), QStringLiteral("О программе"));
+    EXPECT_EQ(menuItem("N20")->text(), QStringLiteral("Границы поддеревьев"));
+    EXPECT_TRUE(menuItem("N20")->isCheckable());
+    EXPECT_FALSE(menuItem("N20")->isChecked()) << "off until the user chooses it";
     // The menu's usual shortcuts only; the window's controls have none.
     const std::pair<const char *, QKeySequence> shortcuts[] = {
         {"N5", QKeySequence::Open},         {"N10", QKeySequence::Save}, {"N11", QKeySequence()},
         {"N6", QKeySequence::Quit},         {"N8", QKeySequence()},      {"N9", QKeySequence()},
-        {"N3", QKeySequence::HelpContents}, {"N4", QKeySequence()},
+        {"N3", QKeySequence::HelpContents}, {"N4", QKeySequence()},      {"N20", QKeySequence()},
     };
     for (const auto &[name, shortcut] : shortcuts)
         EXPECT_EQ(menuItem(name)->shortcut(), shortcut) << name;

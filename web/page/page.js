@@ -32,11 +32,12 @@
   const N5 = byId('N5');
   const N8 = byId('N8');
   const N9 = byId('N9');
+  const N20 = byId('N20');
 
   let core = null;
   let lesson = null;
   let look = null; // how a step is drawn, the core's description: colours, fills, key font
-  let picture = null; // the lesson's picture: width, height, focus, nodes (6 numbers a node)
+  let picture = null; // the lesson's picture: width, height, focus, nodes (6 numbers a node), bounds
   let drawsShown = -1;
   let shown = { width: 0, height: 0 }; // the picture's size in the page, natural or shrunk
   let drawnView = '';
@@ -155,6 +156,7 @@
       else line.removeAttribute('aria-current');
     });
     setText(byId('Sentence'), e.sentence);
+    setText(byId('Interval'), e.interval);
     setText(byId('Result'), e.result);
     setText(byId('Hint'), e.hint);
   }
@@ -222,8 +224,9 @@
   // Paints the part of the picture that the view shows as the core describes a step: white,
   // then each node that meets it in drawing order, its edge, its circle in the colour of its
   // kind with a black outline, its rings when marks by shape are on, and its key on a box of
-  // the fill colour, leaving out what the scale leaves out. The view's left, top, width and
-  // height are in the page's pixels, the scales from the picture's pixels to the page's.
+  // the fill colour; over them the intervals of the step's way, each on its box of paper;
+  // leaving out what the scale leaves out. The view's left, top, width and height are in the
+  // page's pixels, the scales from the picture's pixels to the page's.
   function paint(g, p, view) {
     const radius = core.nodeRadius;
     const textOffset = core.textOffset;
@@ -298,6 +301,34 @@
       g.fillStyle = look.ink;
       g.fillText(text, x - textOffset, y - textOffset + keyMetrics.ascent);
     }
+    if (detail.key) drawBounds(g, p.bounds, x0, y0, x1, y1, mid);
+  }
+
+  // The intervals whose boxes meet the part from (x0, y0) to (x1, y1), each text placed
+  // across its box as the core says, an empty place's under its dashed link. The line width
+  // and stroke are the picture's edges'.
+  function drawBounds(g, bounds, x0, y0, x1, y1, mid) {
+    for (const b of bounds) {
+      if (b.link) {
+        g.beginPath();
+        g.setLineDash([look.linkDash, look.linkDash]);
+        g.strokeStyle = look.boundsInk;
+        g.moveTo(b.link[0] + mid, b.link[1] + mid);
+        g.lineTo(b.link[2] + mid, b.link[3] + mid);
+        g.stroke();
+        g.setLineDash([]);
+        g.strokeStyle = look.ink;
+      }
+      // A font wider than the core allows for would spill over the box: a box's width aside.
+      if (b.x + 2 * b.width < x0 || b.x - b.width > x1 || b.y + b.height < y0 || b.y > y1) continue;
+      g.fillStyle = look.paper;
+      g.fillRect(b.x, b.y, b.width, b.height);
+      g.fillStyle = look.boundsInk;
+      g.textAlign = b.align;
+      const x = b.align === 'right' ? b.x + b.width : b.align === 'center' ? b.x + b.width / 2 : b.x;
+      g.fillText(b.text, x, b.y + keyMetrics.ascent);
+    }
+    g.textAlign = 'start';
   }
 
   // The rings around the circle of the outline's radius at (x, y), in the ink.
@@ -670,6 +701,7 @@
       remember(Setting.shapeMarks, shapeMarks);
       drawVisible(true);
     },
+    N20: () => showBounds(!lesson.boundsShown()),
     N3: () => openDialog(byId('Form3'), byId('Form3Button1')),
     N4: () => openDialog(byId('Form2'), byId('Form2Button1')),
   };
@@ -687,6 +719,7 @@
     language: 'kronolis.language', // 'ru' or 'en', once the user chose one
     explanations: 'kronolis.explanations', // the explanations panel open: '1', else '0'
     shapeMarks: 'kronolis.shapeMarks', // «Метки не только цветом»: '1', else '0'
+    subtreeBounds: 'kronolis.subtreeBounds', // «Границы поддеревьев»: '1', else '0'
   };
 
   function stored(key) {
@@ -707,6 +740,14 @@
 
   const remembered = (key) => stored(key) === '1';
   const remember = (key, on) => store(key, on ? '1' : '0');
+
+  // The lesson writes the intervals into its picture or takes them out; the mirror repaints.
+  function showBounds(on) {
+    lesson.showBounds(on);
+    N20.setAttribute('aria-checked', String(on));
+    remember(Setting.subtreeBounds, on);
+    mirror();
+  }
 
   // ---- The controls ------------------------------------------------------------------------
 
@@ -812,6 +853,8 @@
     wireControls();
     shapeMarks = remembered(Setting.shapeMarks);
     N9.setAttribute('aria-checked', String(shapeMarks));
+    lesson.showBounds(remembered(Setting.subtreeBounds));
+    N20.setAttribute('aria-checked', String(lesson.boundsShown()));
     // A lesson's link in the address (or saved in the page) opens the page at that lesson.
     useLanguage(startLanguage());
     const opened = tools.startLesson();

@@ -30,6 +30,7 @@ const PageTexts = {
   menuView: QT_TRANSLATE_NOOP('TForm1', 'Вид'),
   explanations: QT_TRANSLATE_NOOP('TForm1', 'Пояснения'),
   shapeMarks: QT_TRANSLATE_NOOP('TForm1', 'Метки не только цветом'),
+  subtreeBounds: QT_TRANSLATE_NOOP('TForm1', 'Границы поддеревьев'),
   menuHelp: QT_TRANSLATE_NOOP('TForm1', 'Справка'),
   help: QT_TRANSLATE_NOOP('TForm1', 'Помощь'),
   about: QT_TRANSLATE_NOOP('TForm1', 'О программе'),

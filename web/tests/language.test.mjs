@@ -205,7 +205,7 @@ describe('the language switch', () => {
     // Stepping goes on from the same step, in English.
     await page.locator('#Button4').click();
     assert.equal(await page.locator('#Label2').textContent(), '');
-    assert.match(await page.locator('#Sentence').textContent(), /^Finding 45: 45 > 40/);
+    assert.match(await page.locator('#Sentence').textContent(), /^Find 45: 45 > 40/);
     await page.locator('#Button3').click();
     await page.locator('#Button3').click();
     assert.equal(await page.locator('#Label2').textContent(), 'The key sought is not in the tree');
@@ -284,15 +284,15 @@ async function runToTheEnd(page, { english = true } = {}) {
 
 describe('the core speaks English', () => {
   const runs = [
-    { action: 0, key: '40', sentence: 'Inserting 40: 40 < 50, on into the left subtree',
+    { action: 0, key: '40', sentence: 'Insert 40: 40 < 50, so 40 belongs in the left subtree of node 50: go left',
       result: 'An element with this key is already in the tree', message: 'An element with this key is already in the tree' },
-    { action: 1, key: '45', sentence: 'Deleting 45: 45 > 40, on into the right subtree, which is empty: 45 is not in the tree',
+    { action: 1, key: '45', sentence: 'Delete 45: 45 > 40, so 45 can only be in the right subtree of node 40, which is empty: 45 is not in the tree, and nothing is deleted',
       result: 'The element to delete is not in the tree', message: 'The element to delete is not in the tree' },
-    { action: 1, key: '50', sentence: '50 has two children: the greatest key of its left subtree is 40, which takes the place of 50',
+    { action: 1, key: '50', sentence: 'Key 40 moves into the node that held 50, and the old node 40, a leaf, is removed',
       result: 'Key 50 is deleted from the tree', message: '' },
-    { action: 2, key: '45', sentence: 'Finding 45: 45 > 30, on into the right subtree',
+    { action: 2, key: '45', sentence: 'The right subtree of node 40 is empty: 45 is not in the tree, and the search stops',
       result: 'The key sought is not in the tree', message: 'The key sought is not in the tree' },
-    { action: 3, sentence: "Visiting node 20: 20 is added to the walk's line",
+    { action: 3, sentence: 'The left subtree of node 30 is done: visit node 30 and add its key to the walk',
       result: 'The walk is over: the keys are listed in ascending order', message: '' },
   ];
   for (const run of runs) {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 
 import {
-  Colour, assertColoursMatchKinds, closeErrorBox, controls, dataDir, downloaded, kindColour, loadFile, nodeColour,
+  Colour, assertColoursMatchKinds, closeErrorBox, colourAt, controls, dataDir, downloaded, kindColour, loadFile, nodeColour,
   openPage, picture, treeFile,
 } from './browser.mjs';
 
@@ -24,6 +24,16 @@ const paintBoxSize = (page) =>
   page.locator('#PaintBox1').evaluate((e) => [e.offsetWidth, e.offsetHeight]);
 const scrollBars = (page) =>
   page.locator('#ScrollBox1').evaluate((e) => [e.scrollWidth > e.clientWidth, e.scrollHeight > e.clientHeight]);
+
+// Chooses the format in "Сохранить рисунок…" and saves.
+const savePicture = (page, format) => async () => {
+  const c = controls(page);
+  await c.menu('Файл').click();
+  await c.menu('Сохранить рисунок…').click();
+  const dialog = page.getByRole('dialog', { name: 'Сохранить рисунок' });
+  await dialog.getByRole('radio', { name: format }).check();
+  await dialog.getByRole('button', { name: 'Сохранить' }).click();
+};
 
 describe('the view of the picture', () => {
   const shapes = [
@@ -198,16 +208,6 @@ describe('saving', () => {
     assert.deepEqual(problems, []);
   });
 
-  // Chooses the format in "Сохранить рисунок…" and saves.
-  const savePicture = (page, format) => async () => {
-    const c = controls(page);
-    await c.menu('Файл').click();
-    await c.menu('Сохранить рисунок…').click();
-    const dialog = page.getByRole('dialog', { name: 'Сохранить рисунок' });
-    await dialog.getByRole('radio', { name: format }).check();
-    await dialog.getByRole('button', { name: 'Сохранить' }).click();
-  };
-
   test('"Сохранить рисунок…" as PNG: the step shown at natural size, in the picture\'s colours', async () => {
     const { page, problems } = await openPage({ scale: 2 });
     const c = controls(page);
@@ -267,6 +267,61 @@ describe('saving', () => {
     assert.deepEqual(await rings(), ['412 30 15 3']);
     for (let i = 0; i < 3; i++) await c.next.click(); // 40 green
     assert.deepEqual(await rings(), ['309 170 19 2']);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('«Вид → Границы поддеревьев»', () => {
+  // Pixels of the intervals' ink, smoothed or not, in a rectangle of the picture as the canvas
+  // shows it at natural size.
+  const inkIn = (page, x, y, width, height) =>
+    page.evaluate(([x, y, width, height]) => {
+      const canvas = document.getElementById('Picture');
+      const box = document.getElementById('PaintBox1').getBoundingClientRect();
+      const shown = canvas.getBoundingClientRect();
+      const ratio = canvas.width / shown.width;
+      const left = Math.round((x - (shown.left - box.left)) * ratio);
+      const top = Math.round((y - (shown.top - box.top)) * ratio);
+      const pixels = canvas.getContext('2d').getImageData(left, top, width * ratio, height * ratio).data;
+      let ink = 0;
+      for (let i = 0; i < pixels.length; i += 4) ink += pixels[i + 2] - pixels[i] > 60 ? 1 : 0;
+      return ink;
+    }, [x, y, width, height]);
+  // Beside 40 at (309, 170), a right child: the box on its right.
+  const besideForty = (page) => inkIn(page, 331, 165, 56, 14);
+  const findThirtyFiveUpToForty = async (page) => {
+    const c = controls(page);
+    await loadFile(page, treeFile('find-35.btf', '50 30 70 20 40'));
+    await c.action('Найти').check();
+    await c.key.pressSequentially('35');
+    for (let i = 0; i < 3; i++) await c.next.click();
+  };
+
+  test('off at first; on, each place on the step\'s way has its interval beside it, in the picture and the SVG; kept for the next visit', async () => {
+    const { page, context, problems } = await openPage();
+    const c = controls(page);
+    await findThirtyFiveUpToForty(page);
+    const item = c.menu('Границы поддеревьев');
+    assert.equal(await besideForty(page), 0);
+    const forty = await colourAt(page, 309 - 8, 170);
+    await c.menu('Вид').click();
+    assert.equal(await item.getAttribute('aria-checked'), 'false');
+    await item.click();
+    assert.equal(await page.locator('#N20').getAttribute('aria-checked'), 'true');
+    assert.ok((await besideForty(page)) > 20, 'the interval of 40 on its right');
+    assert.deepEqual(await colourAt(page, 309 - 8, 170), forty, '40 itself as before');
+    await c.next.click();
+    assert.ok((await inkIn(page, 230, 235, 56, 14)) > 20, 'the interval of the empty left place of 40, under it');
+    const svg = (await downloaded(page, savePicture(page, /^SVG/))).bytes.toString('utf8');
+    assert.deepEqual([...svg.matchAll(/fill="#0046aa">([^<]*)</g)].map((m) => m[1]),
+      ['(−∞; +∞)', '(−∞; 50)', '(30; 50)', '(30; 40)']);
+
+    const again = await context.newPage();
+    await again.goto(page.url());
+    await again.evaluate(() => window.kronolis.ready);
+    assert.equal(await again.locator('#N20').getAttribute('aria-checked'), 'true');
+    await findThirtyFiveUpToForty(again);
+    assert.ok((await besideForty(again)) > 20, 'shown on the next visit');
     assert.deepEqual(problems, []);
   });
 });

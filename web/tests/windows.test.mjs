@@ -55,7 +55,7 @@ describe('the help and about windows', () => {
 });
 
 describe('the explanations panel', () => {
-  test('follows every step: the step number, the line carried out, the sentence, read aloud', async () => {
+  test('follows every step: the step number, the line carried out, the sentence, read aloud, the interval', async () => {
     const { page, context, problems } = await openPage();
     const c = controls(page);
     await loadFile(page, threeLevels);
@@ -71,6 +71,7 @@ describe('the explanations panel', () => {
         line: Array.from(document.querySelectorAll('#Code li')).findIndex((l) => l.getAttribute('aria-current') === 'step'),
         sentence: document.getElementById('Sentence').textContent,
         spoken: document.getElementById('StepSentence').textContent,
+        interval: document.getElementById('Interval').textContent,
       }));
     const steps = [];
     for (let i = 0; i < 4; i++) {
@@ -88,6 +89,13 @@ describe('the explanations panel', () => {
     assert.notEqual(steps[0].sentence, steps[1].sentence);
     assert.ok(steps[0].sentence.includes('50') && steps[1].sentence.includes('30'));
     assert.notEqual(steps[0].line, steps[1].line);
+    // Each subtree on the way holds a narrower interval of keys.
+    assert.deepEqual(steps.map((s) => s.interval), [
+      'Поддерево узла 50: ключи из интервала (−∞; +∞)',
+      'Поддерево узла 30: ключи из интервала (−∞; 50)',
+      'Поддерево узла 40: ключи из интервала (30; 50)',
+      'Поддерево узла 40: ключи из интервала (30; 50)',
+    ]);
     await c.back.click();
     assert.deepEqual(await shown(), steps[2]);
     assert.equal(await page.locator('#StepSentence').getAttribute('aria-live'), 'polite');
