@@ -1,5 +1,6 @@
 #include "Handout.h"
 
+#include "Explanation.h"
 #include "Lesson.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,20 @@ TEST(Handout, HasEveryStepOfTheRunWhateverTheStepShown)
     EXPECT_EQ(handout.steps[1].picture.nodes[0].kind, NodeKind::Visited);
     EXPECT_EQ(handout.steps[4].picture.nodes[3].kind, NodeKind::Target) << "40, in pre-order";
     EXPECT_EQ(lesson.StepPos(), 3) << "the lesson stays at its step";
+
+    // Each page says what the lesson says when it shows that step, not the step it shows now.
+    Lesson stepped;
+    stepped.LoadTreeFile([] { return std::vector<std::int32_t>{50, 30, 70, 20, 40}; });
+    stepped.ChooseAction(Operation::Find);
+    stepped.EditKey("40");
+    for (std::size_t n = 1; n < handout.steps.size(); ++n) {
+        stepped.Next(); // the first prepares the run and shows its first step
+        const Explanation shown = Explain(stepped);
+        const Explanation &page = handout.steps[n].explanation;
+        EXPECT_EQ(page.sentence, shown.sentence) << shown.progress;
+        EXPECT_EQ(page.line, shown.line) << shown.progress;
+        EXPECT_EQ(page.interval, shown.interval) << shown.progress;
+    }
 }
 
 TEST(Handout, IsEmptyWithoutARun)

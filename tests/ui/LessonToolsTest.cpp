@@ -362,7 +362,8 @@ TEST_F(Handouts, PdfHasAPageForEveryStepOfTheRun)
         EXPECT_TRUE(page.contains(QStringLiteral("Найти: ключ 42"))) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("45"))) << "the picture's keys as text";
     }
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Дерево перед началом операции")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Дерево перед началом операции")))
+        << pages[0].toStdString();
     EXPECT_TRUE(pages[6].contains(QStringLiteral("▶"))) << "the line carried out";
 
     const QString info = popplerOutput(QStringLiteral("pdfinfo"), {portrait});
