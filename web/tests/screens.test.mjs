@@ -53,6 +53,26 @@ const misfits = (page) =>
     return found;
   });
 
+// What does not fit in the open window: the window out of the screen, or a control in it
+// smaller than the target or out of the window's width.
+const windowMisfits = (page) =>
+  page.evaluate(() => {
+    const target = matchMedia('(pointer: coarse)').matches ? 44 : 24;
+    const dialog = document.querySelector('dialog[open]');
+    const found = [];
+    const frame = dialog.getBoundingClientRect();
+    if (frame.left < 0 || frame.top < 0 || frame.right > innerWidth || frame.bottom > innerHeight)
+      found.push(`${dialog.id} at ${frame.left}, ${frame.top} to ${frame.right}, ${frame.bottom}`);
+    if (dialog.scrollWidth > dialog.clientWidth) found.push(`${dialog.id} scrolls sideways`);
+    for (const control of dialog.querySelectorAll('button, input, select, textarea')) {
+      const box = (control.type === 'radio' ? control.closest('label') : control).getBoundingClientRect();
+      const name = control.id || control.textContent || control.value;
+      if (box.width < target - 0.5 || box.height < target - 0.5) found.push(`${name} ${box.width} x ${box.height}`);
+      if (box.left < frame.left - 0.5 || box.right > frame.right + 0.5) found.push(`${name} out of the window`);
+    }
+    return found;
+  });
+
 // The box of the element in the viewport's pixels, and whether it lies wholly in the viewport.
 const placed = (page, selector) =>
   page.locator(selector).evaluate((e) => {
@@ -97,6 +117,16 @@ describe('every screen', () => {
           assert.ok(height >= target - 0.5, `${menu}: an item ${height} high`);
         }
         await page.keyboard.press('Escape');
+      }
+      // Each window inside the screen, its controls large enough.
+      await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('refused')); });
+      for (const [menu, item] of [['#N1', '#N12'], ['#N1', '#N13'], ['#N1', '#N16'], ['#N1', '#N14'], ['#N1', '#NSavePicture'], ['#N2', '#N3'], ['#N2', '#N4']]) {
+        await page.locator(menu).click();
+        await page.locator(item).click();
+        await page.locator('dialog[open]').waitFor();
+        assert.deepEqual(await windowMisfits(page), [], `the window of ${item}`);
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => !document.querySelector('dialog[open]'));
       }
       // Shrunk, the whole picture fits its view: as wide or as high as the view, no scroll bar.
       await page.locator('#CheckBox1').check();
