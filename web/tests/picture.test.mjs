@@ -1,4 +1,4 @@
-// The picture's view: natural size with scroll bars or shrunk to 825 pixels wide; following
+// The picture's view: natural size with scroll bars or shrunk to fit the view; following
 // the node a step looks at in a deep tree; saving the tree and the picture.
 
 import { describe, test } from 'node:test';
@@ -36,29 +36,44 @@ const savePicture = (page, format) => async () => {
 };
 
 describe('the view of the picture', () => {
+  // Shrunk, the picture fits the view's box, width and height, keeping its proportions: as
+  // wide as the view or as high, whichever comes first, and no scroll bar.
+  const fitted = (page) =>
+    page.evaluate(() => {
+      const box = document.getElementById('ScrollBox1');
+      const p = window.kronolis.picture();
+      const scale = Math.min(box.clientWidth / p.width, box.clientHeight / p.height);
+      return [Math.floor(p.width * scale), Math.floor(p.height * scale)];
+    });
   const shapes = [
-    { name: 'three levels', keys: [50, 30, 70, 20, 40, 60, 80], natural: [825, 449], shrunk: [825, 449] },
-    { name: 'five levels', keys: [50, 30, 20, 10, 5], natural: [960, 449], shrunk: [825, 386] },
-    // 43 keys on 9 levels, one column each: 1320 x 660 shrinks to 412.5 high, halves to even.
-    { name: '43 keys on 9 levels', keys: [1, 2, 3, ...balanced(range(4, 43))], natural: [1320, 660], shrunk: [825, 412] },
+    { name: 'three levels', keys: [50, 30, 70, 20, 40, 60, 80], natural: [825, 449] },
+    { name: 'five levels', keys: [50, 30, 20, 10, 5], natural: [960, 449] },
+    { name: '43 keys on 9 levels', keys: [1, 2, 3, ...balanced(range(4, 43))], natural: [1320, 660] },
+  ];
+  const views = [
+    { name: 'a wide view', viewport: { width: 1400, height: 900 } },
+    { name: 'a phone\'s view', viewport: { width: 375, height: 667 } },
   ];
   for (const shape of shapes) {
-    test(`${shape.name}: ${shape.natural.join(' x ')} at natural size, ${shape.shrunk.join(' x ')} shrunk`, async () => {
-      const { page, problems } = await openPage();
-      const c = controls(page);
-      await loadFile(page, treeFile(`${shape.name}.btf`, shape.keys.join(' ')));
-      assert.deepEqual(await paintBoxSize(page), shape.natural);
-      // A scroll bar across the picture's area when it is wider than the view, 829 pixels.
-      assert.equal((await scrollBars(page))[0], shape.natural[0] > 829);
-      await c.shrink.check();
-      assert.deepEqual(await paintBoxSize(page), shape.shrunk);
-      assert.equal((await scrollBars(page))[0], false);
-      await assertColoursMatchKinds(page, 'shrunk');
-      await c.shrink.uncheck();
-      assert.deepEqual(await paintBoxSize(page), shape.natural);
-      await assertColoursMatchKinds(page, 'natural again', { inView: true });
-      assert.deepEqual(problems, []);
-    });
+    for (const view of views) {
+      test(`${shape.name} in ${view.name}: ${shape.natural.join(' x ')} at natural size, shrunk to fit the view`, async () => {
+        const { page, problems } = await openPage({ viewport: view.viewport });
+        const c = controls(page);
+        await loadFile(page, treeFile(`${shape.name}.btf`, shape.keys.join(' ')));
+        assert.deepEqual(await paintBoxSize(page), shape.natural);
+        // A scroll bar across the picture's area when it is wider than the view.
+        const viewWidth = await page.locator('#ScrollBox1').evaluate((e) => e.clientWidth);
+        assert.equal((await scrollBars(page))[0], shape.natural[0] > viewWidth);
+        await c.shrink.check();
+        assert.deepEqual(await scrollBars(page), [false, false]);
+        assert.deepEqual(await paintBoxSize(page), await fitted(page));
+        await assertColoursMatchKinds(page, 'shrunk');
+        await c.shrink.uncheck();
+        assert.deepEqual(await paintBoxSize(page), shape.natural);
+        await assertColoursMatchKinds(page, 'natural again', { inView: true });
+        assert.deepEqual(problems, []);
+      });
+    }
   }
 
   test('a chain of 197 keys: each step scrolls the least that shows its node, the canvas stays view-sized', async () => {
@@ -99,8 +114,9 @@ describe('the view of the picture', () => {
     assert.deepEqual(problems, []);
   });
 
-  // Shrunk to 825 pixels, the chain's circles have a radius of 2 pixels and its keys a font
-  // of 1.5, as the window draws them: in colour alone, over the edges, without the keys.
+  // Shrunk to fit the view and zoomed in to about a sixth of its size, the chain's circles
+  // have a radius of 2 pixels and its keys a font of 2, as the window draws such: in colour
+  // alone, over the edges, without the keys.
   test('the chain of 197 keys shrunk: every circle in its colour alone, with no outline or key over it', async () => {
     const { page, problems } = await openPage();
     const c = controls(page);
@@ -109,7 +125,11 @@ describe('the view of the picture', () => {
     await c.key.pressSequentially('-95');
     for (let i = 0; i < 3; i++) await c.next.click();
     await c.shrink.check();
-    await page.locator('#ScrollBox1').evaluate((box) => { box.scrollTop = 0; });
+    await page.locator('#ScrollBox1').focus();
+    for (let i = 0; i < 5; i++) await page.keyboard.press('+');
+    const scale = await page.evaluate(() => document.getElementById('PaintBox1').offsetWidth / window.kronolis.picture().width);
+    assert.ok(scale > 0.1 && scale < 0.2, `shown at ${scale}`);
+    await page.locator('#ScrollBox1').evaluate((box) => { box.scrollTop = 0; box.scrollLeft = 0; });
     // For each circle wholly in view: the pixels of the canvas that lie wholly within it, half a
     // pixel clear of its rim, which the smoothing blends, and are not of its colour (a key would
     // show there); and the dark pixels of the circle and its rim (an outline darkens the whole

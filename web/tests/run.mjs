@@ -15,3 +15,4 @@ import './picture.test.mjs';
 import './language.test.mjs';
 import './translations.test.mjs';
 import './lessons.test.mjs';
+import './screens.test.mjs';
