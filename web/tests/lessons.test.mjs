@@ -22,6 +22,16 @@ async function menuItem(page, menu, item) {
   await c.menu(item).click();
 }
 
+// A dialog is hidden as soon as it closes, but the page handles its close event in a later
+// task: the function returned settles once the page has handled it.
+async function closeHandled(page, id) {
+  await page.evaluate((id) => {
+    window.closeHandled = new Promise((resolve) =>
+      document.getElementById(id).addEventListener('close', () => setTimeout(resolve), { once: true }));
+  }, id);
+  return () => page.evaluate(() => window.closeHandled);
+}
+
 async function createFromList(page, text) {
   await menuItem(page, 'Файл', 'Создать из списка…');
   const dialog = page.getByRole('dialog', { name: 'Создать из списка' });
@@ -38,8 +48,10 @@ async function createAtRandom(page, count, shape, seed) {
   await dialog.locator('#KeyCount').fill(String(count));
   await dialog.locator('#Shape').selectOption(String(shape));
   await dialog.locator('#Seed').fill(String(seed));
+  const handled = await closeHandled(page, 'RandomTree');
   await dialog.getByRole('button', { name: 'Создать', exact: true }).click();
   await dialog.waitFor({ state: 'hidden' });
+  await handled();
 }
 
 // The table of random trees the core's tests read too: seed, count, shape, pre-order.
