@@ -130,6 +130,8 @@ describe('the view of the picture', () => {
     const scale = await page.evaluate(() => document.getElementById('PaintBox1').offsetWidth / window.kronolis.picture().width);
     assert.ok(scale > 0.1 && scale < 0.2, `shown at ${scale}`);
     await page.locator('#ScrollBox1').evaluate((box) => { box.scrollTop = 0; box.scrollLeft = 0; });
+    // The page draws the part scrolled into view in its next frame.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     // For each circle wholly in view: the pixels of the canvas that lie wholly within it, half a
     // pixel clear of its rim, which the smoothing blends, and are not of its colour (a key would
     // show there); and the dark pixels of the circle and its rim (an outline darkens the whole
