@@ -23,7 +23,7 @@ DEPS = @scripts/install-deps
 
 build:
 	$(DEPS) desktop
-	cmake -S . -B $(BUILD) -DKRONOLIS_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DKRONOLIS_BENCH=OFF -DKRONOLIS_WEB_PAGE=$(abspath $(WEB_BUILD))/kronolis.html $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -61,8 +61,11 @@ fuzz-corpora:
 	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
 	fuzz/run corpora $(FUZZ_BUILD)
 
-package: build
+# The package holds the web page too: it is built first, so that the build puts it in.
+package:
 	$(DEPS) package
+	$(MAKE) --no-print-directory web
+	$(MAKE) --no-print-directory build
 	cd $(BUILD) && cpack -G DEB
 
 web:

@@ -98,8 +98,14 @@ std::string PictureSvg(const TreeLayout &layout, Marks marks)
                    "\" fill=\"none\" stroke=\"" + ink + "\" stroke-width=\"" + n(ring.width) +
                    "\"/>\n";
     }
-    // Over the nodes, the intervals of the step's way, each on its box of paper.
+    // Over the nodes, the intervals of the step's way, each on its box of paper, an empty
+    // place's under its dashed link.
     for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
+        if (text.link)
+            svg += "<line x1=\"" + n(text.link->from.x) + "\" y1=\"" + n(text.link->from.y) +
+                   "\" x2=\"" + n(text.link->to.x) + "\" y2=\"" + n(text.link->to.y) +
+                   "\" stroke=\"" + Hex(StepLook::BoundsInk) + "\" stroke-dasharray=\"" +
+                   n(StepLook::LinkDash) + "\"/>\n";
         svg += "<rect x=\"" + n(text.corner.x) + "\" y=\"" + n(text.corner.y) + "\" width=\"" +
                n(text.size.width) + "\" height=\"" + n(text.size.height) + "\" fill=\"" +
                Hex(StepLook::Paper) + "\"/>\n";

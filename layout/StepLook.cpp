@@ -133,6 +133,7 @@ std::vector<BoundsText> BoundsTexts(const TreeLayout &layout)
     {
         Side right, left;
         bool awayIsLeft = false; // the node is its parent's left child
+        bool hasChild = false;
     };
     std::vector<Sides> sides(layout.bounds.size());
     // The labels by level: a way passes each level once, and a node's circle can only meet a
@@ -159,6 +160,10 @@ std::vector<BoundsText> BoundsTexts(const TreeLayout &layout)
             *at = int(i);
     }
     for (const PlacedNode &node : layout.nodes) {
+        const int *above = levelIndex(node.parentCentre.y);
+        if (above && *above >= 0 && node.centre != node.parentCentre &&
+            node.parentCentre == layout.bounds[std::size_t(*above)].centre)
+            sides[std::size_t(*above)].hasChild = true;
         const int *at = levelIndex(node.centre.y);
         if (!at || *at < 0)
             continue;
@@ -181,19 +186,37 @@ std::vector<BoundsText> BoundsTexts(const TreeLayout &layout)
                                           std::max(0, layout.size.width - size.width)),
                                std::clamp(label.centre.y - TextOffset, 0,
                                           std::max(0, layout.size.height - size.height))};
-            texts.push_back({label.text, corner, size, Align::Centre});
+            std::optional<Segment> link;
+            if (i > 0) { // the label before is the parent's
+                const Point parent = layout.bounds[i - 1].centre;
+                link = Segment{{parent.x, parent.y + NodeRadius},
+                               {corner.x + size.width / 2, corner.y - 1}};
+            }
+            texts.push_back({label.text, corner, size, Align::Centre, link});
             continue;
         }
         const Sides &each = sides[i];
         const Side &away = each.awayIsLeft ? each.left : each.right;
         const Side &other = each.awayIsLeft ? each.right : each.left;
+        const auto good = [](const Side &side) { return side.within && side.clear; };
+        // Nothing hangs below a node without children, unless the way goes on to an empty
+        // place under it.
+        const bool freeBelow =
+            !each.hasChild && (i + 1 == layout.bounds.size() || layout.bounds[i + 1].onNode);
+        if (!good(away) && !good(other) && freeBelow) {
+            const Point corner{std::clamp(label.centre.x - size.width / 2, 0,
+                                          std::max(0, layout.size.width - size.width)),
+                               label.centre.y + NodeRadius + BoundsGap};
+            texts.push_back({label.text, corner, size, Align::Centre, {}});
+            continue;
+        }
         // Within the picture and clear of the circles first; else within the picture; else
         // away from the parent.
-        const auto good = [](const Side &side) { return side.within && side.clear; };
         const bool keepAway = good(away) || (!good(other) && (away.within || !other.within));
         const bool left = keepAway == each.awayIsLeft;
         const Box &box = left ? each.left.box : each.right.box;
-        texts.push_back({label.text, {box.left, box.top}, size, left ? Align::Right : Align::Left});
+        texts.push_back(
+            {label.text, {box.left, box.top}, size, left ? Align::Right : Align::Left, {}});
     }
     return texts;
 }

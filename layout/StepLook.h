@@ -3,6 +3,7 @@
 #include "TreeLayout.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,13 @@ enum class Align
     Centre,
 };
 
+struct Segment
+{
+    Point from;
+    Point to;
+    friend bool operator==(Segment, Segment) = default;
+};
+
 // An interval written beside its place.
 struct BoundsText
 {
@@ -101,13 +109,22 @@ struct BoundsText
     Point corner; // the box's top-left corner; the text's top is the box's top
     Size size;    // room for the text in any of the painters' fonts
     Align align = Align::Left;
+    // An empty place's link, dashed in the intervals' ink: from where its parent's edges
+    // start down to the box's top, so that the interval reads as that place's.
+    std::optional<Segment> link;
     friend bool operator==(const BoundsText &, const BoundsText &) = default;
 };
 
+// The dashes of an empty place's link: this many pixels drawn, as many left out.
+inline constexpr int LinkDash = 3;
+
 // The layout's intervals, placed. A node's stands beside its circle, its text's top at its
 // key's, on the side away from its parent (the root's on the right), or on the other side when
-// only that one lies within the picture clear of the other nodes' circles. An empty place's is
-// centred where its node would be, within the picture. A picture that leaves out the keys
+// only that one lies within the picture clear of the other nodes' circles; when neither side
+// does, centred under a node that has nothing below it, else away from the parent. An empty
+// place's is
+// centred where its node would be, within the picture, hung from its parent by its link. A
+// picture that leaves out the keys
 // (DetailAt) leaves these out too.
 std::vector<BoundsText> BoundsTexts(const TreeLayout &layout);
 

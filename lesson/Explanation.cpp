@@ -43,9 +43,9 @@ std::string sentenceOf(const OperationRow &row, const StepMeaning &m, const TNod
                    : std::string();
 }
 
-// What the step shown means. A run that found the tree empty and recorded no step ends on its
-// start step, which then means just that.
-StepMeaning meaningShown(const Lesson &lesson)
+// What the step at `stepPos` means. A run that found the tree empty and recorded no step ends on
+// its start step, which then means just that.
+StepMeaning meaningShown(const Lesson &lesson, int stepPos)
 {
     const StepHistory &history = lesson.History();
     if (lesson.Prepared() && history.StepCount() == 2) {
@@ -54,7 +54,7 @@ StepMeaning meaningShown(const Lesson &lesson)
         empty.key = empty.place = lesson.RunKey();
         return empty;
     }
-    return history.Steps(lesson.StepPos()).Meaning;
+    return history.Steps(stepPos).Meaning;
 }
 
 // Whether a step of this kind compares the operation's key with a node's.
@@ -96,9 +96,13 @@ std::string queueOf(const TNode *tree, const StepMeaning &meaning)
 
 Explanation Explain(const Lesson &lesson)
 {
+    return ExplainStep(lesson, lesson.StepPos());
+}
+
+Explanation ExplainStep(const Lesson &lesson, int stepPos)
+{
     Explanation explanation;
     const std::optional<Operation> chosen = lesson.Controls().chosen;
-    const int stepPos = lesson.StepPos();
     if (!chosen) {
         explanation.hint =
             lesson.Controls().actionChoiceEnabled
@@ -125,7 +129,7 @@ Explanation Explain(const Lesson &lesson)
     int comparisons = 0;
     for (int n = 2; n <= stepPos; ++n)
         comparisons += isComparison(history.Steps(n).Meaning.event);
-    const StepMeaning meaning = meaningShown(lesson);
+    const StepMeaning meaning = meaningShown(lesson, stepPos);
     const TNode *tree = history.Steps(stepPos).Snapshot.get();
     explanation.line = LineCarryingOut(row, meaning.event);
     explanation.sentence = sentenceOf(row, meaning, tree);

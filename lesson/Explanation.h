@@ -24,3 +24,7 @@ struct Explanation
 };
 
 Explanation Explain(const Lesson &lesson);
+
+// What the step at this position of the lesson's history would mean, were it shown (a handout
+// shows every step of a run): 1 <= stepPos < the history's StepCount().
+Explanation ExplainStep(const Lesson &lesson, int stepPos);

@@ -3,6 +3,7 @@
 #include "InputError.h"
 #include "Intervals.h"
 #include "KeyRule.h"
+#include "LessonLink.h"
 #include "NumberText.h"
 #include "Texts.h"
 
@@ -94,6 +95,7 @@ void Lesson::resetToNewTree()
     controls.keyFieldEnabled = false;
     controls.inOrderLine.clear();
     controls.inOrderLineEnabled = false;
+    controls.handoutEnabled = false;
     nameAction();
     endAutomaticStepping();
 }
@@ -164,6 +166,7 @@ void Lesson::startAction(Operation operation)
     controls.autoEnabled = true;
     controls.inOrderLine.clear();
     prepared = false;
+    controls.handoutEnabled = false;
     stepByHand();
     controls.inOrderLineEnabled = row.writesWalkLine;
     controls.keyFieldEnabled = row.takesKey;
@@ -192,8 +195,9 @@ void Lesson::prepareRun()
         }
     }
     runKey = key;
-    row.run(tree, key);
+    changeTree([&] { row.run(tree, key); });
     prepared = true;
+    controls.handoutEnabled = true;
 }
 
 void Lesson::Next()
@@ -237,13 +241,14 @@ void Lesson::EditKey(const std::string &text)
 {
     controls.keyText = text;
     prepared = false;
+    controls.handoutEnabled = false;
     stepByHand();
     controls.keyMaxLength = KeyFieldMaxLength(text.starts_with('-'));
 }
 
 void Lesson::CreateEmptyTree()
 {
-    tree.ClearTree();
+    changeTree([this] { tree.ClearTree(); });
     resetToNewTree();
     drawLiveTree();
     tree.StartHistoryAfresh();
@@ -254,17 +259,110 @@ void Lesson::LoadTreeFile(const std::function<std::vector<std::int32_t>()> &read
     resetToNewTree();
     prepared = false;
     // The whole file is read before the live tree changes.
-    loadKeys(read());
+    const std::vector<std::int32_t> keys = read();
+    changeTree([&] { loadKeys(keys); });
+}
+
+void Lesson::CreateFromKeys(const std::vector<std::int32_t> &keys)
+{
+    resetToNewTree();
+    prepared = false;
+    showResult({});
+    changeTree([&] { loadKeys(keys); });
+}
+
+template <class Change> void Lesson::changeTree(Change change)
+{
+    std::vector<std::int32_t> before = PreOrderKeys(tree.Root.get());
+    change();
+    if (PreOrderKeys(tree.Root.get()) == before)
+        return;
+    undoTrees.push_back(std::move(before));
+    if (undoTrees.size() > std::size_t(UndoDepth))
+        undoTrees.pop_front();
+    redoTrees.clear();
+    showUndoState();
+}
+
+void Lesson::showUndoState()
+{
+    controls.undoEnabled = !undoTrees.empty();
+    controls.redoEnabled = !redoTrees.empty();
+}
+
+void Lesson::restoreTree(const std::vector<std::int32_t> &keys)
+{
+    prepared = false;
+    showResult({});
+    tree.ResultMessage.clear();
+    if (controls.chosen) {
+        // Ready for a new run of the action chosen, with the key typed.
+        replaceTree(keys);
+        startAction(*controls.chosen);
+    } else {
+        resetToNewTree();
+        loadKeys(keys);
+    }
+    showUndoState();
+}
+
+void Lesson::Undo()
+{
+    if (undoTrees.empty())
+        return;
+    redoTrees.push_back(PreOrderKeys(tree.Root.get()));
+    std::vector<std::int32_t> keys = std::move(undoTrees.back());
+    undoTrees.pop_back();
+    restoreTree(keys);
+}
+
+void Lesson::Redo()
+{
+    if (redoTrees.empty())
+        return;
+    undoTrees.push_back(PreOrderKeys(tree.Root.get()));
+    std::vector<std::int32_t> keys = std::move(redoTrees.back());
+    redoTrees.pop_back();
+    restoreTree(keys);
+}
+
+void Lesson::OpenLink(const LessonLink &link)
+{
+    CreateFromKeys(link.tree);
+    if (!link.operation)
+        return;
+    if (link.operation == Operation::Delete)
+        DeleteBy(link.deleteBy);
+    ChooseAction(*link.operation);
+    if (link.key)
+        EditKey(std::to_string(*link.key));
+    if (!link.step)
+        return;
+    Next(); // prepares the run and shows its first step, or its result when it has none
+    const int steps = tree.History.StepCount() - 2;
+    if (steps == 0)
+        return;
+    if (*link.step == 0) {
+        Back();
+        return;
+    }
+    for (int step = 1; step < *link.step; ++step)
+        Next();
+    if (*link.step == steps)
+        Next(); // the result of the run
+}
+
+void Lesson::replaceTree(const std::vector<std::int32_t> &keys)
+{
+    tree.ClearTree();
+    StepHistory::Pause quiet(tree.History);
+    for (const std::int32_t key : keys)
+        tree.InsertKey(tree.Root, key);
 }
 
 void Lesson::loadKeys(const std::vector<std::int32_t> &keys)
 {
-    tree.ClearTree();
-    {
-        StepHistory::Pause quiet(tree.History);
-        for (const std::int32_t key : keys)
-            tree.InsertKey(tree.Root, key);
-    }
+    replaceTree(keys);
     drawLiveTree();
     tree.StartHistoryAfresh();
     stepPos = 0;

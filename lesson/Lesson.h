@@ -5,6 +5,7 @@
 #include "TreeLayout.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,8 +32,13 @@ struct LessonControls
     bool nextEnabled = false;
     bool backEnabled = false;
     bool autoEnabled = false;
-    std::string resultCaption; // the result message, once shown
+    std::string resultCaption;   // the result message, once shown
+    bool undoEnabled = false;    // a change of the tree can be taken back
+    bool redoEnabled = false;    // a change taken back can be done again
+    bool handoutEnabled = false; // a run is prepared, whose steps a handout can show
 };
+
+struct LessonLink;
 
 // One lesson: the live tree and its recorded steps, the action chosen and its key, and
 // stepping through a run by hand or automatically. Each operation is one thing the user does,
@@ -43,6 +49,8 @@ class Lesson
 public:
     static constexpr int SlowestPace = 1000; // milliseconds between automatic steps
     static constexpr int FastestPace = 100;
+    // How many changes of the tree can be taken back.
+    static constexpr int UndoDepth = 100;
 
     Lesson();
     Lesson(const Lesson &) = delete;
@@ -69,6 +77,21 @@ public:
     // gives, in file order, replace the live tree. When `read` throws, the tree, the picture
     // and the history stay as they were, and the error goes on to the caller.
     void LoadTreeFile(const std::function<std::vector<std::int32_t>()> &read);
+    // "Создать из списка…" and "Случайное дерево…": the keys, inserted in this order, replace
+    // the live tree at once, with no run to step through; the controls are those of a new tree.
+    void CreateFromKeys(const std::vector<std::int32_t> &keys);
+    // "Отменить": the tree as it was before its last change (a run prepared that changed it,
+    // «Создать», a load, a tree from keys, a link opened). Any run ends; the picture shows the
+    // tree, ready for a new run of the action chosen, or for a choice when none is. The key
+    // field keeps its text. Nothing when there is no change to take back.
+    void Undo();
+    // "Повторить": the change taken back last is done again, leaving the lesson as Undo does.
+    // Any other change of the tree forgets the changes taken back.
+    void Redo();
+    // Opens the lesson of a link (ReadLessonLink has checked it): its tree replaces the live
+    // tree as a load does, then its action is chosen, its key typed, and its run stepped to its
+    // step, the result shown at the run's last step.
+    void OpenLink(const LessonLink &link);
     // The slider of the pace moved: milliseconds between automatic steps.
     void SetPace(int milliseconds);
     // The user's language changed (another translator is set): the result caption shown and
@@ -114,6 +137,13 @@ private:
     void resetToNewTree();
     void loadKeys(const std::vector<std::int32_t> &keys);
     void showResult(std::string message);
+    // Runs a change of the live tree; when it changed the tree's keys or shape, the tree before
+    // it can be taken back.
+    template <class Change> void changeTree(Change change);
+    void restoreTree(const std::vector<std::int32_t> &keys);
+    // The keys, inserted in this order with no step recorded, replace the live tree.
+    void replaceTree(const std::vector<std::int32_t> &keys);
+    void showUndoState();
 
     SearchTree tree;
     LessonControls controls;
@@ -130,4 +160,8 @@ private:
     std::vector<BoundsLabel> wayBounds;
     bool showBounds = false;
     std::uint64_t draws = 0;
+    // The trees before the changes that can be taken back, the latest last, and those after the
+    // changes taken back, the latest taken back last: pre-order keys give a tree's shape.
+    std::deque<std::vector<std::int32_t>> undoTrees;
+    std::vector<std::vector<std::int32_t>> redoTrees;
 };

@@ -13,6 +13,14 @@ std::span<const Operation> Operations()
     return all;
 }
 
+std::optional<Operation> OperationNamed(std::string_view name)
+{
+    for (const Operation operation : Operations())
+        if (Row(operation).name == name)
+            return operation;
+    return std::nullopt;
+}
+
 const OperationRow &Row(Operation operation)
 {
     switch (operation) {

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // The operations a lesson steps through. Everything a front end or the explanations need to
@@ -74,6 +76,7 @@ struct ResultTexts
 struct OperationRow
 {
     Operation operation;
+    const char *name;    // its name in a lesson link: never changed once given
     const char *caption; // its name in the action choice and the menu, context "TForm1"
     int choiceItem;      // its item in the action choice, -1 when it has none
     int menuGroup;       // the menu «Действие» puts a separator between groups
@@ -101,6 +104,9 @@ struct OperationRow
 
 // Every operation, in the order of the menu.
 std::span<const Operation> Operations();
+
+// The operation of this name (OperationRow::name), none when no operation has it.
+std::optional<Operation> OperationNamed(std::string_view name);
 
 const OperationRow &Row(Operation operation);
 // The row of the operation as it runs with the replacement chosen for a deleted node with two

@@ -31,6 +31,8 @@ fi
         share/kronolis/Readme.en.txt \
         share/mime/packages/kronolis-tree.xml \
         "share/metainfo/$metainfo"
+    # The web page, when the build has one (make web built it before the build was configured).
+    [[ -f $build/app/kronolis.html ]] && echo share/kronolis/kronolis.html
     for example in "$source"/data/examples/*.btf; do
         [[ -e $example ]] && echo "share/kronolis/examples/${example##*/}"
     done
@@ -41,6 +43,10 @@ diff -u "$work/expected" "$work/installed" >&2 || fail "the installed files diff
 [[ -x $prefix/bin/kronolis ]] || fail "bin/kronolis is not executable"
 cmp -s "$source/data/Readme.txt" "$prefix/share/kronolis/Readme.txt" ||
     fail "the installed Readme.txt differs from data/Readme.txt"
+if [[ -f $build/app/kronolis.html ]]; then
+    cmp -s "$build/app/kronolis.html" "$prefix/share/kronolis/kronolis.html" ||
+        fail "the installed kronolis.html differs from the built page"
+fi
 for example in "$source"/data/examples/*.btf; do
     [[ -e $example ]] || continue
     installed="$prefix/share/kronolis/examples/${example##*/}"

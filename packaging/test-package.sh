@@ -43,6 +43,11 @@ for path in ./usr/bin/kronolis ./usr/share/kronolis/Readme.txt \
     ./usr/share/mime/packages/kronolis-tree.xml; do
     grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
+# The web page, when the build has one.
+if [[ -f $build/app/kronolis.html ]]; then
+    grep -qxF ./usr/share/kronolis/kronolis.html "$work/contents" ||
+        fail "the package lacks the web page usr/share/kronolis/kronolis.html"
+fi
 
 dpkg-deb -x "$deb" "$work/root"
 entry="$work/root/usr/share/applications/kronolis.desktop"

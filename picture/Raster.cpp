@@ -122,7 +122,10 @@ void Raster::LineTo(int X, int Y)
     const QPoint from = penPos, to(X, Y);
     // The line's box, with room for its pixels at both ends.
     drawWhole(QRect(from, to).normalized().adjusted(-1, -1, 1, 1), [&](QPainter &p) {
-        p.setPen(QPen(PenColor, 0));
+        QPen pen(PenColor, 0);
+        if (PenDash > 0)
+            pen.setDashPattern({qreal(PenDash), qreal(PenDash)});
+        p.setPen(pen);
         p.drawLine(from, to);
     });
     penPos = to;

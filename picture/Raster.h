@@ -34,6 +34,7 @@ public:
     QColor BrushColor = Qt::white; // fill
     QColor PenColor = Qt::black;   // line
     QColor FontColor = Qt::black;  // text
+    int PenDash = 0; // lines dashed: this many pixels drawn, as many left out; 0 for solid
 
     // Fills (X1, Y1)..(X2 - 1, Y2 - 1) with the fill colour, bordered in the line colour.
     void Rectangle(int X1, int Y1, int X2, int Y2);

@@ -95,11 +95,21 @@ QRect textBoxOf(const StepLook::BoundsText &text)
     return Raster::TextBox(x, box.top(), words);
 }
 
-// All that is drawn for the interval: its box of paper, and its text should a font take more
-// room than the box.
+// All that is drawn for the interval: its box of paper, its text should a font take more room
+// than the box, and its link with the pixels at its ends.
 QRect areaOf(const StepLook::BoundsText &text)
 {
-    return boxOf(text).united(textBoxOf(text));
+    QRect area = boxOf(text).united(textBoxOf(text));
+    if (text.link)
+        area |= QRect(at(text.link->from), at(text.link->to)).normalized().adjusted(-1, -1, 1, 1);
+    return area;
+}
+
+QPen linkPen()
+{
+    QPen pen(colourOf(StepLook::BoundsInk), 0);
+    pen.setDashPattern({qreal(StepLook::LinkDash), qreal(StepLook::LinkDash)});
+    return pen;
 }
 
 // The intervals that meet the raster's area, over the nodes.
@@ -109,6 +119,13 @@ void drawBounds(Raster &raster, const std::vector<StepLook::BoundsText> &texts)
         if (!areaOf(text).intersects(raster.area()))
             continue;
         const QRect box = boxOf(text), words = textBoxOf(text);
+        if (text.link) {
+            raster.PenColor = colourOf(StepLook::BoundsInk);
+            raster.PenDash = StepLook::LinkDash;
+            raster.MoveTo(text.link->from.x, text.link->from.y);
+            raster.LineTo(text.link->to.x, text.link->to.y);
+            raster.PenDash = 0;
+        }
         raster.PenColor = raster.BrushColor = colourOf(StepLook::Paper);
         raster.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
         raster.FontColor = colourOf(StepLook::BoundsInk);
@@ -242,8 +259,13 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
         painter.setPen(colourOf(StepLook::BoundsInk));
         for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
             const QRectF box = boxOf(text);
-            if (!box.adjusted(-box.width(), 0, box.width(), 0).intersects(visible))
+            if (!QRectF(areaOf(text)).adjusted(-pixel, -pixel, pixel, pixel).intersects(visible))
                 continue;
+            if (text.link) {
+                painter.setPen(linkPen());
+                painter.drawLine(QPointF(at(text.link->from)), QPointF(at(text.link->to)));
+                painter.setPen(colourOf(StepLook::BoundsInk));
+            }
             painter.fillRect(box, colourOf(StepLook::Paper));
             painter.drawText(box, alignmentOf(text.align) | Qt::AlignTop | Qt::TextDontClip,
                              QString::fromStdString(text.text));

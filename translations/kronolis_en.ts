@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Ищем %1: %1 = %2, ключ найден</source>
-        <translation>Find %1: %1 = %2, the key is found</translation>
+        <translation>Finding %1: %1 = %2, the key is found</translation>
     </message>
     <message>
         <source>Дерево пусто: новый узел %1 становится корнем</source>
@@ -732,6 +732,84 @@
     </message>
 </context>
 <context>
+    <name>Handout</name>
+    <message>
+        <source>%1: ключ %2</source>
+        <translation>%1: key %2</translation>
+    </message>
+</context>
+<context>
+    <name>LessonLink</name>
+    <message>
+        <source>Ссылка на урок не открыта: %1. Страница открыта как новая</source>
+        <translation>The lesson link is not opened: %1. The page opens as a new one</translation>
+    </message>
+    <message>
+        <source>«%1» не ключ от -99 до 99</source>
+        <translation>“%1” is not a key from -99 to 99</translation>
+    </message>
+    <message>
+        <source>ключ %1 в дереве дважды</source>
+        <translation>the key %1 is in the tree twice</translation>
+    </message>
+    <message>
+        <source>она слишком длинная</source>
+        <translation>it is too long</translation>
+    </message>
+    <message>
+        <source>непонятная часть «%1»</source>
+        <translation>the part “%1” is not understood</translation>
+    </message>
+    <message>
+        <source>часть «%1» в ней дважды</source>
+        <translation>the part “%1” is in it twice</translation>
+    </message>
+    <message>
+        <source>в ней нет дерева (tree=)</source>
+        <translation>it has no tree (tree=)</translation>
+    </message>
+    <message>
+        <source>действия «%1» нет</source>
+        <translation>there is no action “%1”</translation>
+    </message>
+    <message>
+        <source>ключ и шаг бывают только у действия (op=)</source>
+        <translation>a key and a step come only with an action (op=)</translation>
+    </message>
+    <message>
+        <source>у действия «%1» не бывает ключа</source>
+        <translation>the action “%1” takes no key</translation>
+    </message>
+    <message>
+        <source>у шага нет ключа (key=)</source>
+        <translation>the step has no key (key=)</translation>
+    </message>
+    <message>
+        <source>шага «%1» нет: у этого прохода шаги 0–%2</source>
+        <translation>there is no step “%1”: this run has the steps 0–%2</translation>
+    </message>
+    <message>
+        <source>вид «%1» непонятен</source>
+        <translation>the view “%1” is not understood</translation>
+    </message>
+    <message>
+        <source>языка «%1» нет</source>
+        <translation>there is no language “%1”</translation>
+    </message>
+    <message>
+        <source>Это не страница Кронолиса: в ней нет места для урока</source>
+        <translation>This is not a Kronolis page: it has no place for a lesson</translation>
+    </message>
+    <message>
+        <source>замена (by=) бывает только у удаления</source>
+        <translation>only a delete has a replacement (by=)</translation>
+    </message>
+    <message>
+        <source>замены «%1» нет</source>
+        <translation>there is no replacement “%1”</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Искомый элемент не найден</source>
@@ -769,6 +847,10 @@
         <translation>file</translation>
     </message>
     <message>
+        <source>Файл дерева (.btf) или его адрес file://, открывается при запуске</source>
+        <translation>A tree file (.btf) or its file:// address, opened at start</translation>
+    </message>
+    <message>
         <source>[файл]</source>
         <translation>[file]</translation>
     </message>
@@ -780,9 +862,59 @@
         <source>Открыть можно только один файл дерева, а названы ещё: %1</source>
         <translation>Only one tree file can be opened, but more were named: %1</translation>
     </message>
+</context>
+<context>
+    <name>RandomTree</name>
     <message>
-        <source>Файл дерева (.btf) или его адрес file://, открывается при запуске</source>
-        <translation>A tree file (.btf) or its file:// address, opened at start</translation>
+        <source>Случайный порядок ключей</source>
+        <translation>Keys in random order</translation>
+    </message>
+    <message>
+        <source>Сбалансированное</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>Цепочка влево</source>
+        <translation>Chain to the left</translation>
+    </message>
+    <message>
+        <source>Цепочка вправо</source>
+        <translation>Chain to the right</translation>
+    </message>
+    <message>
+        <source>Зигзаг</source>
+        <translation>Zigzag</translation>
+    </message>
+</context>
+<context>
+    <name>RandomTreeDialog</name>
+    <message>
+        <source>Случайное дерево</source>
+        <translation>Random tree</translation>
+    </message>
+    <message>
+        <source>Форма:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>Зерно:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Новое зерно</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Число ключей (1–%1):</source>
+        <translation>Number of keys (1–%1):</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1095,58 @@
         <translation>SVG picture (*.svg)|*.svg</translation>
     </message>
     <message>
+        <source>Создать из списка…</source>
+        <translation>New from list…</translation>
+    </message>
+    <message>
+        <source>Случайное дерево…</source>
+        <translation>Random tree…</translation>
+    </message>
+    <message>
+        <source>Ссылка на урок</source>
+        <translation>Copy lesson link</translation>
+    </message>
+    <message>
+        <source>Сохранить урок как страницу…</source>
+        <translation>Save lesson as page…</translation>
+    </message>
+    <message>
+        <source>Раздаточный материал…</source>
+        <translation>Handout…</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Ссылка на урок скопирована</source>
+        <translation>The lesson link is copied</translation>
+    </message>
+    <message>
+        <source>Нет веб-страницы Кронолиса (%1) в папке данных программы: её ставят make package и cmake --install, а для разработки собирает make web</source>
+        <translation>The Kronolis web page (%1) is not in the program’s data folder: make package and cmake --install install it, and make web builds it for development</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать веб-страницу «%1»</source>
+        <translation>Could not read the web page “%1”</translation>
+    </message>
+    <message>
+        <source>Страница урока (*.html)|*.html</source>
+        <translation>Lesson page (*.html)|*.html</translation>
+    </message>
+    <message>
+        <source>Раздаточный материал PDF, страницы книжные (*.pdf)|*.pdf|Раздаточный материал PDF, страницы альбомные (*.pdf)|*.pdf</source>
+        <translation>PDF handout, portrait pages (*.pdf)|*.pdf|PDF handout, landscape pages (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
         <source>Границы поддеревьев</source>
         <translation>Subtree bounds</translation>
     </message>
@@ -1054,6 +1238,29 @@
     </message>
 </context>
 <context>
+    <name>TreeFromListDialog</name>
+    <message>
+        <source>Создать из списка</source>
+        <translation>New from list</translation>
+    </message>
+    <message>
+        <source>Ключи в порядке вставки, через пробел, запятую или с новой строки:</source>
+        <translation>Keys in the order to insert them, separated by spaces, commas or new lines:</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
+        <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
+    </message>
+</context>
+<context>
     <name>WebPage</name>
     <message>
         <source>Главное меню</source>
@@ -1130,6 +1337,50 @@
     <message>
         <source>Рисунок слишком велик для PNG: сохраните его как SVG</source>
         <translation>The picture is too large for PNG: save it as SVG</translation>
+    </message>
+    <message>
+        <source>Число ключей (1–197):</source>
+        <translation>Number of keys (1–197):</translation>
+    </message>
+    <message>
+        <source>Раздаточный материал</source>
+        <translation>Handout</translation>
+    </message>
+    <message>
+        <source>Ориентация страниц A4</source>
+        <translation>Orientation of the A4 pages</translation>
+    </message>
+    <message>
+        <source>Книжная</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Альбомная</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Каждый шаг прохода на своей странице: рисунок, пояснение и строка псевдокода. В окне печати можно выбрать «Сохранить как PDF».</source>
+        <translation>Each step of the run on a page of its own: the picture, the explanation and the line of pseudocode. The print window can save it as PDF.</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ссылка на урок</source>
+        <translation>Lesson link</translation>
+    </message>
+    <message>
+        <source>Браузер не дал скопировать ссылку: скопируйте её отсюда (Ctrl+C).</source>
+        <translation>The browser did not let the page copy the link: copy it from here (Ctrl+C).</translation>
+    </message>
+    <message>
+        <source>урок.html</source>
+        <translation>lesson.html</translation>
+    </message>
+    <message>
+        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
+        <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
     </message>
     <message>
         <source>Загружается файл «%1»…</source>

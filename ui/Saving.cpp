@@ -1,5 +1,6 @@
 #include "PictureSvg.h"
 #include "SafeSave.h"
+#include "SaveWholeFile.h"
 #include "SettingsKeys.h"
 #include "TForm1.h"
 #include "TreeFile.h"
@@ -58,6 +59,11 @@ void save(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace
+
+void SaveWholeFile(const QString &path, const QByteArray &bytes)
+{
+    save(path, bytes);
+}
 
 QString TForm1::lastFolder() const
 {

@@ -7,6 +7,7 @@
 #include "Help2.h"
 #include "KeyField.h"
 #include "KeyRule.h"
+#include "LessonPage.h"
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createMenu();
     createControls();
     connectHandlers();
+    lessonPagePath = LessonPage::Path();
 
     // The client area below the menu bar is fixed; the user cannot resize the window.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -113,10 +115,22 @@ void TForm1::createMenu()
         return item;
     };
     N1 = named(MainMenu1->addMenu(tr("Файл")), "N1");
+    N12 = named(N1->addAction(tr("Создать из списка…")), "N12");
+    N13 = named(N1->addAction(tr("Случайное дерево…")), "N13");
     N5 = named(N1->addAction(tr("Загрузить")), "N5");
     N10 = named(N1->addAction(tr("Сохранить дерево…")), "N10");
     N11 = named(N1->addAction(tr("Сохранить рисунок…")), "N11");
+    N1->addSeparator();
+    N14 = named(N1->addAction(tr("Ссылка на урок")), "N14");
+    N15 = named(N1->addAction(tr("Сохранить урок как страницу…")), "N15");
+    N16 = named(N1->addAction(tr("Раздаточный материал…")), "N16");
+    N1->addSeparator();
     N6 = named(N1->addAction(tr("Выход")), "N6");
+    // The disabled items' tooltips say why they are disabled.
+    N1->setToolTipsVisible(true);
+    N17 = named(MainMenu1->addMenu(tr("Правка")), "N17");
+    N18 = named(N17->addAction(tr("Отменить")), "N18");
+    N19 = named(N17->addAction(tr("Повторить")), "N19");
     N7 = named(MainMenu1->addMenu(tr("Вид")), "N7");
     N8 = named(N7->addAction(tr("Пояснения")), "N8");
     N8->setCheckable(true);
@@ -137,6 +151,8 @@ void TForm1::createMenu()
     N10->setShortcut(QKeySequence::Save);
     N6->setShortcut(QKeySequence::Quit);
     N3->setShortcut(QKeySequence::HelpContents);
+    N18->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    N19->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 }
 
 void TForm1::createActionMenu()
@@ -278,6 +294,18 @@ void TForm1::connectHandlers()
                 [this, i] { handle([this, i] { ChooseOperation(int(i)); }); });
     connect(DeleteByPredecessor, &QAction::triggered, this, on(&TForm1::DeleteByClick));
     connect(DeleteBySuccessor, &QAction::triggered, this, on(&TForm1::DeleteByClick));
+    connect(N12, &QAction::triggered, this, on(&TForm1::N12Click));
+    connect(N13, &QAction::triggered, this, on(&TForm1::N13Click));
+    connect(N14, &QAction::triggered, this, on(&TForm1::N14Click));
+    connect(N15, &QAction::triggered, this, on(&TForm1::N15Click));
+    connect(N16, &QAction::triggered, this, on(&TForm1::N16Click));
+    connect(N18, &QAction::triggered, this, on(&TForm1::N18Click));
+    connect(N19, &QAction::triggered, this, on(&TForm1::N19Click));
+    // The web page may have been installed or built since the menu was last open.
+    connect(N1, &QMenu::aboutToShow, this, [this] {
+        lessonPagePath = LessonPage::Path();
+        showLessonPageItems();
+    });
 }
 
 void TForm1::handle(void (TForm1::*handler)())
@@ -353,6 +381,11 @@ void TForm1::mirror()
         ShowPicture();
         followFocus();
     }
+    N18->setEnabled(c.undoEnabled);
+    N19->setEnabled(c.redoEnabled);
+    N16->setEnabled(c.handoutEnabled);
+    showLessonPageItems();
+
     if (Explanations && Explanations->isVisible())
         Explanations->Show(Explain(lesson));
 }

@@ -2,6 +2,7 @@
 
 #include "Lesson.h"
 #include "OpenDialog.h"
+#include "RandomTreeDialog.h"
 #include "TreePicture.h"
 
 #include <QMainWindow>
@@ -76,6 +77,13 @@ private:
     void DeleteByClick();
     void N10Click();
     void N11Click();
+    void N12Click(); // «Создать из списка…»
+    void N13Click(); // «Случайное дерево…»
+    void N14Click(); // «Ссылка на урок»
+    void N15Click(); // «Сохранить урок как страницу…»
+    void N16Click(); // «Раздаточный материал…»
+    void N18Click(); // «Отменить»
+    void N19Click(); // «Повторить»
 
 protected:
     // Shown, the window moves onto its screen as far as it must, and the explanations window
@@ -105,6 +113,12 @@ private:
     QString lastFolder() const;
     void rememberFolder(const QString &file);
     Marks marks() const;
+    // The lesson's link as the web page's address fragment, with the window's view and
+    // language; empty before the lesson has a tree.
+    QString lessonFragment() const;
+    // «Ссылка на урок» and «Сохранить урок как страницу…» need the web page: without it they
+    // are disabled, and their tooltips say why.
+    void showLessonPageItems();
 
     QGroupBox *GroupBox2;
     QGroupBox *GroupBox3;
@@ -130,18 +144,28 @@ private:
     QAction *N4;
     QAction *N5;
     QAction *N6;
-    QMenu *N7;    // "Вид"
-    QAction *N8;  // "Пояснения"
-    QAction *N9;  // "Метки не только цветом"
-    QAction *N20; // "Границы поддеревьев"
-    QMenu *N21;   // "Действие": every operation, and the replacement for Delete
+    QMenu *N7;              // "Вид"
+    QAction *N8;            // "Пояснения"
+    QAction *N9;            // "Метки не только цветом"
+    QAction *N20;           // "Границы поддеревьев"
+    QMenu *N21;             // "Действие": every operation, and the replacement for Delete
     std::vector<QAction *> OperationItems; // by the operation's place in Operations()
     QAction *DeleteByPredecessor; // "Удалять с заменой на предшественника"
-    QAction *DeleteBySuccessor; // "Удалять с заменой на преемника"
-    QAction *N10;               // "Сохранить дерево…"
-    QAction *N11;               // "Сохранить рисунок…"
-    SaveDialog SaveDialog1;     // the tree
-    SaveDialog SaveDialog2;     // the picture
+    QAction *DeleteBySuccessor;   // "Удалять с заменой на преемника"
+    QAction *N10;           // "Сохранить дерево…"
+    QAction *N11;           // "Сохранить рисунок…"
+    SaveDialog SaveDialog1; // the tree
+    SaveDialog SaveDialog2; // the picture
+    QAction *N12;           // "Создать из списка…"
+    QAction *N13;           // "Случайное дерево…"
+    QAction *N14;           // "Ссылка на урок"
+    QAction *N15;           // "Сохранить урок как страницу…"
+    QAction *N16;           // "Раздаточный материал…"
+    QMenu *N17;             // "Правка"
+    QAction *N18;           // "Отменить"
+    QAction *N19;           // "Повторить"
+    SaveDialog SaveDialog3; // the lesson as a page
+    SaveDialog SaveDialog4; // the handout
     QLabel *Label2;
     QLabel *Label4;
     QLineEdit *Edit2;
@@ -154,5 +178,8 @@ private:
     ExplanationWindow *Explanations = nullptr;
 
     Lesson lesson;
-    std::uint64_t drawsShown = 0; // the lesson's draws when the picture was last shown
+    QString lessonPagePath;              // the web page, null when there is none (LessonPage)
+    QString keyListText;                 // as typed last in «Создать из списка…»
+    RandomTreeDialog::Choice randomTree; // as chosen last in «Случайное дерево…»
+    std::uint64_t drawsShown = 0;        // the lesson's draws when the picture was last shown
 };

@@ -3,11 +3,15 @@
 // forwards events and mirrors the state it reads here.
 
 #include "Explanation.h"
+#include "Handout.h"
 #include "InputError.h"
+#include "KeyList.h"
 #include "KeyRule.h"
 #include "Lesson.h"
+#include "LessonLink.h"
 #include "Operation.h"
 #include "PictureSvg.h"
+#include "RandomTree.h"
 #include "StepLook.h"
 #include "Texts.h"
 #include "TreeFile.h"
@@ -15,7 +19,9 @@
 #include <cstdint>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -160,12 +166,18 @@ public:
         controls.set("autoMode", lesson.AutoMode());
         controls.set("pace", lesson.Pace());
         controls.set("draws", static_cast<double>(lesson.Draws()));
+        controls.set("undoEnabled", c.undoEnabled);
+        controls.set("redoEnabled", c.redoEnabled);
+        controls.set("handoutEnabled", c.handoutEnabled);
         return controls;
     }
 
-    // The picture of the step drawn last: its size, the node the step looks at (-1 for none)
-    // and its nodes in drawing order, six numbers each: key, kind (1 plain, 2 visited,
-    // 3 target), centre x and y, and where its edge starts, x and y.
+    // The picture of the step drawn last: its size, the node the step looks at (-1 for none),
+    // its nodes in drawing order, six numbers each: key, kind (1 plain, 2 visited, 3 target),
+    // centre x and y, and where its edge starts, x and y; and the intervals written over them
+    // as StepLook places them: [{text, x, y, width, height, align: 'left' | 'right' |
+    // 'center', link}], the box's corner and size, and for an empty place its link
+    // [x1, y1, x2, y2].
     val Picture() const
     {
         const TreeLayout &layout = lesson.Picture();
@@ -184,6 +196,25 @@ public:
         picture.set(
             "nodes",
             val(emscripten::typed_memory_view(numbers.size(), numbers.data())).call<val>("slice"));
+        val bounds = val::array();
+        for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
+            val each = val::object();
+            each.set("text", text.text);
+            each.set("x", text.corner.x);
+            each.set("y", text.corner.y);
+            each.set("width", text.size.width);
+            each.set("height", text.size.height);
+            each.set("align", text.align == StepLook::Align::Right    ? "right"
+                              : text.align == StepLook::Align::Centre ? "center"
+                                                                      : "left");
+            if (text.link) {
+                const std::vector<int> link{text.link->from.x, text.link->from.y, text.link->to.x,
+                                            text.link->to.y};
+                each.set("link", val::array(link));
+            }
+            bounds.call<void>("push", each);
+        }
+        picture.set("bounds", bounds);
         return picture;
     }
 
@@ -223,6 +254,86 @@ public:
         return PictureSvg(lesson.Picture(), shapeMarks ? Marks::ColourAndShape : Marks::Colour);
     }
 
+    // "Создать из списка…": the error box's text when the list does not read, else "".
+    std::string CreateFromList(const std::string &text)
+    {
+        return Reported([&] { lesson.CreateFromKeys(ReadKeyList(text)); });
+    }
+
+    // "Случайное дерево…" with the shape of this number (its place in treeShapes()).
+    void CreateRandom(int count, int shape, double seed)
+    {
+        const std::span<const TreeShapeRow> shapes = TreeShapes();
+        if (count < 1 || count > MaxRandomKeys || shape < 0 ||
+            std::size_t(shape) >= shapes.size() || !(seed >= 0 && seed <= MaxSeed))
+            return;
+        lesson.CreateFromKeys(
+            RandomTreeKeys(count, shapes[std::size_t(shape)].shape, std::uint32_t(seed)));
+    }
+
+    void Undo() { lesson.Undo(); }
+    void Redo() { lesson.Redo(); }
+
+    // The lesson's link, the address fragment without "#", with the page's view and language
+    // ("ru" or "en"); "" before the lesson has a tree.
+    std::string Link(bool shrunk, bool explanations, const std::string &language) const
+    {
+        std::optional<LessonLink> link = LinkOf(lesson);
+        if (!link)
+            return {};
+        link->shrunk = shrunk;
+        link->explanations = explanations;
+        link->language = language == "en" ? Language::English : Language::Russian;
+        return LessonLinkText(*link);
+    }
+
+    // Opens the lesson of a fragment: {error} with the error box's text when it is refused
+    // (the lesson stays as it was), else {error: "", language ("ru", "en" or "" for none),
+    // shrunk, explanations} for the page to show it so.
+    val OpenLink(const std::string &fragment)
+    {
+        val opened = val::object();
+        LessonLink link;
+        try {
+            link = ReadLessonLink(fragment);
+        } catch (const InputError &error) {
+            opened.set("error", ErrorBoxText(error.what()));
+            return opened;
+        }
+        lesson.OpenLink(link);
+        opened.set("error", std::string());
+        opened.set("language", !link.language                       ? ""
+                               : link.language == Language::English ? "en"
+                                                                    : "ru");
+        opened.set("shrunk", link.shrunk);
+        opened.set("explanations", link.explanations);
+        return opened;
+    }
+
+    // Every step of the run prepared, for a printed handout (the pictures with the shape marks
+    // when asked): {title, steps: [{svg, progress, sentence, result, pseudocode, line}]}.
+    val MakeHandout(bool shapeMarks) const
+    {
+        const Handout handout = ::MakeHandout(lesson);
+        val steps = val::array();
+        for (const HandoutStep &step : handout.steps) {
+            const Explanation &e = step.explanation;
+            val item = val::object();
+            item.set("svg",
+                     PictureSvg(step.picture, shapeMarks ? Marks::ColourAndShape : Marks::Colour));
+            item.set("progress", e.progress);
+            item.set("sentence", e.sentence);
+            item.set("result", e.result);
+            item.set("pseudocode", val::array(e.pseudocode));
+            item.set("line", e.line);
+            steps.call<void>("push", item);
+        }
+        val result = val::object();
+        result.set("title", handout.title);
+        result.set("steps", steps);
+        return result;
+    }
+
 private:
     Lesson lesson;
     TreeFileKeys file;
@@ -248,6 +359,26 @@ val PageOperations()
     return operations;
 }
 
+// The shapes of a random tree, by their number: their captions in the page's language.
+val PageTreeShapes()
+{
+    val captions = val::array();
+    for (const TreeShapeRow &row : TreeShapes())
+        captions.call<void>("push", Translate("RandomTree", row.caption));
+    return captions;
+}
+
+// The page's own text with the lesson of the fragment in it, to save as a page that opens at
+// that lesson; "" when the text is not the page's.
+std::string PageWithLessonText(const std::string &page, const std::string &fragment)
+{
+    try {
+        return PageWithLesson(page, fragment);
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
 // Whether the key field may hold a text of this many UTF-16 units, beginning with a minus or not.
 bool PageKeepsKeyFieldRule(int length, bool startsWithMinus)
 {
@@ -261,7 +392,8 @@ int PageShrunkHeight(int width, int height)
 }
 
 // How a step is drawn (StepLook), for the page's painter: the colours as CSS colours, the fills
-// by node kind (1 plain, 2 visited, 3 target), and the keys' font size in pixels.
+// by node kind (1 plain, 2 visited, 3 target), the intervals' ink and the dashes of an empty
+// place's link, and the keys' font size in pixels.
 val PageStepLook()
 {
     val fills = val::array();
@@ -271,6 +403,8 @@ val PageStepLook()
     look.set("ink", Hex(StepLook::Ink));
     look.set("paper", Hex(StepLook::Paper));
     look.set("fills", fills);
+    look.set("boundsInk", Hex(StepLook::BoundsInk));
+    look.set("linkDash", StepLook::LinkDash);
     look.set("keyFontPixels", StepLook::KeyFontPixels);
     return look;
 }
@@ -373,7 +507,18 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("sentence", &PageLesson::Sentence)
         .function("treeText", &PageLesson::TreeText)
         .function("keysBeyondTreeFile", &PageLesson::KeysBeyondTreeFile)
-        .function("pictureSvg", &PageLesson::PictureAsSvg);
+        .function("pictureSvg", &PageLesson::PictureAsSvg)
+        .function("createFromList", &PageLesson::CreateFromList)
+        .function("createRandom", &PageLesson::CreateRandom)
+        .function("undo", &PageLesson::Undo)
+        .function("redo", &PageLesson::Redo)
+        .function("link", &PageLesson::Link)
+        .function("openLink", &PageLesson::OpenLink)
+        .function("handout", &PageLesson::MakeHandout);
+    emscripten::function("treeShapes", &PageTreeShapes);
+    emscripten::function("pageWithLesson", &PageWithLessonText);
+    emscripten::constant("maxRandomKeys", MaxRandomKeys);
+    emscripten::constant("maxSeed", int(MaxSeed));
     emscripten::function("operations", &PageOperations);
     emscripten::function("keepsKeyFieldRule", &PageKeepsKeyFieldRule);
     emscripten::function("errorBoxText", &ErrorBoxText);

@@ -81,6 +81,7 @@ OperationRow deleteRow(void (*run)(SearchTree &, std::int32_t), std::vector<Code
 {
     return {
         .operation = Operation::Delete,
+        .name = "delete",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Удалить"),
         .choiceItem = 1,
         .menuGroup = 0,

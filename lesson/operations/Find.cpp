@@ -13,6 +13,7 @@ const OperationRow &FindRow()
                                          "правом поддереве узла %2; переходим в него");
     static const OperationRow row{
         .operation = Operation::Find,
+        .name = "find",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Найти"),
         .choiceItem = 2,
         .menuGroup = 0,

@@ -6,6 +6,7 @@ const OperationRow &InOrderWalkRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::InOrderWalk,
+        .name = "walk",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Инфиксный обход"),
         .choiceItem = 3,
         .menuGroup = 1,

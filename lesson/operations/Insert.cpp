@@ -13,6 +13,7 @@ const OperationRow &InsertRow()
                                          "правом поддереве узла %2; переходим в него");
     static const OperationRow row{
         .operation = Operation::Insert,
+        .name = "insert",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Добавить"),
         .choiceItem = 0,
         .menuGroup = 0,

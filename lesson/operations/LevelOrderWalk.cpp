@@ -6,6 +6,7 @@ const OperationRow &LevelOrderWalkRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::LevelOrderWalk,
+        .name = "levelorder",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Обход в ширину"),
         .choiceItem = -1,
         .menuGroup = 1,

@@ -6,6 +6,7 @@ const OperationRow &MaximumRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::Maximum,
+        .name = "maximum",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Максимум"),
         .choiceItem = -1,
         .menuGroup = 2,

@@ -6,6 +6,7 @@ const OperationRow &MinimumRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::Minimum,
+        .name = "minimum",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Минимум"),
         .choiceItem = -1,
         .menuGroup = 2,

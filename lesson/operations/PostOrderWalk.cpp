@@ -6,6 +6,7 @@ const OperationRow &PostOrderWalkRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::PostOrderWalk,
+        .name = "postorder",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Обратный обход"),
         .choiceItem = -1,
         .menuGroup = 1,

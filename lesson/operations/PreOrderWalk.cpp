@@ -6,6 +6,7 @@ const OperationRow &PreOrderWalkRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::PreOrderWalk,
+        .name = "preorder",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Прямой обход"),
         .choiceItem = -1,
         .menuGroup = 1,

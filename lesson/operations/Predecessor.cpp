@@ -6,6 +6,7 @@ const OperationRow &PredecessorRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::Predecessor,
+        .name = "predecessor",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Предыдущий ключ"),
         .choiceItem = -1,
         .menuGroup = 2,

@@ -6,6 +6,7 @@ const OperationRow &SuccessorRow()
     using enum StepEvent;
     static const OperationRow row{
         .operation = Operation::Successor,
+        .name = "successor",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Следующий ключ"),
         .choiceItem = -1,
         .menuGroup = 2,

@@ -70,7 +70,7 @@ TEST(PictureSvg, WritesTheIntervalsOfTheWayWhenShown)
     });
     const std::string with = PictureSvg(layout, Marks::Colour);
     // 40 at (309, 170), a right child: its interval on its right; the empty left place of 40
-    // at (258, 240): its interval centred there.
+    // at (258, 240): its interval centred there, hung from 40 by a dashed link.
     const auto forty = with.find(
         "<rect x=\"331\" y=\"165\" width=\"84\" height=\"14\" fill=\"#ffffff\"/>\n"
         "<text x=\"331\" y=\"165\" dominant-baseline=\"text-before-edge\" text-anchor=\"start\" "
@@ -78,8 +78,12 @@ TEST(PictureSvg, WritesTheIntervalsOfTheWayWhenShown)
     const auto place =
         with.find("<text x=\"258\" y=\"235\" dominant-baseline=\"text-before-edge\" "
                   "text-anchor=\"middle\" fill=\"#0046aa\">(30; 40) &amp; &lt;</text>");
+    const auto link = with.find("<line x1=\"309\" y1=\"185\" x2=\"258\" y2=\"234\" "
+                                "stroke=\"#0046aa\" stroke-dasharray=\"3\"/>");
     ASSERT_NE(forty, std::string::npos) << with;
     ASSERT_NE(place, std::string::npos) << with;
+    ASSERT_NE(link, std::string::npos) << with;
+    EXPECT_LT(link, place) << "the empty place's dashed link above it";
     EXPECT_GT(forty, with.rfind("<circle")) << "over the nodes";
     EXPECT_NE(with.find("text-anchor=\"end\" fill=\"#0046aa\">(…)</text>"), std::string::npos)
         << "30, a left child, has its interval on its left";

@@ -122,7 +122,7 @@ std::string Written(const KeyInterval &interval)
 }
 
 // Each interval of a search's way as "x y width height" of its box and where its text lies
-// (L, R or C: at the box's left, right or centre).
+// (L, R or C: at the box's left, right or centre), and an empty place's link.
 std::vector<std::string> PlacedBounds(const std::vector<int> &keys, int key)
 {
     const LiveTree live(keys);
@@ -132,9 +132,14 @@ std::vector<std::string> PlacedBounds(const std::vector<int> &keys, int key)
     std::vector<std::string> placed;
     for (const BoundsText &text : BoundsTexts(layout)) {
         const char align = text.align == Align::Left ? 'L' : text.align == Align::Right ? 'R' : 'C';
+        std::string link;
+        if (text.link)
+            link = ", link " + std::to_string(text.link->from.x) + " " +
+                   std::to_string(text.link->from.y) + " " + std::to_string(text.link->to.x) + " " +
+                   std::to_string(text.link->to.y);
         placed.push_back(std::to_string(text.corner.x) + " " + std::to_string(text.corner.y) + " " +
                          std::to_string(text.size.width) + " " + std::to_string(text.size.height) +
-                         " " + align);
+                         " " + align + link);
     }
     return placed;
 }
@@ -152,7 +157,9 @@ class Bounds : public testing::TestWithParam<BoundsRow>
 
 // Boxes of 7 pixels a character and 14 high, their top at the key's, 22 pixels beside the
 // centre: away from the parent unless only the other side is within the picture and clear of
-// the circles; an empty place's centred where its node would be, within the picture.
+// the circles; 22 pixels under it when neither is and nothing hangs there; an empty place's centred
+// where its node would be, within the picture, its link from below its parent's centre down to the
+// box.
 TEST_P(Bounds, StandBesideTheirPlaces)
 {
     EXPECT_EQ(PlacedBounds(GetParam().keys, GetParam().key), GetParam().placed);
@@ -166,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsRow{"AwayFromTheParent",
                   {50, 30, 70, 20, 40},
                   35,
-                  {"434 25 56 14 L", "128 95 56 14 R", "331 165 56 14 L", "230 235 56 14 C"}},
+                  {"434 25 56 14 L", "128 95 56 14 R", "331 165 56 14 L",
+                   "230 235 56 14 C, link 309 185 258 234"}},
         // 10 at (52, 240): its left side would leave the picture.
         BoundsRow{"InsideThePicture",
                   {50, 30, 20, 10},
@@ -179,19 +187,27 @@ INSTANTIATE_TEST_SUITE_P(
                   27,
                   {"502 25 56 14 L", "162 95 56 14 R", "42 165 56 14 R", "202 235 56 14 L",
                    "132 305 56 14 R"}},
-        // With 22 at (150, 310) neither side is clear: away from the parent.
-        BoundsRow{"BothSidesTaken",
+        // With 22 at (150, 310) neither side is clear: under 27, which has no children.
+        BoundsRow{"BothSidesTakenAtTheBottom",
                   {50, 30, 20, 25, 27, 40, 35, 33, 22},
                   27,
                   {"502 25 56 14 L", "162 95 56 14 R", "42 165 56 14 R", "202 235 56 14 L",
-                   "232 305 56 14 L"}},
+                   "182 332 56 14 C"}},
+        // The same shape with longer keys: 250000 at (180, 240) has children, and the
+        // interval of 16 characters meets 350000 (300, 240) and 100000 (60, 240): away from
+        // the parent.
+        BoundsRow{"BothSidesTakenAboveChildren",
+                  {500000, 300000, 200000, 250000, 270000, 400000, 350000, 330000, 220000, 100000},
+                  250000,
+                  {"502 25 56 14 L", "134 95 84 14 R", "14 165 84 14 R", "202 235 112 14 L"}},
         // Six levels, 1920 x 450: the right sides of 5 (1860, 310) and 6 (1890, 380) would
         // leave the picture; 7's place at (1905, 450) lies on its corner.
         BoundsRow{"EmptyPlaceInTheCorner",
                   {1, 2, 3, 4, 5, 6},
                   7,
                   {"982 25 56 14 L", "1462 95 49 14 L", "1702 165 49 14 L", "1822 235 49 14 L",
-                   "1789 305 49 14 R", "1819 375 49 14 R", "1871 436 49 14 C"}},
+                   "1789 305 49 14 R", "1819 375 49 14 R",
+                   "1871 436 49 14 C, link 1890 395 1895 435"}},
         BoundsRow{"EmptyTree", {}, 5, {}}),
     [](const auto &row) { return std::string(row.param.name); });
 

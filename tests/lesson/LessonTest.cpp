@@ -3,6 +3,7 @@
 #include "Explanation.h"
 #include "InputError.h"
 #include "KeyTexts.h"
+#include "LessonText.h"
 #include "StepScenarios.h"
 #include "Texts.h"
 #include "TreeShape.h"
@@ -21,24 +22,6 @@ namespace {
 
 const std::vector<int> T = {50, 30, 70, 20, 40, 60, 80};
 const std::string TShape = "50(30(20,40),70(60,80))";
-
-// The picture of the step drawn last as text: its nodes in drawing order, which is pre-order
-// and so fixes the shape of a search tree; a visited (red) node is followed by "*", the
-// target (green) by "+".
-std::string Drawn(const Lesson &lesson)
-{
-    std::string text;
-    for (const PlacedNode &node : lesson.Picture().nodes) {
-        if (!text.empty())
-            text += ' ';
-        text += std::to_string(node.key);
-        if (node.kind == NodeKind::Visited)
-            text += '*';
-        else if (node.kind == NodeKind::Target)
-            text += '+';
-    }
-    return text;
-}
 
 // The controls in one line, so that a failure shows every difference at once.
 std::string Describe(const LessonControls &c)
@@ -190,7 +173,7 @@ TEST_P(Doings, ChangeWhatTheRulesSay)
     DeletedNothing(lesson);
     State expected = Before;
     ASSERT_EQ(Describe(lesson.Controls()), expected.controls) << "before";
-    ASSERT_EQ(Drawn(lesson), expected.drawn) << "before";
+    ASSERT_EQ(DrawnText(lesson), expected.drawn) << "before";
     const std::uint64_t draws = lesson.Draws();
 
     GetParam().act(lesson);
@@ -202,7 +185,7 @@ TEST_P(Doings, ChangeWhatTheRulesSay)
     EXPECT_EQ(lesson.StepPos(), expected.stepPos);
     EXPECT_EQ(lesson.History().StepCount(), expected.stepCount);
     EXPECT_EQ(LiveShape(lesson), expected.tree);
-    EXPECT_EQ(Drawn(lesson), expected.drawn);
+    EXPECT_EQ(DrawnText(lesson), expected.drawn);
     EXPECT_EQ(lesson.Draws() - draws, std::uint64_t(expected.draws));
     EXPECT_EQ(lesson.Pace(), expected.pace);
 }
@@ -422,7 +405,7 @@ TEST_P(Scenarios, EndAsTheOperationSays)
     EXPECT_EQ(lesson.Controls().resultCaption, s.status);
     EXPECT_EQ(lesson.Controls().inOrderLine, s.inOrderLine);
     EXPECT_EQ(LiveShape(lesson), s.treeAfter);
-    EXPECT_EQ(Drawn(lesson), s.drawn);
+    EXPECT_EQ(DrawnText(lesson), s.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, Scenarios, testing::ValuesIn(StepScenarios),
@@ -455,7 +438,7 @@ TEST(Lesson, FindsAKeyStepByStepForwardAndBack)
         const char text[] = {p.press, '\0'};
         Press(lesson, text);
         EXPECT_EQ(lesson.StepPos(), p.stepPos);
-        EXPECT_EQ(Drawn(lesson), p.drawn);
+        EXPECT_EQ(DrawnText(lesson), p.drawn);
         EXPECT_EQ(lesson.Controls().resultCaption, "");
         EXPECT_EQ(lesson.History().StepCount(), 6);
     }
@@ -471,7 +454,7 @@ TEST(Lesson, PredecessorWalkMarksTwoNodes)
                                  "50* 30 20 40* 70 60 80", "40 30 20 70 60 80"};
     for (const char *picture : drawn) {
         lesson.Next();
-        EXPECT_EQ(Drawn(lesson), picture);
+        EXPECT_EQ(DrawnText(lesson), picture);
     }
     EXPECT_EQ(Shape(lesson.History().Steps(lesson.StepPos()).Snapshot.get()),
               "40(30(20,.),70(60,80))");
@@ -554,7 +537,7 @@ TEST_P(KeyConversion, ConvertsOrReportsTheWholeText)
     } else {
         lesson.Next();
         EXPECT_EQ(LiveShape(lesson), std::to_string(c.key));
-        EXPECT_EQ(Drawn(lesson), std::to_string(c.key) + "+");
+        EXPECT_EQ(DrawnText(lesson), std::to_string(c.key) + "+");
     }
 }
 
@@ -572,7 +555,7 @@ TEST(Lesson, FailedKeyLeavesTheRunUnpreparedAndTheNextPressTriesAgain)
     EXPECT_THROW(lesson.Next(), InputError);
     lesson.Back();
     EXPECT_EQ(lesson.StepPos(), 1);
-    EXPECT_EQ(Drawn(lesson), "5");
+    EXPECT_EQ(DrawnText(lesson), "5");
     lesson.EditKey("-3");
     lesson.Next();
     EXPECT_TRUE(lesson.Prepared());
@@ -598,14 +581,14 @@ TEST(Lesson, EditingTheKeyWhileSteppingKeepsThePictureAndRunsAfreshOnTheLiveTree
     EXPECT_EQ(lesson.StepPos(), 3);
     EXPECT_EQ(HistoryText(lesson), history);
     EXPECT_EQ(lesson.Draws(), draws);
-    EXPECT_EQ(Drawn(lesson), "50 30* 20 40 70 60 80");
+    EXPECT_EQ(DrawnText(lesson), "50 30* 20 40 70 60 80");
 
     lesson.Back();
     EXPECT_EQ(lesson.StepPos(), 2);
-    EXPECT_EQ(Drawn(lesson), "50* 30 20 40 70 60 80");
+    EXPECT_EQ(DrawnText(lesson), "50* 30 20 40 70 60 80");
     lesson.Next(); // runs inserting 46 on the tree that holds 45
     EXPECT_EQ(lesson.StepPos(), 2);
-    EXPECT_EQ(Drawn(lesson), "50* 30 20 40 45 70 60 80");
+    EXPECT_EQ(DrawnText(lesson), "50* 30 20 40 45 70 60 80");
     EXPECT_EQ(LiveShape(lesson), "50(30(20,40(.,45(.,46))),70(60,80))");
 }
 
@@ -661,7 +644,7 @@ TEST(Lesson, LoadedTreeIsTheStartStepOfTheHistory)
     EXPECT_EQ(LiveShape(lesson), TShape);
     EXPECT_EQ(HistoryText(lesson), std::vector<std::string>{TShape + " (10000, 10000, 0)"});
     EXPECT_EQ(lesson.StepPos(), 0);
-    EXPECT_EQ(Drawn(lesson), "50 30 20 40 70 60 80");
+    EXPECT_EQ(DrawnText(lesson), "50 30 20 40 70 60 80");
     EXPECT_EQ(lesson.Controls().resultCaption, DeleteNotFound);
 }
 
@@ -695,7 +678,7 @@ TEST(Lesson, LoadDuringAnAutomaticWalkStopsItAndEmptiesTheLine)
     EXPECT_FALSE(lesson.AutoMode());
     EXPECT_EQ(lesson.StepPos(), 0);
     EXPECT_EQ(lesson.Controls().inOrderLine, "");
-    EXPECT_EQ(Drawn(lesson), "2 1 3");
+    EXPECT_EQ(DrawnText(lesson), "2 1 3");
 }
 
 // A file that cannot be read is chosen, so the controls are reset, but no keys follow: the
@@ -714,20 +697,20 @@ TEST(Lesson, FailedLoadKeepsTheTreeTheHistoryAndThePicture)
         lesson.EditKey("30");
         Press(lesson, "NN");
         const std::string shape = LiveShape(lesson);
-        const std::string drawn = Drawn(lesson);
+        const std::string drawn = DrawnText(lesson);
         const std::vector<std::string> history = HistoryText(lesson);
         const int pos = lesson.StepPos();
 
         FailToLoad(lesson);
         EXPECT_EQ(LiveShape(lesson), shape);
-        EXPECT_EQ(Drawn(lesson), drawn);
+        EXPECT_EQ(DrawnText(lesson), drawn);
         EXPECT_EQ(HistoryText(lesson), history);
         EXPECT_EQ(lesson.StepPos(), pos);
         EXPECT_FALSE(lesson.Prepared());
 
         lesson.ChooseAction(Operation::Find);
         EXPECT_EQ(Shape(lesson.History().Steps(1).Snapshot.get()), shape);
-        EXPECT_EQ(Drawn(lesson), byHand ? "50 30 70" : "40 20 10 60");
+        EXPECT_EQ(DrawnText(lesson), byHand ? "50 30 70" : "40 20 10 60");
     }
 }
 
@@ -880,13 +863,13 @@ TEST(Lesson, DeleteByTheReplacementChosen)
     lesson.DeleteBy(Replacement::Successor);
     EXPECT_EQ(lesson.StepPos(), 0);
     EXPECT_FALSE(lesson.Prepared());
-    EXPECT_EQ(Drawn(lesson), "40 30 20 70 60 80") << "the live tree, nothing marked";
+    EXPECT_EQ(DrawnText(lesson), "40 30 20 70 60 80") << "the live tree, nothing marked";
     EXPECT_EQ(lesson.ActionRow().pseudocode[7].text,
               std::string("    два потомка: S := правый потомок узла"));
     lesson.EditKey("40");
     Press(lesson, "NNNNN");
     EXPECT_EQ(LiveShape(lesson), "60(30(20,.),70(.,80))");
-    EXPECT_EQ(Drawn(lesson), "60 30 20 70 80");
+    EXPECT_EQ(DrawnText(lesson), "60 30 20 70 80");
 
     lesson.ChooseAction(Operation::Find);
     lesson.EditKey("80");

@@ -145,7 +145,8 @@ TEST_F(TreePictureTest, SingleNode)
 }
 
 // The intervals of a search's way stand beside its nodes in their ink, on paper, the circles
-// untouched; without them nothing in the picture has that ink.
+// untouched; the empty place where it ends hangs by a dashed link. Without them nothing in the
+// picture has that ink.
 TEST_F(TreePictureTest, IntervalsStandBesideTheNodesOnTheWay)
 {
     lay({50, 30, 70, 20, 40}, 40);
@@ -154,13 +155,16 @@ TEST_F(TreePictureTest, IntervalsStandBesideTheNodesOnTheWay)
     showBounds(35);
     paintWhole();
     // 50 (412, 30) and 40 (309, 170) on their right, 30 (206, 100) on its left, the empty
-    // left place of 40 at (258, 240).
+    // left place of 40 at (258, 240) under its link.
     const QRect besideFifty(434, 25, 56, 14), besideThirty(128, 95, 56, 14),
         besideForty(331, 165, 56, 14), atThePlace(230, 235, 56, 14);
     for (const QRect &box : {besideFifty, besideThirty, besideForty, atThePlace})
         EXPECT_GT(inked(box), 20) << box.x() << ", " << box.y();
-    EXPECT_EQ(inked(wholeOf(layout)),
-              inked(besideFifty) + inked(besideThirty) + inked(besideForty) + inked(atThePlace));
+    const QRect link(QPoint(258, 185), QPoint(309, 234)); // from under 40 to the place's text
+    EXPECT_GT(inked(link), 15) << "dashed";
+    EXPECT_LT(inked(link), 45) << "dashed";
+    EXPECT_EQ(inked(wholeOf(layout)), inked(besideFifty) + inked(besideThirty) +
+                                          inked(besideForty) + inked(atThePlace) + inked(link));
     expectNode(412, 30, Silver);
     expectNode(206, 100, Silver);
     expectNode(309, 170, Red);

@@ -84,11 +84,19 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     EXPECT_EQ(view->title(), QStringLiteral("Вид"));
     EXPECT_EQ(action->title(), QStringLiteral("Действие"));
     EXPECT_EQ(help->title(), QStringLiteral("Справка"));
+    QMenu *edit = find<QMenu>("N17");
     EXPECT_EQ(find<QMenuBar>("MainMenu1")->actions(),
-              (QList<QAction *>{file->menuAction(), view->menuAction(), action->menuAction(),
-                                help->menuAction()}));
-    EXPECT_EQ(file->actions(),
-              (QList<QAction *>{menuItem("N5"), menuItem("N10"), menuItem("N11"), menuItem("N6")}));
+              (QList<QAction *>{file->menuAction(), edit->menuAction(), view->menuAction(),
+                                action->menuAction(), help->menuAction()}));
+    // The items' names in order, "-" for a separator.
+    const auto names = [](const QMenu *menu) {
+        QStringList items;
+        for (const QAction *item : menu->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
+        return items.join(u' ');
+    };
+    EXPECT_EQ(names(file), QStringLiteral("N12 N13 N5 N10 N11 - N14 N15 N16 - N6"));
+    EXPECT_EQ(names(edit), QStringLiteral("N18 N19"));
     EXPECT_EQ(view->actions(), (QList<QAction *>{menuItem("N8"), menuItem("N9"), menuItem("N20")}));
     EXPECT_EQ(help->actions(), (QList<QAction *>{menuItem("N3"), menuItem("N4")}));
     EXPECT_EQ(menuItem("N5")->text(), QStringLiteral("Загрузить"));

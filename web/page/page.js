@@ -42,9 +42,10 @@
   let core = null;
   let lesson = null;
   let look = null; // how a step is drawn, the core's description: colours, fills, key font
-  let picture = null; // the lesson's picture: width, height, focus, nodes (6 numbers a node)
+  let picture = null; // the lesson's picture: width, height, focus, nodes (6 numbers a node), bounds
   let drawsShown = -1;
   let shown = { width: 0, height: 0 }; // the picture's size in the page, natural or shrunk
+  let zoom = 1; // the user's zoom of the picture, over its natural or shrunk size
   let drawnView = '';
   let shapeMarks = false;
   let keyText = '';
@@ -117,6 +118,7 @@
       followFocus();
     }
     explain();
+    tools.mirrored(c);
   }
 
   // The timer steps at the pace while stepping is automatic. A new pace starts its count afresh.
@@ -150,13 +152,15 @@
 
   // ---- The explanations --------------------------------------------------------------------
 
-  // The step's sentence goes to the live region, which screen readers read out; the panel,
-  // when open, shows the whole explanation.
+  // The step's sentence goes to the live region, which screen readers read out, and with the
+  // last step the run's result, as the panel shows it; the panel, when open, shows the whole
+  // explanation.
   function explain() {
-    const e = Explanations.hidden ? { sentence: lesson.sentence() } : lesson.explain();
-    if (e.sentence !== lastSentence) {
-      lastSentence = e.sentence;
-      StepSentence.textContent = e.sentence;
+    const e = lesson.explain();
+    const spoken = e.result ? [e.sentence, e.result].filter(Boolean).join('. ') : e.sentence;
+    if (spoken !== lastSentence) {
+      lastSentence = spoken;
+      StepSentence.textContent = spoken;
     }
     if (Explanations.hidden) return;
     setText(
@@ -193,14 +197,15 @@
 
   // ---- The picture -------------------------------------------------------------------------
 
-  // Sizes the picture's area, natural or shrunk to the view's width keeping its proportions,
-  // and draws the part in view.
+  // Sizes the picture's area, natural or scaled to fit the view's box keeping its proportions,
+  // either times the user's zoom, and draws the part in view.
   function showPicture() {
-    if (CheckBox1.checked) {
-      shown = { width: core.viewWidth, height: core.shrunkHeight(picture.width, picture.height) };
-    } else {
-      shown = { width: picture.width, height: picture.height };
-    }
+    if (!picture) return;
+    const scale = (CheckBox1.checked ? fitScale() : 1) * zoom;
+    shown = {
+      width: Math.max(1, Math.floor(picture.width * scale)),
+      height: Math.max(1, Math.floor(picture.height * scale)),
+    };
     const width = shown.width + 'px';
     const height = shown.height + 'px';
     if (PaintBox1.style.width !== width) PaintBox1.style.width = width;
@@ -240,14 +245,23 @@
     });
   }
 
+  // The scale that fits the whole picture into the view's box, its scroll bars left out: the
+  // room the picture has when it needs none.
+  function fitScale() {
+    const width = ScrollBox1.offsetWidth - 2 * ScrollBox1.clientLeft;
+    const height = ScrollBox1.offsetHeight - 2 * ScrollBox1.clientTop;
+    return Math.max(0.01, Math.min(width / picture.width, height / picture.height));
+  }
+
   let keyMetrics = null;
   const keyWidths = new Map(); // the width of each key's text, measured once
 
   // Paints the part of the picture that the view shows as the core describes a step: white,
   // then each node that meets it in drawing order, its edge, its circle in the colour of its
   // kind with a black outline, its rings when marks by shape are on, and its key on a box of
-  // the fill colour, leaving out what the scale leaves out. The view's left, top, width and
-  // height are in the page's pixels, the scales from the picture's pixels to the page's.
+  // the fill colour; over them the intervals of the step's way, each on its box of paper;
+  // leaving out what the scale leaves out. The view's left, top, width and height are in the
+  // page's pixels, the scales from the picture's pixels to the page's.
   function paint(g, p, view) {
     const radius = core.nodeRadius;
     const textOffset = core.textOffset;
@@ -322,6 +336,34 @@
       g.fillStyle = look.ink;
       g.fillText(text, x - textOffset, y - textOffset + keyMetrics.ascent);
     }
+    if (detail.key) drawBounds(g, p.bounds, x0, y0, x1, y1, mid);
+  }
+
+  // The intervals whose boxes meet the part from (x0, y0) to (x1, y1), each text placed
+  // across its box as the core says, an empty place's under its dashed link. The line width
+  // and stroke are the picture's edges'.
+  function drawBounds(g, bounds, x0, y0, x1, y1, mid) {
+    for (const b of bounds) {
+      if (b.link) {
+        g.beginPath();
+        g.setLineDash([look.linkDash, look.linkDash]);
+        g.strokeStyle = look.boundsInk;
+        g.moveTo(b.link[0] + mid, b.link[1] + mid);
+        g.lineTo(b.link[2] + mid, b.link[3] + mid);
+        g.stroke();
+        g.setLineDash([]);
+        g.strokeStyle = look.ink;
+      }
+      // A font wider than the core allows for would spill over the box: a box's width aside.
+      if (b.x + 2 * b.width < x0 || b.x - b.width > x1 || b.y + b.height < y0 || b.y > y1) continue;
+      g.fillStyle = look.paper;
+      g.fillRect(b.x, b.y, b.width, b.height);
+      g.fillStyle = look.boundsInk;
+      g.textAlign = b.align;
+      const x = b.align === 'right' ? b.x + b.width : b.align === 'center' ? b.x + b.width / 2 : b.x;
+      g.fillText(b.text, x, b.y + keyMetrics.ascent);
+    }
+    g.textAlign = 'start';
   }
 
   // The rings around the circle of the outline's radius at (x, y), in the ink.
@@ -336,17 +378,98 @@
     g.lineWidth = width;
   }
 
-  // At natural size, scrolls as the core says to show the node the step looks at.
+  // Scrolls as the core says to show the node the step looks at, in the picture's own pixels
+  // at whatever size it is shown.
   function followFocus() {
-    if (CheckBox1.checked || picture.focus < 0) return;
+    if (picture.focus < 0) return;
     const at = picture.focus * 6;
-    const left = Math.round(ScrollBox1.scrollLeft);
-    const top = Math.round(ScrollBox1.scrollTop);
+    const scaleX = shown.width / picture.width;
+    const scaleY = shown.height / picture.height;
+    const left = Math.round(ScrollBox1.scrollLeft / scaleX);
+    const top = Math.round(ScrollBox1.scrollTop / scaleY);
     const to = core.scrollToShow(picture.nodes[at + 2], picture.nodes[at + 3], left, top,
-      ScrollBox1.clientWidth, ScrollBox1.clientHeight, picture.width, picture.height);
-    if (to.left !== left) ScrollBox1.scrollLeft = to.left;
-    if (to.top !== top) ScrollBox1.scrollTop = to.top;
+      Math.floor(ScrollBox1.clientWidth / scaleX), Math.floor(ScrollBox1.clientHeight / scaleY),
+      picture.width, picture.height);
+    if (to.left !== left) ScrollBox1.scrollLeft = to.left * scaleX;
+    if (to.top !== top) ScrollBox1.scrollTop = to.top * scaleY;
     drawVisible(false);
+  }
+
+  // ---- Moving and zooming the picture -------------------------------------------------------
+
+  const Zoom = { least: 0.1, most: 8, step: 1.25 };
+
+  // Zooms keeping the point of the view at (x, y) (from its top-left corner, its centre when
+  // not given) over the same point of the picture.
+  function zoomTo(next, x = ScrollBox1.clientWidth / 2, y = ScrollBox1.clientHeight / 2) {
+    next = Math.min(Zoom.most, Math.max(Zoom.least, next));
+    if (!picture || next === zoom) return;
+    const alongX = (ScrollBox1.scrollLeft + x) / shown.width;
+    const alongY = (ScrollBox1.scrollTop + y) / shown.height;
+    zoom = next;
+    showPicture();
+    ScrollBox1.scrollLeft = alongX * shown.width - x;
+    ScrollBox1.scrollTop = alongY * shown.height - y;
+    drawVisible(false);
+  }
+
+  // The point of the event in the view, from its top-left corner inside the border.
+  function inView(point) {
+    const box = ScrollBox1.getBoundingClientRect();
+    return { x: point.clientX - box.left - ScrollBox1.clientLeft, y: point.clientY - box.top - ScrollBox1.clientTop };
+  }
+
+  // Dragging the picture moves it; two fingers pinching zoom it about their middle; Ctrl+wheel
+  // zooms it about the pointer; + and − zoom it about the middle of the view, 0 shows it at the
+  // size chosen by «Сжимать рисунок до размеров экрана».
+  function wirePanAndZoom() {
+    const pointers = new Map(); // the pointers pressed on the picture, by id: where they are
+    let pinch = null; // the zoom and the fingers' distance when the pinch began
+    const spread = () => {
+      const [a, b] = Array.from(pointers.values());
+      return { distance: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY),
+        middle: inView({ clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2 }) };
+    };
+    ScrollBox1.addEventListener('pointerdown', (event) => {
+      if (event.target === ScrollBox1) return; // on a scroll bar
+      if (event.pointerType === 'mouse' && event.button !== 0) return;
+      ScrollBox1.setPointerCapture(event.pointerId);
+      pointers.set(event.pointerId, { clientX: event.clientX, clientY: event.clientY });
+      pinch = pointers.size === 2 ? { zoom, distance: spread().distance } : null;
+    });
+    ScrollBox1.addEventListener('pointermove', (event) => {
+      const last = pointers.get(event.pointerId);
+      if (!last) return;
+      const now = { clientX: event.clientX, clientY: event.clientY };
+      pointers.set(event.pointerId, now);
+      if (pointers.size === 1) {
+        ScrollBox1.scrollLeft -= now.clientX - last.clientX;
+        ScrollBox1.scrollTop -= now.clientY - last.clientY;
+      } else if (pinch && pinch.distance > 0) {
+        const { distance, middle } = spread();
+        zoomTo((pinch.zoom * distance) / pinch.distance, middle.x, middle.y);
+      }
+    });
+    const lift = (event) => {
+      pointers.delete(event.pointerId);
+      pinch = pointers.size === 2 ? { zoom, distance: spread().distance } : null;
+    };
+    ScrollBox1.addEventListener('pointerup', lift);
+    ScrollBox1.addEventListener('pointercancel', lift);
+    ScrollBox1.addEventListener('wheel', (event) => {
+      if (!event.ctrlKey) return;
+      event.preventDefault();
+      const notches = event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? event.deltaY / 100 : event.deltaY / 3;
+      const at = inView(event);
+      zoomTo(zoom * Zoom.step ** -notches, at.x, at.y);
+    }, { passive: false });
+    ScrollBox1.addEventListener('keydown', (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      const to = { '+': zoom * Zoom.step, '=': zoom * Zoom.step, '-': zoom / Zoom.step, '−': zoom / Zoom.step, 0: 1 }[event.key];
+      if (to === undefined) return;
+      event.preventDefault();
+      zoomTo(to);
+    });
   }
 
   // ---- Tree files --------------------------------------------------------------------------
@@ -565,6 +688,8 @@
     byId('Memo1').value = HelpTexts[language];
     if (loading) showLoading(byId('LoadingProgress').value);
     if (!core) return;
+    setText(byId('FromListRule'), pageText('fromListRule')
+      .replace('%1', core.leastFileKey).replace('%2', core.greatestFileKey));
     core.useTranslations(language === 'en' ? EnglishTexts : null);
     nameOperations();
     lesson.retranslate();
@@ -670,8 +795,23 @@
     if (openMenu && !byId('MainMenu1').contains(event.target)) closeMenu(false);
   });
 
+  const tools = LessonTools({
+    core: () => core,
+    lesson: () => lesson,
+    handle,
+    mirror,
+    showError,
+    openDialog,
+    download,
+    showPicture,
+    showExplanations,
+    useLanguage,
+    shapeMarks: () => shapeMarks,
+  });
+
   // Each item closes its menu, then does its work (which may open a window).
   const menuItems = {
+    ...tools.menuItems,
     N5: chooseFile,
     NSaveTree: saveTree,
     NSavePicture: () => openDialog(SavePicture, SavePicture.querySelector('input[name="format"]:checked')),
@@ -849,7 +989,10 @@
       }
       handle(() => lesson.editKey(text));
     });
-    CheckBox1.addEventListener('change', showPicture);
+    CheckBox1.addEventListener('change', () => {
+      zoom = 1;
+      showPicture();
+    });
     TrackBar1.addEventListener('input', () => handle(() => lesson.setPace(Number(TrackBar1.value))));
     // Arrow keys move the slider by 1 ms, as usual; page keys by 2, as the desktop's.
     TrackBar1.addEventListener('keydown', (event) => {
@@ -864,7 +1007,9 @@
       focusMenuButton(byId('N7'));
     });
     ScrollBox1.addEventListener('scroll', () => drawVisible(false), { passive: true });
-    new ResizeObserver(() => drawVisible(false)).observe(ScrollBox1);
+    // With «Сжимать рисунок до размеров экрана» the picture follows the view's size.
+    new ResizeObserver(() => (CheckBox1.checked ? showPicture() : drawVisible(false))).observe(ScrollBox1, { box: 'border-box' });
+    wirePanAndZoom();
     window.addEventListener('resize', () => drawVisible(false));
     watchPixelRatio();
   }
@@ -900,9 +1045,16 @@
     N9.setAttribute('aria-checked', String(shapeMarks));
     lesson.showBounds(remembered(Setting.subtreeBounds));
     N20.setAttribute('aria-checked', String(lesson.boundsShown()));
+    // A lesson's link in the address (or saved in the page) opens the page at that lesson.
     useLanguage(startLanguage());
+    const opened = tools.startLesson();
+    const linked = opened && !opened.error ? opened : null;
+    if (linked?.language && linked.language !== pageLanguage()) useLanguage(linked.language);
+    else mirror();
     document.body.classList.remove('starting');
-    if (remembered(Setting.explanations)) showExplanations(true);
+    if (linked) tools.showView(linked);
+    else if (remembered(Setting.explanations)) showExplanations(true);
+    if (opened?.error) showError(opened.error);
     // Settles once the first picture is on the screen.
     return new Promise((resolve) =>
       requestAnimationFrame(() => resolve({ firstPicture: performance.now() })),

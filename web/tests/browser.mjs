@@ -103,10 +103,11 @@ export async function serve(folder) {
 // errors and console errors are collected in `problems`; a test ends by checking it is empty.
 // The browser's language is Russian unless `locale` says otherwise (Chromium's own default
 // here is English, which the page would follow). With `ready: false` it does not wait for the
-// core to start.
+// core to start. With `touch` the screen is a touch screen (and in Chromium a phone's).
 export async function openPage({ url = pathToFileURL(pagePath).href, scale = 1,
-  viewport = { width: 1400, height: 900 }, locale = 'ru-RU', beforeLoad, ready = true } = {}) {
-  const context = await (await browser()).newContext({ viewport, deviceScaleFactor: scale, locale, acceptDownloads: true });
+  viewport = { width: 1400, height: 900 }, locale = 'ru-RU', beforeLoad, ready = true, touch = false } = {}) {
+  const device = touch ? { hasTouch: true, ...(inFirefox ? {} : { isMobile: true }) } : {};
+  const context = await (await browser()).newContext({ viewport, deviceScaleFactor: scale, locale, acceptDownloads: true, ...device });
   const page = await context.newPage();
   const problems = [];
   const own = url.startsWith('file:') ? 'file:' : new URL(url).origin + '/';

@@ -57,7 +57,7 @@ describe('loading a tree file', () => {
     await page.waitForFunction(() => window.kronolis.picture().nodes.length === 4 * 6);
     assert.deepEqual(await keysByColour(page), { plain: [5, 3, 4, 8], visited: [], target: [] });
     assert.deepEqual(await stepControls(page), NewTreeControls);
-    assert.equal(page.url().endsWith('.html'), true, 'the page stays');
+    assert.equal(page.url().replace(/#.*$/, '').endsWith('.html'), true, 'the page stays');
     assert.deepEqual(problems, []);
   });
 

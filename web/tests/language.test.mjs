@@ -124,7 +124,7 @@ describe('the language the page chooses', () => {
       assert.equal(await page.evaluate(() => document.documentElement.lang), row.language);
       assert.equal(await page.title(), english ? 'Kronolis' : 'Кронолис');
       assert.equal(await page.locator('#Button1').textContent(), english ? 'New' : 'Создать');
-      const switchGroup = page.getByRole('group', { name: english ? 'Language' : 'Язык' });
+      const switchGroup = page.getByRole('navigation', { name: english ? 'Language' : 'Язык' });
       const pressed = switchGroup.locator('[aria-pressed="true"]');
       assert.equal(await pressed.textContent(), english ? 'English' : 'Русский');
       assert.deepEqual(problems, []);
@@ -192,7 +192,7 @@ describe('the language switch', () => {
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Русский');
     await page.keyboard.press('Tab');
     await page.keyboard.press('Enter');
-    const english = page.getByRole('group', { name: 'Language' }).getByRole('button', { name: 'English' });
+    const english = page.getByRole('navigation', { name: 'Language' }).getByRole('button', { name: 'English' });
     assert.equal(await english.evaluate((e) => e === document.activeElement), true, 'the focus stays on the switch');
     assert.equal(await english.getAttribute('aria-pressed'), 'true');
 

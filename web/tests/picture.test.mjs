@@ -1,4 +1,4 @@
-// The picture's view: natural size with scroll bars or shrunk to 825 pixels wide; following
+// The picture's view: natural size with scroll bars or shrunk to fit the view; following
 // the node a step looks at in a deep tree; saving the tree and the picture.
 
 import { describe, test } from 'node:test';
@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 
 import {
-  Colour, assertColoursMatchKinds, closeErrorBox, controls, dataDir, downloaded, kindColour, loadFile, nodeColour,
+  Colour, assertColoursMatchKinds, closeErrorBox, colourAt, controls, dataDir, downloaded, kindColour, loadFile, nodeColour,
   openPage, picture, treeFile,
 } from './browser.mjs';
 
@@ -25,30 +25,55 @@ const paintBoxSize = (page) =>
 const scrollBars = (page) =>
   page.locator('#ScrollBox1').evaluate((e) => [e.scrollWidth > e.clientWidth, e.scrollHeight > e.clientHeight]);
 
+// Chooses the format in "Сохранить рисунок…" and saves.
+const savePicture = (page, format) => async () => {
+  const c = controls(page);
+  await c.menu('Файл').click();
+  await c.menu('Сохранить рисунок…').click();
+  const dialog = page.getByRole('dialog', { name: 'Сохранить рисунок' });
+  await dialog.getByRole('radio', { name: format }).check();
+  await dialog.getByRole('button', { name: 'Сохранить' }).click();
+};
+
 describe('the view of the picture', () => {
+  // Shrunk, the picture fits the view's box, width and height, keeping its proportions: as
+  // wide as the view or as high, whichever comes first, and no scroll bar.
+  const fitted = (page) =>
+    page.evaluate(() => {
+      const box = document.getElementById('ScrollBox1');
+      const p = window.kronolis.picture();
+      const scale = Math.min(box.clientWidth / p.width, box.clientHeight / p.height);
+      return [Math.floor(p.width * scale), Math.floor(p.height * scale)];
+    });
   const shapes = [
-    { name: 'three levels', keys: [50, 30, 70, 20, 40, 60, 80], natural: [825, 449], shrunk: [825, 449] },
-    { name: 'five levels', keys: [50, 30, 20, 10, 5], natural: [960, 449], shrunk: [825, 386] },
-    // 43 keys on 9 levels, one column each: 1320 x 660 shrinks to 412.5 high, halves to even.
-    { name: '43 keys on 9 levels', keys: [1, 2, 3, ...balanced(range(4, 43))], natural: [1320, 660], shrunk: [825, 412] },
+    { name: 'three levels', keys: [50, 30, 70, 20, 40, 60, 80], natural: [825, 449] },
+    { name: 'five levels', keys: [50, 30, 20, 10, 5], natural: [960, 449] },
+    { name: '43 keys on 9 levels', keys: [1, 2, 3, ...balanced(range(4, 43))], natural: [1320, 660] },
+  ];
+  const views = [
+    { name: 'a wide view', viewport: { width: 1400, height: 900 } },
+    { name: 'a phone\'s view', viewport: { width: 375, height: 667 } },
   ];
   for (const shape of shapes) {
-    test(`${shape.name}: ${shape.natural.join(' x ')} at natural size, ${shape.shrunk.join(' x ')} shrunk`, async () => {
-      const { page, problems } = await openPage();
-      const c = controls(page);
-      await loadFile(page, treeFile(`${shape.name}.btf`, shape.keys.join(' ')));
-      assert.deepEqual(await paintBoxSize(page), shape.natural);
-      // A scroll bar across the picture's area when it is wider than the view, 829 pixels.
-      assert.equal((await scrollBars(page))[0], shape.natural[0] > 829);
-      await c.shrink.check();
-      assert.deepEqual(await paintBoxSize(page), shape.shrunk);
-      assert.equal((await scrollBars(page))[0], false);
-      await assertColoursMatchKinds(page, 'shrunk');
-      await c.shrink.uncheck();
-      assert.deepEqual(await paintBoxSize(page), shape.natural);
-      await assertColoursMatchKinds(page, 'natural again', { inView: true });
-      assert.deepEqual(problems, []);
-    });
+    for (const view of views) {
+      test(`${shape.name} in ${view.name}: ${shape.natural.join(' x ')} at natural size, shrunk to fit the view`, async () => {
+        const { page, problems } = await openPage({ viewport: view.viewport });
+        const c = controls(page);
+        await loadFile(page, treeFile(`${shape.name}.btf`, shape.keys.join(' ')));
+        assert.deepEqual(await paintBoxSize(page), shape.natural);
+        // A scroll bar across the picture's area when it is wider than the view.
+        const viewWidth = await page.locator('#ScrollBox1').evaluate((e) => e.clientWidth);
+        assert.equal((await scrollBars(page))[0], shape.natural[0] > viewWidth);
+        await c.shrink.check();
+        assert.deepEqual(await scrollBars(page), [false, false]);
+        assert.deepEqual(await paintBoxSize(page), await fitted(page));
+        await assertColoursMatchKinds(page, 'shrunk');
+        await c.shrink.uncheck();
+        assert.deepEqual(await paintBoxSize(page), shape.natural);
+        await assertColoursMatchKinds(page, 'natural again', { inView: true });
+        assert.deepEqual(problems, []);
+      });
+    }
   }
 
   test('a chain of 197 keys: each step scrolls the least that shows its node, the canvas stays view-sized', async () => {
@@ -89,8 +114,9 @@ describe('the view of the picture', () => {
     assert.deepEqual(problems, []);
   });
 
-  // Shrunk to 825 pixels, the chain's circles have a radius of 2 pixels and its keys a font
-  // of 1.5, as the window draws them: in colour alone, over the edges, without the keys.
+  // Shrunk to fit the view and zoomed in to about a sixth of its size, the chain's circles
+  // have a radius of 2 pixels and its keys a font of 2, as the window draws such: in colour
+  // alone, over the edges, without the keys.
   test('the chain of 197 keys shrunk: every circle in its colour alone, with no outline or key over it', async () => {
     const { page, problems } = await openPage();
     const c = controls(page);
@@ -99,7 +125,13 @@ describe('the view of the picture', () => {
     await c.key.pressSequentially('-95');
     for (let i = 0; i < 3; i++) await c.next.click();
     await c.shrink.check();
-    await page.locator('#ScrollBox1').evaluate((box) => { box.scrollTop = 0; });
+    await page.locator('#ScrollBox1').focus();
+    for (let i = 0; i < 5; i++) await page.keyboard.press('+');
+    const scale = await page.evaluate(() => document.getElementById('PaintBox1').offsetWidth / window.kronolis.picture().width);
+    assert.ok(scale > 0.1 && scale < 0.2, `shown at ${scale}`);
+    await page.locator('#ScrollBox1').evaluate((box) => { box.scrollTop = 0; box.scrollLeft = 0; });
+    // The page draws the part scrolled into view in its next frame.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     // For each circle wholly in view: the pixels of the canvas that lie wholly within it, half a
     // pixel clear of its rim, which the smoothing blends, and are not of its colour (a key would
     // show there); and the dark pixels of the circle and its rim (an outline darkens the whole
@@ -198,16 +230,6 @@ describe('saving', () => {
     assert.deepEqual(problems, []);
   });
 
-  // Chooses the format in "Сохранить рисунок…" and saves.
-  const savePicture = (page, format) => async () => {
-    const c = controls(page);
-    await c.menu('Файл').click();
-    await c.menu('Сохранить рисунок…').click();
-    const dialog = page.getByRole('dialog', { name: 'Сохранить рисунок' });
-    await dialog.getByRole('radio', { name: format }).check();
-    await dialog.getByRole('button', { name: 'Сохранить' }).click();
-  };
-
   test('"Сохранить рисунок…" as PNG: the step shown at natural size, in the picture\'s colours', async () => {
     const { page, problems } = await openPage({ scale: 2 });
     const c = controls(page);
@@ -267,6 +289,61 @@ describe('saving', () => {
     assert.deepEqual(await rings(), ['412 30 15 3']);
     for (let i = 0; i < 3; i++) await c.next.click(); // 40 green
     assert.deepEqual(await rings(), ['309 170 19 2']);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('«Вид → Границы поддеревьев»', () => {
+  // Pixels of the intervals' ink, smoothed or not, in a rectangle of the picture as the canvas
+  // shows it at natural size.
+  const inkIn = (page, x, y, width, height) =>
+    page.evaluate(([x, y, width, height]) => {
+      const canvas = document.getElementById('Picture');
+      const box = document.getElementById('PaintBox1').getBoundingClientRect();
+      const shown = canvas.getBoundingClientRect();
+      const ratio = canvas.width / shown.width;
+      const left = Math.round((x - (shown.left - box.left)) * ratio);
+      const top = Math.round((y - (shown.top - box.top)) * ratio);
+      const pixels = canvas.getContext('2d').getImageData(left, top, width * ratio, height * ratio).data;
+      let ink = 0;
+      for (let i = 0; i < pixels.length; i += 4) ink += pixels[i + 2] - pixels[i] > 60 ? 1 : 0;
+      return ink;
+    }, [x, y, width, height]);
+  // Beside 40 at (309, 170), a right child: the box on its right.
+  const besideForty = (page) => inkIn(page, 331, 165, 56, 14);
+  const findThirtyFiveUpToForty = async (page) => {
+    const c = controls(page);
+    await loadFile(page, treeFile('find-35.btf', '50 30 70 20 40'));
+    await c.action('Найти').check();
+    await c.key.pressSequentially('35');
+    for (let i = 0; i < 3; i++) await c.next.click();
+  };
+
+  test('off at first; on, each place on the step\'s way has its interval beside it, in the picture and the SVG; kept for the next visit', async () => {
+    const { page, context, problems } = await openPage();
+    const c = controls(page);
+    await findThirtyFiveUpToForty(page);
+    const item = c.menu('Границы поддеревьев');
+    assert.equal(await besideForty(page), 0);
+    const forty = await colourAt(page, 309 - 8, 170);
+    await c.menu('Вид').click();
+    assert.equal(await item.getAttribute('aria-checked'), 'false');
+    await item.click();
+    assert.equal(await page.locator('#N20').getAttribute('aria-checked'), 'true');
+    assert.ok((await besideForty(page)) > 20, 'the interval of 40 on its right');
+    assert.deepEqual(await colourAt(page, 309 - 8, 170), forty, '40 itself as before');
+    await c.next.click();
+    assert.ok((await inkIn(page, 230, 235, 56, 14)) > 20, 'the interval of the empty left place of 40, under it');
+    const svg = (await downloaded(page, savePicture(page, /^SVG/))).bytes.toString('utf8');
+    assert.deepEqual([...svg.matchAll(/fill="#0046aa">([^<]*)</g)].map((m) => m[1]),
+      ['(−∞; +∞)', '(−∞; 50)', '(30; 50)', '(30; 40)']);
+
+    const again = await context.newPage();
+    await again.goto(page.url());
+    await again.evaluate(() => window.kronolis.ready);
+    assert.equal(await again.locator('#N20').getAttribute('aria-checked'), 'true');
+    await findThirtyFiveUpToForty(again);
+    assert.ok((await besideForty(again)) > 20, 'shown on the next visit');
     assert.deepEqual(problems, []);
   });
 });

@@ -14,3 +14,5 @@ import './windows.test.mjs';
 import './picture.test.mjs';
 import './language.test.mjs';
 import './translations.test.mjs';
+import './lessons.test.mjs';
+import './screens.test.mjs';

@@ -70,6 +70,7 @@ describe('the explanations panel', () => {
         progress: document.getElementById('Progress').textContent,
         line: Array.from(document.querySelectorAll('#Code li')).findIndex((l) => l.getAttribute('aria-current') === 'step'),
         sentence: document.getElementById('Sentence').textContent,
+        result: document.getElementById('Result').textContent,
         spoken: document.getElementById('StepSentence').textContent,
         interval: document.getElementById('Interval').textContent,
       }));
@@ -82,7 +83,8 @@ describe('the explanations panel', () => {
     assert.deepEqual(numbers, numbers.map((_, i) => numbers[0] + i), `step numbers ${numbers}`);
     for (const s of steps) {
       assert.notEqual(s.sentence, '');
-      assert.equal(s.spoken, s.sentence);
+      // With the last step, the run's result is read out too.
+      assert.equal(s.spoken, s.result ? `${s.sentence}. ${s.result}` : s.sentence);
       assert.ok(s.line >= 0, `no line marked at ${s.progress}`);
     }
     // The comparisons with 50 and with 30 go different ways: different sentences and lines.
@@ -162,8 +164,10 @@ describe('the keyboard alone', () => {
     const focused = () => page.evaluate(() => document.activeElement.firstChild.textContent);
     assert.equal(await focused(), 'Файл');
     await page.keyboard.press('ArrowRight');
-    assert.equal(await focused(), 'Вид');
-    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'Правка');
+    await page.keyboard.press('ArrowDown'); // an item not to be done yet is still reached
+    assert.equal(await focused(), 'Отменить');
+    await page.keyboard.press('ArrowRight');
     assert.equal(await focused(), 'Пояснения');
     await page.keyboard.press('ArrowDown');
     assert.equal(await focused(), 'Метки не только цветом');

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Operation.h"
+#include "SearchTree.h"
+#include "Texts.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Lesson;
+
+// A lesson as a link carries it in the web page's address fragment, after the "#":
+//
+//   tree=50,30,20,40,70,60,80&op=delete&by=successor&key=50&step=2&view=shrunk,explanations&lang=en
+//
+// tree   the keys in pre-order, comma-separated, each -99..99 and none twice (empty for an
+//        empty tree); always there, first
+// op     the action chosen, by its name (OperationRow::name: insert, delete, find, walk,
+//        preorder, postorder, levelorder, minimum, maximum, successor, predecessor)
+// by     for delete, the key that replaces a node with two children: predecessor (as without
+//        it) or successor
+// key    the key typed, -99..99, for an action that takes one
+// step   the step of the run shown, 0 (the tree before the run) to the run's number of steps;
+//        at the last one the run's result shows too. Without it, no run has started.
+// view   the picture shrunk to the view's width, the explanations open (each or none)
+// lang   ru or en
+//
+// The parts may come in any order (a link is written in this one), each at most once. The tree is
+// the one the run started from, so that the run can be made again: an insertion or a deletion has
+// changed the live tree already.
+struct LessonLink
+{
+    std::vector<std::int32_t> tree;
+    std::optional<Operation> operation;
+    Replacement deleteBy = Replacement::Predecessor; // of a delete
+    std::optional<std::int32_t> key;
+    std::optional<int> step;
+    bool shrunk = false;
+    bool explanations = false;
+    std::optional<Language> language;
+
+    friend bool operator==(const LessonLink &, const LessonLink &) = default;
+};
+
+// The lesson's tree, action, key and step; none before the lesson has a tree (a new lesson has
+// no link). The view and the language are the front end's to fill in.
+std::optional<LessonLink> LinkOf(const Lesson &lesson);
+
+// The fragment's text (without the "#").
+std::string LessonLinkText(const LessonLink &link);
+
+// The lesson of a fragment (without the "#"). Throws InputError with a message that names what
+// is wrong: a part unknown, repeated, out of order or empty where it needs a value; a key not a
+// number, beyond -99..99 or twice in the tree; an action unknown, a key missing or not wanted;
+// a step beyond the run's.
+LessonLink ReadLessonLink(std::string_view fragment);
+
+// The web page's text with the lesson of the fragment put in, so that it opens at that lesson
+// when its address has no fragment of its own. The page keeps it in the element
+// <script type="application/json" id="SavedLesson">, as a JSON string. Throws InputError when the
+// text is not such a page.
+std::string PageWithLesson(std::string_view page, const std::string &fragment);
+
+// The lesson a page's text holds, "" when none.
+std::string SavedLessonOf(std::string_view page);

@@ -1,0 +1,301 @@
+#include "LessonLink.h"
+
+#include "Explanation.h"
+#include "InputError.h"
+#include "Lesson.h"
+#include "LessonText.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::int32_t> T = {50, 30, 70, 20, 40, 60, 80};
+
+void Load(Lesson &lesson, const std::vector<std::int32_t> &keys)
+{
+    lesson.LoadTreeFile([&] { return keys; });
+}
+
+void Press(Lesson &lesson, const char *presses)
+{
+    for (const char *p = presses; *p; ++p)
+        *p == 'N' ? lesson.Next() : lesson.Back();
+}
+
+// What a user sees of a lesson: the controls, the picture, the explanation and the live tree.
+std::string Seen(const Lesson &lesson)
+{
+    const LessonControls &c = lesson.Controls();
+    const Explanation e = Explain(lesson);
+    return "item " + std::to_string(c.chosenItem) + ", key '" + c.keyText + "', next " +
+           std::to_string(c.nextEnabled) + ", line '" + c.inOrderLine + "', result '" +
+           c.resultCaption + "', step " + std::to_string(lesson.StepPos()) + " | drawn " +
+           DrawnText(lesson) + " | tree " + LiveTreeShape(lesson) + " | " + e.progress + " " +
+           e.sentence + " " + e.result;
+}
+
+struct RoundTrip
+{
+    const char *name;
+    std::function<void(Lesson &)> make;
+    const char *text; // the link's text
+};
+
+void PrintTo(const RoundTrip &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RoundTrips : public testing::TestWithParam<RoundTrip>
+{};
+
+// A link made of a lesson opens a new lesson that shows the same: controls, step, picture,
+// sentence and live tree.
+TEST_P(RoundTrips, OpenAtTheSameLesson)
+{
+    Lesson made;
+    GetParam().make(made);
+    const std::optional<LessonLink> link = LinkOf(made);
+    ASSERT_TRUE(link);
+    const std::string text = LessonLinkText(*link);
+    EXPECT_EQ(text, GetParam().text);
+
+    Lesson opened;
+    opened.OpenLink(ReadLessonLink(text));
+    EXPECT_EQ(Seen(opened), Seen(made));
+    EXPECT_EQ(opened.Prepared(), made.Prepared());
+    EXPECT_EQ(LessonLinkText(*LinkOf(opened)), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RoundTrips,
+    testing::Values(RoundTrip{"LoadedTree", [](Lesson &l) { Load(l, T); },
+                              "tree=50,30,20,40,70,60,80"},
+                    RoundTrip{"EmptyTree", [](Lesson &l) { l.CreateEmptyTree(); }, "tree="},
+                    RoundTrip{"ActionChosen",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::Find);
+                              },
+                              "tree=50,30,20,40,70,60,80&op=find"},
+                    RoundTrip{"KeyTyped",
+                              [](Lesson &l) {
+                                  Load(l, {5, -3});
+                                  l.ChooseAction(Operation::Delete);
+                                  l.EditKey("-3");
+                              },
+                              "tree=5,-3&op=delete&key=-3"},
+                    RoundTrip{"MidInsertion",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::Insert);
+                                  l.EditKey("45");
+                                  Press(l, "NN");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=insert&key=45&step=2"},
+                    RoundTrip{"InsertionSteppedBackToItsStart",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::Insert);
+                                  l.EditKey("45");
+                                  Press(l, "NNNBBB");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=insert&key=45&step=0"},
+                    RoundTrip{"DeletionWithItsResult",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::Delete);
+                                  l.EditKey("45");
+                                  Press(l, "NNNNN");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=delete&key=45&step=3"},
+                    RoundTrip{"DeletionOfTwoChildrenMidRun",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::Delete);
+                                  l.EditKey("50");
+                                  Press(l, "NNN");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=delete&key=50&step=3"},
+                    RoundTrip{"WalkMidRun",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::InOrderWalk);
+                                  Press(l, "NNNNB");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=walk&step=3"},
+                    RoundTrip{"DeletionBySuccessorMidRun",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.DeleteBy(Replacement::Successor);
+                                  l.ChooseAction(Operation::Delete);
+                                  l.EditKey("50");
+                                  Press(l, "NNNN");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=delete&by=successor&key=50&step=4"},
+                    RoundTrip{"LevelOrderWalkMidRun",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::LevelOrderWalk);
+                                  Press(l, "NNN");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=levelorder&step=3"},
+                    RoundTrip{"SuccessorOfAKeyNotInTheTree",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::Successor);
+                                  l.EditKey("45");
+                                  Press(l, "NN");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=successor&key=45&step=2"},
+                    RoundTrip{"DeletionFromAnEmptyTree",
+                              [](Lesson &l) {
+                                  l.CreateEmptyTree();
+                                  l.ChooseAction(Operation::Delete);
+                                  l.EditKey("7");
+                                  Press(l, "N");
+                              },
+                              "tree=&op=delete&key=7&step=0"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// With its key edited after a run, a lesson still shows the run's last picture, but has no run
+// to make again: its link opens at the live tree, ready for the run of the new key.
+TEST(LessonLink, AfterTheKeyIsEditedOpensReadyForANewRun)
+{
+    Lesson made;
+    Load(made, {5});
+    made.ChooseAction(Operation::Insert);
+    made.EditKey("9");
+    Press(made, "NNN");
+    made.EditKey("");
+    const std::string text = LessonLinkText(*LinkOf(made));
+    EXPECT_EQ(text, "tree=5,9&op=insert");
+    Lesson opened;
+    opened.OpenLink(ReadLessonLink(text));
+    EXPECT_EQ(DrawnText(opened), "5 9");
+    EXPECT_EQ(opened.StepPos(), 0);
+    EXPECT_TRUE(opened.Controls().keyFieldEnabled);
+}
+
+TEST(LessonLink, NoneForANewLesson)
+{
+    const Lesson lesson;
+    EXPECT_FALSE(LinkOf(lesson));
+}
+
+TEST(LessonLink, CarriesTheViewAndTheLanguage)
+{
+    LessonLink link = ReadLessonLink("tree=1&view=explanations,shrunk&lang=en");
+    EXPECT_TRUE(link.shrunk);
+    EXPECT_TRUE(link.explanations);
+    EXPECT_EQ(link.language, Language::English);
+    EXPECT_EQ(LessonLinkText(link), "tree=1&view=shrunk,explanations&lang=en");
+    link = ReadLessonLink("lang=ru&view=&tree=1");
+    EXPECT_FALSE(link.shrunk || link.explanations);
+    EXPECT_EQ(link.language, Language::Russian);
+    EXPECT_EQ(LessonLinkText(link), "tree=1&lang=ru");
+}
+
+struct Refused
+{
+    const char *name;
+    const char *fragment;
+    const char *why; // what the message says is wrong
+};
+
+void PrintTo(const Refused &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class Malformed : public testing::TestWithParam<Refused>
+{};
+
+TEST_P(Malformed, IsRefusedSayingWhy)
+{
+    try {
+        ReadLessonLink(GetParam().fragment);
+        FAIL() << "opened";
+    } catch (const InputError &error) {
+        EXPECT_EQ(std::string(error.what()), std::string("Ссылка на урок не открыта: ") +
+                                                 GetParam().why + ". Страница открыта как новая");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Malformed,
+    testing::Values(
+        Refused{"Empty", "", "непонятная часть «»"},
+        Refused{"NoTree", "op=find", "в ней нет дерева (tree=)"},
+        Refused{"UnknownPart", "tree=1&colour=red", "непонятная часть «colour=red»"},
+        Refused{"PartWithoutValue", "tree=1&op", "непонятная часть «op»"},
+        Refused{"PartTwice", "tree=1&tree=2", "часть «tree» в ней дважды"},
+        Refused{"KeyNotANumber", "tree=1,x", "«x» не ключ от -99 до 99"},
+        Refused{"KeyBeyondTheRange", "tree=1,100", "«100» не ключ от -99 до 99"},
+        Refused{"HexadecimalKey", "tree=$A", "«$A» не ключ от -99 до 99"},
+        Refused{"PlusSign", "tree=+5", "«+5» не ключ от -99 до 99"},
+        Refused{"EmptyKeyInTheList", "tree=1,,2", "«» не ключ от -99 до 99"},
+        Refused{"KeyTwice", "tree=5,3,5", "ключ 5 в дереве дважды"},
+        Refused{"UnknownAction", "tree=1&op=sort", "действия «sort» нет"},
+        Refused{"ActionByItsPlace", "tree=1&op=2", "действия «2» нет"},
+        Refused{"KeyWithoutAction", "tree=1&key=1", "ключ и шаг бывают только у действия (op=)"},
+        Refused{"KeyOfTheWalk", "tree=1&op=walk&key=1", "у действия «walk» не бывает ключа"},
+        Refused{"OperationKeyBeyondTheRange", "tree=1&op=find&key=-100",
+                "«-100» не ключ от -99 до 99"},
+        Refused{"StepWithoutKey", "tree=1&op=find&step=1", "у шага нет ключа (key=)"},
+        Refused{"StepBeyondTheRun", "tree=50,30&op=find&key=30&step=4",
+                "шага «4» нет: у этого прохода шаги 0–3"},
+        Refused{"NegativeStep", "tree=1&op=walk&step=-1",
+                "шага «-1» нет: у этого прохода шаги 0–1"},
+        Refused{"ReplacementOfAFind", "tree=1&op=find&by=successor",
+                "замена (by=) бывает только у удаления"},
+        Refused{"UnknownReplacement", "tree=1&op=delete&by=left", "замены «left» нет"},
+        Refused{"UnknownView", "tree=1&view=large", "вид «large» непонятен"},
+        Refused{"ViewTwice", "tree=1&view=shrunk,shrunk", "вид «shrunk» непонятен"},
+        Refused{"UnknownLanguage", "tree=1&lang=de", "языка «de» нет"},
+        Refused{"PercentEncoded", "tree=1%2C2", "«1%2C2» не ключ от -99 до 99"},
+        Refused{"LongPieceShortened", "tree=1&op=abcdefghijklmnopqrstuvwxyz0123",
+                "действия «abcdefghijklmnopqrstuvwx…» нет"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(LessonLink, TooLongIsRefused)
+{
+    std::string fragment = "tree=1";
+    while (fragment.size() <= 5000)
+        fragment += "&view=";
+    EXPECT_THROW(ReadLessonLink(fragment), InputError);
+}
+
+TEST(LessonLink, AStepOfEveryRunOpens)
+{
+    // The find of 30 in 50 30: the start, 50, then 30 found: steps 0 to 3 with its target.
+    for (int step = 0; step <= 3; ++step) {
+        Lesson lesson;
+        lesson.OpenLink(ReadLessonLink("tree=50,30&op=find&key=30&step=" + std::to_string(step)));
+        EXPECT_EQ(lesson.StepPos(), step + 1);
+        EXPECT_EQ(Explain(lesson).progress, "Шаг " + std::to_string(step) + " из 3");
+    }
+}
+
+TEST(LessonPage, HoldsTheLessonInItsPlace)
+{
+    const std::string page = "<html><body><p>x</p>\n"
+                             "<script type=\"application/json\" id=\"SavedLesson\">\"\"</script>\n"
+                             "<script>code()</script></body></html>";
+    EXPECT_EQ(SavedLessonOf(page), "");
+    const std::string saved = PageWithLesson(page, "tree=5,3&op=find&key=3&step=1");
+    EXPECT_EQ(saved, "<html><body><p>x</p>\n"
+                     "<script type=\"application/json\" "
+                     "id=\"SavedLesson\">\"tree=5,3&op=find&key=3&step=1\"</script>\n"
+                     "<script>code()</script></body></html>");
+    EXPECT_EQ(SavedLessonOf(saved), "tree=5,3&op=find&key=3&step=1");
+    // Saved again, the page holds the new lesson only.
+    EXPECT_EQ(SavedLessonOf(PageWithLesson(saved, "tree=")), "tree=");
+    EXPECT_THROW(PageWithLesson("<html></html>", "tree="), InputError);
+}
+
+} // namespace

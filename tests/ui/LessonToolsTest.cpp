@@ -1,0 +1,383 @@
+#include "LessonLink.h"
+#include "LessonPage.h"
+#include "MainWindowFixture.h"
+#include "RandomTree.h"
+#include "TNode.h"
+#include "TreeFile.h"
+#include "TreeShape.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The output of a poppler tool run on a file, e.g. pdftotext's text, one form feed a page.
+QString popplerOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("%1 failed: %2")
+            .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The main window with a folder to save into and load from, and a page of its own to save
+// lessons in, or none.
+class LessonTools : public MainWindowTest
+{
+protected:
+    QTemporaryDir folder;
+    QStringList previousPageFolders;
+
+    void SetUp() override
+    {
+        QSettings().clear();
+        previousPageFolders = LessonPage::SetFolders({folder.filePath(QStringLiteral("page"))});
+        MainWindowTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        LessonPage::SetFolders(previousPageFolders);
+    }
+
+    QString path(const char *name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    // Runs `answer` on the modal dialog that the menu item opens, once it shows.
+    void withDialog(const char *item, const std::function<void(QDialog *)> &answer)
+    {
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answered = true;
+            answer(dialog);
+        });
+        menuItem(item)->trigger();
+        EXPECT_TRUE(answered) << item << " opened no dialog";
+    }
+
+    void createFromList(const QString &text)
+    {
+        withDialog("N12", [&](QDialog *dialog) {
+            auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
+            list->selectAll();
+            typeLines(list, text);
+            click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
+        });
+    }
+
+    // Types the text, a line break by the Return key.
+    static void typeLines(QWidget *field, const QString &text)
+    {
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClicks(field, lines[i]);
+        }
+    }
+
+    void createAtRandom(int count, int shapeIndex, int seed)
+    {
+        withDialog("N13", [&](QDialog *dialog) {
+            auto *keys = dialog->findChild<QSpinBox *>(QStringLiteral("KeyCount"));
+            keys->selectAll();
+            QTest::keyClicks(keys, QString::number(count));
+            dialog->findChild<QComboBox *>(QStringLiteral("Shape"))->setCurrentIndex(shapeIndex);
+            auto *seedBox = dialog->findChild<QSpinBox *>(QStringLiteral("Seed"));
+            seedBox->selectAll();
+            QTest::keyClicks(seedBox, QString::number(seed));
+            click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
+        });
+    }
+
+    // The live tree's keys in pre-order, as «Сохранить дерево…» saves them.
+    QByteArray savedTree()
+    {
+        nextSaveFile = path("saved.btf");
+        nextSaveFilter = 0;
+        QFile::remove(nextSaveFile);
+        menuItem("N10")->trigger();
+        return contents(nextSaveFile);
+    }
+
+    void loadKeys(const std::vector<std::int32_t> &keys)
+    {
+        QFile file(path("keys.btf"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString(TreeFileText(keys)));
+        file.close();
+        nextFile = path("keys.btf");
+        click(button("Button2"));
+    }
+
+    // A page of the program's kind in the folder the window looks in: the marks of the place
+    // for a lesson, as the web page has them.
+    void putPage()
+    {
+        QDir().mkpath(path("page"));
+        QFile page(path("page/kronolis.html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<!DOCTYPE html><html><body><p>Кронолис</p>\n"
+                   "<script type=\"application/json\" id=\"SavedLesson\">\"\"</script>\n"
+                   "</body></html>");
+    }
+
+    // Opens the file menu, which looks for the page again, and closes it.
+    void openFileMenu()
+    {
+        auto *file = find<QMenu>("N1");
+        QTimer::singleShot(0, file, [file] { file->close(); });
+        file->exec(QPoint(0, 0));
+    }
+};
+
+TEST_F(LessonTools, MenusHoldTheNewItemsAndTheEditMenuBeforeView)
+{
+    const QList<QAction *> menus = find<QMenuBar>("MainMenu1")->actions();
+    ASSERT_EQ(menus.size(), 5);
+    EXPECT_EQ(menus[1], find<QMenu>("N17")->menuAction());
+    EXPECT_EQ(find<QMenu>("N17")->title(), QStringLiteral("Правка"));
+    const std::pair<const char *, const char *> items[] = {
+        {"N12", "Создать из списка…"},
+        {"N13", "Случайное дерево…"},
+        {"N14", "Ссылка на урок"},
+        {"N15", "Сохранить урок как страницу…"},
+        {"N16", "Раздаточный материал…"},
+        {"N18", "Отменить"},
+        {"N19", "Повторить"},
+    };
+    for (const auto &[name, text] : items)
+        EXPECT_EQ(menuItem(name)->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(menuItem("N18")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(menuItem("N19")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    for (const char *name : {"N14", "N15", "N16", "N18", "N19"})
+        EXPECT_FALSE(menuItem(name)->isEnabled()) << name << " at the start";
+}
+
+// A tree from a list is the tree a tree file of the same keys loads: the same pre-order.
+TEST_F(LessonTools, TreeFromAListIsTheTreeOfItsFile)
+{
+    createFromList(QStringLiteral("50, 30 70\n20 40,60 80 30 150"));
+    EXPECT_EQ(savedTree(), QByteArray("50 30 20 40 70 60 80\n"));
+    EXPECT_TRUE(actions()->isEnabled());
+    EXPECT_EQ(actions()->ItemIndex(), -1);
+    EXPECT_FALSE(button("Button3")->isEnabled()) << "no run to step through";
+    EXPECT_TRUE(errors.isEmpty());
+
+    loadKeys({50, 30, 70, 20, 40, 60, 80});
+    EXPECT_EQ(savedTree(), QByteArray("50 30 20 40 70 60 80\n"));
+}
+
+// A list that does not read shows the tree file's error, and the dialog stays open with the
+// text as typed, to be put right.
+TEST_F(LessonTools, ListThatDoesNotReadKeepsTheDialogOpen)
+{
+    createFromList(QStringLiteral("5 3"));
+    withDialog("N12", [&](QDialog *dialog) {
+        auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
+        EXPECT_EQ(list->toPlainText(), QStringLiteral("5 3")) << "the text typed last";
+        list->selectAll();
+        QTest::keyClicks(list, QStringLiteral("8 x 1"));
+        click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
+        EXPECT_EQ(errors, QStringList{QStringLiteral("Invalid numeric input.")});
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(list->toPlainText(), QStringLiteral("8 x 1"));
+        list->selectAll();
+        QTest::keyClicks(list, QStringLiteral("8 1"));
+        click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
+    });
+    EXPECT_EQ(savedTree(), QByteArray("8 1\n"));
+}
+
+// The seed, count and shape give the core's tree, the one the web page makes of them too.
+TEST_F(LessonTools, RandomTreeIsTheTreeOfItsSeed)
+{
+    createAtRandom(40, 0, 2024);
+    LiveTree expected(RandomTreeKeys(40, TreeShape::RandomOrder, 2024));
+    EXPECT_EQ(savedTree(),
+              QByteArray::fromStdString(TreeFileText(PreOrderKeys(expected.tree.Root.get()))));
+
+    createAtRandom(5, 4, 7); // a zigzag
+    LiveTree zigzag(RandomTreeKeys(5, TreeShape::Zigzag, 7));
+    EXPECT_EQ(savedTree(),
+              QByteArray::fromStdString(TreeFileText(PreOrderKeys(zigzag.tree.Root.get()))));
+
+    // The dialog opens again with the choice made last, its seed shown.
+    withDialog("N13", [&](QDialog *dialog) {
+        EXPECT_EQ(dialog->findChild<QSpinBox *>(QStringLiteral("Seed"))->value(), 7);
+        EXPECT_EQ(dialog->findChild<QSpinBox *>(QStringLiteral("KeyCount"))->value(), 5);
+        EXPECT_EQ(dialog->findChild<QComboBox *>(QStringLiteral("Shape"))->currentText(),
+                  QStringLiteral("Зигзаг"));
+        click(dialog->findChild<QPushButton *>(QStringLiteral("Cancel")));
+    });
+}
+
+// Undo and redo by the menu and by their keys, over a load, a tree from a list and a run
+// stepped back to its start.
+TEST_F(LessonTools, UndoAndRedoTakeChangesBackAndDoThemAgain)
+{
+    loadKeys({50, 30, 70});
+    createFromList(QStringLiteral("5 3 8"));
+    choose(Insert);
+    typeKey(QStringLiteral("4"));
+    for (int press = 0; press < 4; ++press)
+        next();
+    for (int press = 0; press < 3; ++press)
+        back();
+    EXPECT_EQ(savedTree(), QByteArray("5 3 4 8\n"));
+    EXPECT_TRUE(menuItem("N18")->isEnabled());
+    EXPECT_FALSE(menuItem("N19")->isEnabled());
+
+    // The menu's shortcuts work in the active window.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(savedTree(), QByteArray("5 3 8\n"));
+    EXPECT_TRUE(menuItem("N19")->isEnabled());
+    EXPECT_EQ(actions()->ItemIndex(), Insert) << "ready for a new run of the action";
+    EXPECT_EQ(keyField()->text(), QStringLiteral("4"));
+    for (int press = 0; press < 4; ++press)
+        next();
+    EXPECT_EQ(label("Label2")->text(), QString()) << "4 is inserted again, no duplicate";
+    EXPECT_EQ(savedTree(), QByteArray("5 3 4 8\n"));
+
+    menuItem("N18")->trigger();
+    menuItem("N18")->trigger();
+    EXPECT_EQ(savedTree(), QByteArray("50 30 70\n"));
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(savedTree(), QByteArray("5 3 8\n"));
+    menuItem("N19")->trigger();
+    EXPECT_EQ(savedTree(), QByteArray("5 3 4 8\n"));
+    EXPECT_FALSE(menuItem("N19")->isEnabled());
+}
+
+TEST_F(LessonTools, WithoutThePageTheLinkAndThePageAreDisabledSayingWhy)
+{
+    createFromList(QStringLiteral("1 2"));
+    openFileMenu();
+    for (const char *name : {"N14", "N15"}) {
+        EXPECT_FALSE(menuItem(name)->isEnabled()) << name;
+        EXPECT_TRUE(menuItem(name)->toolTip().contains(QStringLiteral("kronolis.html")))
+            << menuItem(name)->toolTip().toStdString();
+    }
+    EXPECT_TRUE(find<QMenu>("N1")->toolTipsVisible());
+
+    putPage();
+    openFileMenu();
+    for (const char *name : {"N14", "N15"})
+        EXPECT_TRUE(menuItem(name)->isEnabled()) << name;
+}
+
+// The lesson saved as a page: the page with the lesson's link in its place; the link copied:
+// the page's address with the same link as its fragment.
+TEST_F(LessonTools, LessonSavedAsAPageAndItsLink)
+{
+    putPage();
+    openFileMenu();
+    createFromList(QStringLiteral("50 30 70 20 40"));
+    choose(Find);
+    typeKey(QStringLiteral("40"));
+    next();
+    next();
+    const std::string fragment = "tree=50,30,20,40,70&op=find&key=40&step=2&lang=ru";
+
+    nextSaveFile = path("lesson.html");
+    menuItem("N15")->trigger();
+    const QByteArray saved = contents(path("lesson.html"));
+    EXPECT_EQ(SavedLessonOf(saved.toStdString()), fragment);
+    EXPECT_TRUE(saved.contains("<p>Кронолис</p>")) << "the page itself";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    menuItem("N14")->trigger();
+    const QUrl link(QApplication::clipboard()->text());
+    EXPECT_EQ(link.toLocalFile(), QFileInfo(path("page/kronolis.html")).canonicalFilePath());
+    EXPECT_EQ(link.fragment().toStdString(), fragment);
+}
+
+class Handouts : public LessonTools
+{
+protected:
+    // "Найти 42" in 50 30 70 20 40 45 42: five comparisons and the node found.
+    void prepareFind()
+    {
+        loadKeys({50, 30, 70, 20, 40, 45, 42});
+        choose(Find);
+        typeKey(QStringLiteral("42"));
+        next();
+        next();
+    }
+
+    QString saveHandout(int filter)
+    {
+        const QString file = path(filter == 0 ? "portrait.pdf" : "landscape.pdf");
+        QFile::remove(file);
+        nextSaveFile = file;
+        nextSaveFilter = filter;
+        menuItem("N16")->trigger();
+        return file;
+    }
+};
+
+// A handout of a run of 6 steps: a page for the tree before it and one for each step, each
+// with «Шаг k из 6», its sentence and the pseudocode; A4 both ways; the pictures as vectors.
+TEST_F(Handouts, PdfHasAPageForEveryStepOfTheRun)
+{
+    EXPECT_FALSE(menuItem("N16")->isEnabled()) << "no run yet";
+    prepareFind();
+    ASSERT_TRUE(menuItem("N16")->isEnabled());
+    const QString portrait = saveHandout(0);
+    EXPECT_EQ(saveFilters.size(), 2);
+    ASSERT_TRUE(QFile::exists(portrait));
+    EXPECT_TRUE(contents(portrait).startsWith("%PDF-"));
+
+    const QString text =
+        popplerOutput(QStringLiteral("pdftotext"), {portrait, QStringLiteral("-")});
+    EXPECT_EQ(text.count(u'\f'), 7) << text.toStdString();
+    const QStringList pages = text.split(u'\f');
+    for (int step = 0; step <= 6; ++step) {
+        const QString page = pages.value(step);
+        EXPECT_TRUE(page.contains(QStringLiteral("Шаг %1 из 6").arg(step))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Найти: ключ 42"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("45"))) << "the picture's keys as text";
+    }
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Дерево перед началом операции")))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[6].contains(QStringLiteral("▶"))) << "the line carried out";
+
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {portrait});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           7"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+    const QString images =
+        popplerOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), portrait});
+    EXPECT_EQ(images.split(u'\n', Qt::SkipEmptyParts).size(), 2) << "no raster image:\n"
+                                                                 << images.toStdString();
+
+    const QString landscape = saveHandout(1);
+    EXPECT_TRUE(popplerOutput(QStringLiteral("pdfinfo"), {landscape})
+                    .contains(QStringLiteral("842 x 595 pts (A4)")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+// Setting up a lesson in seconds and handing it out: a tree from a list or at random, taking
+// changes back, the lesson's link in the page's address, the lesson saved as a page, and a
+// printed handout. The rules are the core's; this script shows its dialogs and forwards.
+
+// `page` gives what the page's script has: core() and lesson() once started, handle(), mirror(),
+// showError(), openDialog(), download(), showExplanations(), showPicture(), useLanguage(),
+// shapeMarks() (whether «Метки не только цветом» is on). Called by the page's last script once
+// the page is parsed, before anything changes it.
+function LessonTools(page) {
+  'use strict';
+
+  // The page as it came: saved with a lesson in it, it is a page of its own that opens at
+  // that lesson.
+  const PageSource = '<!DOCTYPE html>\n' + document.documentElement.outerHTML;
+
+  const byId = (id) => document.getElementById(id);
+  const isDisabled = (item) => item.getAttribute('aria-disabled') === 'true';
+  const setDisabled = (item, disabled) => {
+    if (isDisabled(item) !== disabled) item.setAttribute('aria-disabled', String(disabled));
+  };
+
+  // ---- A tree from a list, or at random ----------------------------------------------------
+
+  const TreeFromList = byId('TreeFromList');
+  const KeyList = byId('KeyList');
+
+  // The dialog closes with «Создать» only when the list reads; otherwise the error box says why
+  // and the dialog stays open with the text as typed.
+  TreeFromList.querySelector('form').addEventListener('submit', (event) => {
+    if (event.submitter?.value !== 'create') return;
+    let error = '';
+    page.handle(() => (error = page.lesson().createFromList(KeyList.value)));
+    if (error) event.preventDefault();
+  });
+
+  // Enter starts a new line of the list; Ctrl+Enter creates the tree.
+  KeyList.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || !(event.ctrlKey || event.metaKey)) return;
+    event.preventDefault();
+    TreeFromList.querySelector('button[value="create"]').click();
+  });
+
+  const RandomTree = byId('RandomTree');
+  const KeyCount = byId('KeyCount');
+  const Shape = byId('Shape');
+  const Seed = byId('Seed');
+  // As chosen last; the seed drawn afresh the first time.
+  const randomChoice = { count: 15, shape: 0, seed: null };
+  const freshSeed = () => crypto.getRandomValues(new Uint32Array(1))[0] % (page.core().maxSeed + 1);
+
+  function openRandomTree() {
+    const captions = page.core().treeShapes();
+    Shape.replaceChildren(...captions.map((caption, i) => new Option(caption, String(i))));
+    if (randomChoice.seed === null) randomChoice.seed = freshSeed();
+    KeyCount.value = randomChoice.count;
+    Shape.value = String(randomChoice.shape);
+    Seed.value = randomChoice.seed;
+    page.openDialog(RandomTree, KeyCount);
+  }
+
+  byId('FreshSeed').addEventListener('click', () => {
+    Seed.value = freshSeed();
+  });
+
+  RandomTree.addEventListener('close', () => {
+    if (RandomTree.returnValue !== 'create') return;
+    Object.assign(randomChoice, {
+      count: Number(KeyCount.value),
+      shape: Number(Shape.value),
+      seed: Number(Seed.value),
+    });
+    page.handle(() => page.lesson().createRandom(randomChoice.count, randomChoice.shape, randomChoice.seed));
+  });
+
+  // ---- Taking changes back -----------------------------------------------------------------
+
+  const N18 = byId('N18');
+  const N19 = byId('N19');
+  const undo = () => page.handle(() => page.lesson().undo());
+  const redo = () => page.handle(() => page.lesson().redo());
+
+  // Ctrl+Z and Ctrl+Shift+Z, by the key's place, whatever the keyboard's layout; a text field
+  // keeps them for its own text, and a window over the page keeps the lesson as it is.
+  document.addEventListener('keydown', (event) => {
+    if (event.code !== 'KeyZ' || !(event.ctrlKey || event.metaKey) || event.altKey) return;
+    const target = event.target;
+    if (target.matches?.('input[type="text"], input[type="number"], textarea, select')) return;
+    if (document.querySelector('dialog[open]') || !page.lesson()) return;
+    event.preventDefault();
+    if (event.shiftKey ? !isDisabled(N19) : !isDisabled(N18)) (event.shiftKey ? redo : undo)();
+  });
+
+  // ---- The lesson's link -------------------------------------------------------------------
+
+  // The fragment the page was opened with, kept before anything can change the address.
+  const startFragment = location.hash.slice(1);
+  let linkShown = null; // the fragment the address shows, as the page last wrote it
+  let following = false; // whether the address follows the lesson: from the lesson's start on
+
+  function currentLink() {
+    return page
+      .lesson()
+      .link(byId('CheckBox1').checked, !byId('Explanations').hidden, document.documentElement.lang === 'en' ? 'en' : 'ru');
+  }
+
+  const addressWithout = () => location.href.replace(/#.*$/, '');
+
+  // The address follows the lesson without adding to the browser's history.
+  function showLink() {
+    if (!following) return;
+    const fragment = currentLink();
+    if (fragment === linkShown) return;
+    linkShown = fragment;
+    try {
+      history.replaceState(history.state, '', fragment ? '#' + fragment : addressWithout());
+    } catch {
+      // The browser refused to change the address (too many changes at once): the next does.
+      linkShown = null;
+    }
+  }
+
+  // The lesson of a fragment: {error} when it is refused (the page stays as it is), or how the
+  // page is to show it.
+  function openLink(fragment) {
+    const opened = page.lesson().openLink(fragment);
+    linkShown = null;
+    return opened;
+  }
+
+  // The lesson the page opens at: the address's fragment, else the lesson saved in the page.
+  // What to show ({language, shrunk, explanations}), {error} for a link refused, or null.
+  function startLesson() {
+    following = true;
+    const fragment = startFragment || JSON.parse(byId('SavedLesson').textContent || '""');
+    return fragment ? openLink(fragment) : null;
+  }
+
+  // Shows the view a link asks for.
+  function showView(opened) {
+    const CheckBox1 = byId('CheckBox1');
+    if (CheckBox1.checked !== opened.shrunk) {
+      CheckBox1.checked = opened.shrunk;
+      page.showPicture();
+    }
+    if (byId('Explanations').hidden === opened.explanations) page.showExplanations(opened.explanations);
+    showLink();
+  }
+
+  // An address typed with another fragment while the page is open: its lesson opens, as a
+  // change of the tree that can be taken back.
+  window.addEventListener('hashchange', () => {
+    const fragment = location.hash.slice(1);
+    if (!following || fragment === linkShown || !fragment) return;
+    let opened = null;
+    page.handle(() => {
+      opened = openLink(fragment);
+      return opened.error;
+    });
+    if (opened && !opened.error) {
+      showView(opened);
+      if (opened.language && opened.language !== document.documentElement.lang) page.useLanguage(opened.language);
+    }
+    showLink();
+  });
+
+  // The view's parts of the link change without the lesson: the address follows once the
+  // page's own handlers have shown the change.
+  const showLinkAfter = () => setTimeout(showLink);
+  byId('CheckBox1').addEventListener('change', showLinkAfter);
+  byId('N8').addEventListener('click', showLinkAfter);
+  byId('ExplanationsClose').addEventListener('click', showLinkAfter);
+
+  const Notice = byId('Notice');
+  let noticeTimer = null;
+  function notify(text) {
+    Notice.textContent = text;
+    Notice.hidden = false;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => {
+      Notice.hidden = true;
+    }, 4000);
+  }
+
+  // Copies the page's address; where the browser does not let the page write to the clipboard
+  // (a page served over plain HTTP), a window shows the link to copy by hand.
+  async function copyLink() {
+    showLink();
+    const link = location.href;
+    try {
+      await navigator.clipboard.writeText(link);
+      notify(pageText('linkCopied'));
+    } catch {
+      const LinkText = byId('LinkText');
+      LinkText.value = link;
+      page.openDialog(byId('LinkDialog'), LinkText);
+      LinkText.select();
+    }
+  }
+
+  function saveLessonPage() {
+    showLink();
+    const text = page.core().pageWithLesson(PageSource, linkShown || '');
+    if (text) page.download(new Blob([text], { type: 'text/html' }), pageText('lessonPageFileName'));
+  }
+
+  // ---- The printed handout -----------------------------------------------------------------
+
+  const HandoutSection = byId('Handout');
+  const HandoutDialog = byId('HandoutDialog');
+  let pageStyle = null;
+
+  // Every step of the run, each on a page of its own: the title and «Шаг k из n», the picture
+  // as SVG (vectors, sharp on paper), the sentence, the result after the last step, and the
+  // pseudocode with the line carried out marked.
+  function makeHandout(orientation) {
+    const handout = page.lesson().handout(page.shapeMarks());
+    HandoutSection.className = orientation;
+    HandoutSection.replaceChildren(
+      ...handout.steps.map((step) => {
+        const article = document.createElement('article');
+        article.className = 'handout-step';
+        const heading = document.createElement('header');
+        const title = document.createElement('h2');
+        title.textContent = handout.title;
+        const progress = document.createElement('span');
+        progress.textContent = step.progress;
+        heading.append(title, progress);
+        const picture = document.createElement('div');
+        picture.className = 'handout-picture';
+        picture.innerHTML = step.svg.replace(/^<\?xml[^>]*>\s*/, '');
+        const sentence = document.createElement('p');
+        sentence.textContent = step.sentence;
+        const result = document.createElement('p');
+        result.className = 'handout-result';
+        result.textContent = step.result;
+        const code = document.createElement('ol');
+        step.pseudocode.forEach((text, i) => {
+          const line = document.createElement('li');
+          line.textContent = (i === step.line ? '▶ ' : '  ') + text;
+          if (i === step.line) line.className = 'current';
+          code.append(line);
+        });
+        article.append(heading, picture, sentence, result, code);
+        return article;
+      }),
+    );
+    pageStyle?.remove();
+    pageStyle = document.createElement('style');
+    pageStyle.textContent = `@page { size: A4 ${orientation}; margin: 15mm; }`;
+    document.head.append(pageStyle);
+    document.body.classList.add('printing-handout');
+  }
+
+  function clearHandout() {
+    document.body.classList.remove('printing-handout');
+    HandoutSection.replaceChildren();
+    pageStyle?.remove();
+    pageStyle = null;
+  }
+
+  HandoutDialog.addEventListener('close', () => {
+    if (HandoutDialog.returnValue !== 'print') return;
+    makeHandout(HandoutDialog.querySelector('input[name="orientation"]:checked').value);
+    window.print();
+  });
+  // The browser's own printing (Ctrl+P) prints the handout too while a run is prepared.
+  window.addEventListener('beforeprint', () => {
+    const lesson = page.lesson();
+    if (!document.body.classList.contains('printing-handout') && lesson?.controls().handoutEnabled) makeHandout('portrait');
+  });
+  window.addEventListener('afterprint', clearHandout);
+
+  // ---- What the page's script calls --------------------------------------------------------
+
+  // The items of the menus, each done after its menu has closed; a disabled one does nothing.
+  const guarded = (item, work) => () => {
+    if (!isDisabled(byId(item))) work();
+  };
+  const menuItems = {
+    N12: () => page.openDialog(TreeFromList, KeyList),
+    N13: openRandomTree,
+    N14: guarded('N14', copyLink),
+    N15: guarded('N15', saveLessonPage),
+    N16: guarded('N16', () => page.openDialog(HandoutDialog, HandoutDialog.querySelector('input[name="orientation"]:checked'))),
+    N18: guarded('N18', undo),
+    N19: guarded('N19', redo),
+  };
+
+  // After each mirror of the lesson: the items that need a change to take back, a tree or a
+  // run, and the address.
+  function mirrored(controls) {
+    setDisabled(N18, !controls.undoEnabled);
+    setDisabled(N19, !controls.redoEnabled);
+    setDisabled(byId('N14'), !controls.actionChoiceEnabled);
+    setDisabled(byId('N15'), !controls.actionChoiceEnabled);
+    setDisabled(byId('N16'), !controls.handoutEnabled);
+    showLink();
+  }
+
+  // For the browser tests: the handout as it would print, without the browser's print window.
+  window.kronolisHandout = { make: makeHandout, clear: clearHandout };
+
+  return { menuItems, mirrored, startLesson, showView, showLink };
+}

@@ -1,0 +1,341 @@
+// Setting up a lesson in seconds and handing it out: a tree from a list or at random, undo and
+// redo, the lesson's link in the address, the lesson saved as a page, and the printed handout.
+
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import {
+  closeErrorBox, controls, downloaded, inFirefox, loadFile, openPage, pagePath, picture, scratch, serve,
+  stepControls, treeFile,
+} from './browser.mjs';
+
+// The keys of the picture in drawing order: pre-order, which fixes a search tree's shape.
+const preOrder = async (page) => (await picture(page)).nodes.map((node) => node.key);
+
+async function menuItem(page, menu, item) {
+  const c = controls(page);
+  await c.menu(menu).click();
+  await c.menu(item).click();
+}
+
+// A dialog is hidden as soon as it closes, but the page handles its close event in a later
+// task: the function returned settles once the page has handled it.
+async function closeHandled(page, id) {
+  await page.evaluate((id) => {
+    window.closeHandled = new Promise((resolve) =>
+      document.getElementById(id).addEventListener('close', () => setTimeout(resolve), { once: true }));
+  }, id);
+  return () => page.evaluate(() => window.closeHandled);
+}
+
+async function createFromList(page, text) {
+  await menuItem(page, 'Файл', 'Создать из списка…');
+  const dialog = page.getByRole('dialog', { name: 'Создать из списка' });
+  await dialog.waitFor();
+  await dialog.getByRole('textbox').fill(text);
+  await dialog.getByRole('button', { name: 'Создать', exact: true }).click();
+  return dialog;
+}
+
+async function createAtRandom(page, count, shape, seed) {
+  await menuItem(page, 'Файл', 'Случайное дерево…');
+  const dialog = page.getByRole('dialog', { name: 'Случайное дерево' });
+  await dialog.waitFor();
+  await dialog.locator('#KeyCount').fill(String(count));
+  await dialog.locator('#Shape').selectOption(String(shape));
+  await dialog.locator('#Seed').fill(String(seed));
+  const handled = await closeHandled(page, 'RandomTree');
+  await dialog.getByRole('button', { name: 'Создать', exact: true }).click();
+  await dialog.waitFor({ state: 'hidden' });
+  await handled();
+}
+
+// The table of random trees the core's tests read too: seed, count, shape, pre-order.
+const Shapes = ['random', 'balanced', 'left', 'right', 'zigzag'];
+function randomTrees() {
+  const file = fileURLToPath(new URL('../../tests/data/random-trees.txt', import.meta.url));
+  return fs
+    .readFileSync(file, 'utf8')
+    .split('\n')
+    .filter((line) => line && !line.startsWith('#'))
+    .map((line) => {
+      const [head, keys] = line.split(':');
+      const [seed, count, shape] = head.trim().split(/\s+/);
+      return { seed: Number(seed), count: Number(count), shape: Shapes.indexOf(shape), keys: keys.trim().split(/\s+/).map(Number) };
+    });
+}
+
+describe('a tree from a list or at random', () => {
+  test('a list gives the tree its tree file gives, at once, with no run', async () => {
+    const { page, problems } = await openPage();
+    await createFromList(page, '50, 30 70\n20 40,60 80\n30 150');
+    assert.deepEqual(await preOrder(page), [50, 30, 20, 40, 70, 60, 80]);
+    const state = await stepControls(page);
+    assert.deepEqual([state.actionChoice, state.chosen, state.next], [true, -1, false]);
+    await loadFile(page, treeFile('list.btf', '50 30 70 20 40 60 80'));
+    assert.deepEqual(await preOrder(page), [50, 30, 20, 40, 70, 60, 80]);
+    assert.deepEqual(problems, []);
+  });
+
+  test('a list that does not read: the tree file\'s error, the dialog open with the text', async () => {
+    const { page, problems } = await openPage();
+    const dialog = await createFromList(page, '8 x 1');
+    assert.equal(await closeErrorBox(page), 'Invalid numeric input.');
+    assert.equal(await dialog.isVisible(), true);
+    assert.equal(await dialog.getByRole('textbox').inputValue(), '8 x 1');
+    await dialog.getByRole('textbox').fill('8 1');
+    await dialog.getByRole('button', { name: 'Создать', exact: true }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    assert.deepEqual(await preOrder(page), [8, 1]);
+    assert.deepEqual(problems, []);
+  });
+
+  test('each seed gives the tree the core\'s tests expect of it', async () => {
+    const { page, problems } = await openPage();
+    for (const row of randomTrees()) {
+      await createAtRandom(page, row.count, row.shape, row.seed);
+      assert.deepEqual(await preOrder(page), row.keys, `seed ${row.seed}, ${row.count} keys, ${Shapes[row.shape]}`);
+    }
+    // The dialog shows the seed used last, and draws another on request.
+    await menuItem(page, 'Файл', 'Случайное дерево…');
+    const seed = page.locator('#Seed');
+    const last = randomTrees().at(-1).seed;
+    assert.equal(Number(await seed.inputValue()), last);
+    await page.getByRole('button', { name: 'Новое зерно' }).click();
+    const fresh = Number(await seed.inputValue());
+    assert.ok(Number.isInteger(fresh) && fresh >= 0 && fresh <= 999999, String(fresh));
+    await page.keyboard.press('Escape');
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('undo and redo', () => {
+  test('take back a load, a list and a run stepped back, by the menu and by Ctrl+Z', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    const undo = page.locator('#N18');
+    const redo = page.locator('#N19');
+    assert.equal(await undo.getAttribute('aria-disabled'), 'true');
+    await loadFile(page, treeFile('undo.btf', '50 30 70'));
+    await createFromList(page, '5 3 8');
+    await c.action('Добавить').check();
+    await c.key.pressSequentially('4');
+    for (let press = 0; press < 4; press++) await c.next.click();
+    for (let press = 0; press < 3; press++) await c.back.click();
+    assert.deepEqual(await preOrder(page), [5, 3, 8], 'the picture before the run');
+
+    await c.back.focus();
+    await page.keyboard.press('Control+KeyZ');
+    assert.deepEqual(await preOrder(page), [5, 3, 8]);
+    assert.equal(await redo.getAttribute('aria-disabled'), 'false');
+    const state = await stepControls(page);
+    assert.deepEqual([state.chosen, state.key, state.next], [0, '4', true], 'ready for the run again');
+    for (let press = 0; press < 4; press++) await c.next.click();
+    assert.equal((await stepControls(page)).result, '', 'no duplicate: 4 went in again');
+    assert.deepEqual(await preOrder(page), [5, 3, 4, 8]);
+
+    await menuItem(page, 'Правка', 'Отменить');
+    await menuItem(page, 'Правка', 'Отменить');
+    assert.deepEqual(await preOrder(page), [50, 30, 70]);
+    await page.keyboard.press('Control+Shift+KeyZ');
+    assert.deepEqual(await preOrder(page), [5, 3, 8]);
+    await menuItem(page, 'Правка', 'Повторить');
+    assert.deepEqual(await preOrder(page), [5, 3, 4, 8]);
+    assert.equal(await redo.getAttribute('aria-disabled'), 'true');
+
+    // In the key field Ctrl+Z is the field's own.
+    await c.key.focus();
+    await page.keyboard.press('Control+KeyZ');
+    assert.deepEqual(await preOrder(page), [5, 3, 4, 8]);
+    assert.deepEqual(problems, []);
+  });
+});
+
+// What a lesson shows: the step's controls, sentence, picture and explanation, and the view.
+async function lessonShown(page) {
+  return {
+    controls: await stepControls(page),
+    sentence: await page.locator('#StepSentence').textContent(),
+    picture: await picture(page),
+    progress: await page.locator('#Progress').textContent(),
+    explanations: await page.locator('#Explanations').isVisible(),
+    shrunk: await page.locator('#CheckBox1').isChecked(),
+    language: await page.evaluate(() => document.documentElement.lang),
+  };
+}
+
+// "Найти 40" in 50 30 70 20 40, stepped to its second step, shrunk, with the explanations open.
+async function midRun(page) {
+  const c = controls(page);
+  await createFromList(page, '50 30 70 20 40');
+  await c.action('Найти').check();
+  await c.key.pressSequentially('40');
+  await c.next.click();
+  await c.next.click();
+  await c.shrink.check();
+  await menuItem(page, 'Вид', 'Пояснения');
+}
+
+describe('the lesson\'s link', () => {
+  const ways = [
+    { name: 'from disk', url: async () => pathToFileURL(pagePath).href },
+    { name: 'over HTTP', url: async () => (await serve(path.dirname(pagePath))) + path.basename(pagePath) },
+  ];
+  for (const way of ways) {
+    test(`${way.name}: a link made mid-run opens a fresh browser at the same step, sentence and picture`, async () => {
+      const url = await way.url();
+      const { page, problems } = await openPage({ url });
+      await midRun(page);
+      const link = page.url();
+      assert.ok(link.endsWith('#tree=50,30,20,40,70&op=find&key=40&step=2&view=shrunk,explanations&lang=ru'), link);
+      const made = await lessonShown(page);
+      assert.equal(made.progress, 'Шаг 2 из 4');
+
+      const opened = await openPage({ url: link });
+      assert.deepEqual(await lessonShown(opened.page), made);
+      assert.equal(opened.page.url(), link, 'the address stays the lesson\'s');
+      // Stepping on works as in the lesson the link was made of.
+      await controls(opened.page).next.click();
+      assert.equal(await opened.page.locator('#Progress').textContent(), 'Шаг 3 из 4');
+      assert.deepEqual(problems, []);
+      assert.deepEqual(opened.problems, []);
+    });
+  }
+
+  test('a link in English opens the page in English; the fragment follows the language', async () => {
+    const { page, problems } = await openPage({ url: pathToFileURL(pagePath).href + '#tree=5,3&op=walk&step=1&lang=en' });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await page.locator('#Button3').textContent(), 'Next');
+    await page.locator('#Languages [data-language="ru"]').click();
+    assert.ok(page.url().endsWith('#tree=5,3&op=walk&step=1&lang=ru'), page.url());
+    assert.deepEqual(problems, []);
+  });
+
+  const malformed = [
+    { fragment: 'tree=1,1', why: 'ключ 1 в дереве дважды' },
+    { fragment: 'tree=5,3&op=sort', why: 'действия «sort» нет' },
+    { fragment: 'tree=50,30&op=find&key=30&step=9', why: 'шага «9» нет: у этого прохода шаги 0–3' },
+    { fragment: 'tree=500', why: '«500» не ключ от -99 до 99' },
+    { fragment: 'hello', why: 'непонятная часть «hello»' },
+  ];
+  for (const row of malformed) {
+    test(`a malformed link (#${row.fragment}) is refused, saying why; the page opens as a new one`, async () => {
+      const { page, problems } = await openPage({ url: pathToFileURL(pagePath).href + '#' + row.fragment });
+      assert.equal(
+        await closeErrorBox(page),
+        `Ссылка на урок не открыта: ${row.why}. Страница открыта как новая.`,
+      );
+      const state = await stepControls(page);
+      assert.equal(state.actionChoice, false, 'a new page');
+      assert.deepEqual((await picture(page)).nodes, []);
+      assert.ok(!page.url().includes('#'), `the address keeps no bad link: ${page.url()}`);
+      assert.deepEqual(problems, []);
+    });
+  }
+
+  test('an address changed in an open page opens its lesson, which undo takes back', async () => {
+    const { page, problems } = await openPage();
+    await createFromList(page, '1 2');
+    await page.evaluate(() => {
+      location.hash = 'tree=7,3,9&op=find&key=9&step=1';
+    });
+    await page.waitForFunction(() => window.kronolis.picture().nodes.length === 3 * 6);
+    assert.deepEqual(await preOrder(page), [7, 3, 9]);
+    await menuItem(page, 'Правка', 'Отменить');
+    assert.deepEqual(await preOrder(page), [1, 2]);
+    assert.deepEqual(problems, []);
+  });
+
+  test('«Ссылка на урок» copies the address, or shows it to copy where the browser refuses', async () => {
+    const { page, context, problems } = await openPage();
+    if (!inFirefox) await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    assert.equal(await page.locator('#N14').getAttribute('aria-disabled'), 'true', 'no lesson yet');
+    await createFromList(page, '4 2 6');
+    await menuItem(page, 'Файл', 'Ссылка на урок');
+    const link = page.url();
+    assert.ok(link.endsWith('#tree=4,2,6&lang=ru'), link);
+    const notice = page.locator('#Notice');
+    const dialog = page.getByRole('dialog', { name: 'Ссылка на урок' });
+    await notice.or(dialog).waitFor();
+    if (await dialog.isVisible()) {
+      assert.equal(await dialog.getByRole('textbox').inputValue(), link);
+    } else {
+      assert.equal(await notice.textContent(), 'Ссылка на урок скопирована');
+      if (!inFirefox) assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+    }
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('the lesson saved as a page', () => {
+  test('is the page itself with the lesson in it, and opens at the lesson offline', async () => {
+    const { page, problems } = await openPage();
+    await midRun(page);
+    const made = await lessonShown(page);
+    const saved = await downloaded(page, () => menuItem(page, 'Файл', 'Сохранить урок как страницу…'));
+    assert.equal(saved.name, 'урок.html');
+    const text = saved.bytes.toString('utf8');
+    assert.ok(text.includes('<script type="application/json" id="SavedLesson">"tree=50,30,20,40,70&op=find&key=40&step=2&view=shrunk,explanations&lang=ru"</script>'));
+    // As large as the page: one self-contained file.
+    assert.ok(Math.abs(saved.bytes.length - fs.statSync(pagePath).size) < 20_000, `${saved.bytes.length} bytes`);
+
+    const file = scratch(path.join('Уроки', 'урок поиска.html'));
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, saved.bytes);
+    const opened = await openPage({ url: pathToFileURL(file).href, beforeLoad: (p) => p.context().setOffline(true) });
+    assert.deepEqual(await lessonShown(opened.page), made);
+    // Saved again from there, it still holds one lesson: the one shown.
+    await controls(opened.page).next.click();
+    const again = await downloaded(opened.page, () => menuItem(opened.page, 'Файл', 'Сохранить урок как страницу…'));
+    const lessons = again.bytes.toString('utf8').match(/id="SavedLesson">"[^"]*"/g);
+    assert.deepEqual(lessons, ['id="SavedLesson">"tree=50,30,20,40,70&op=find&key=40&step=3&view=shrunk,explanations&lang=ru"']);
+    assert.deepEqual(problems, []);
+    assert.deepEqual(opened.problems, []);
+  });
+});
+
+describe('the printed handout', () => {
+  const pdfOnlyInChromium = inFirefox && 'Playwright prints to PDF in Chromium only';
+  test('a run of 6 steps prints 7 A4 pages: the tree before it and each step', { skip: pdfOnlyInChromium }, async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await createFromList(page, '50 30 70 20 40 45 42');
+    await c.action('Найти').check();
+    await c.key.pressSequentially('42');
+    await c.next.click();
+    await page.evaluate(() => {
+      window.print = () => {}; // the browser's print window, which a headless browser cannot show
+    });
+    await menuItem(page, 'Файл', 'Раздаточный материал…');
+    const dialog = page.getByRole('dialog', { name: 'Раздаточный материал' });
+    await dialog.getByRole('button', { name: 'Печать' }).click();
+    assert.equal(await page.locator('#Handout article').count(), 7);
+    const pdf = scratch('handout.pdf');
+    await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+    const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+    assert.match(info, /Pages:\s+7\n/);
+    assert.match(info, /Page size:\s+59\d(\.\d+)? x 84\d(\.\d+)? pts/);
+    const pages = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).split('\f');
+    for (let step = 0; step <= 6; step++) {
+      assert.ok(pages[step].includes(`Шаг ${step} из 6`), pages[step]);
+      assert.ok(pages[step].includes('Найти: ключ 42'), pages[step]);
+      assert.ok(pages[step].includes('45'), 'the picture\'s keys as text');
+    }
+    assert.ok(pages[6].includes('▶'), 'the line carried out');
+    assert.equal(execFileSync('pdfimages', ['-list', pdf], { encoding: 'utf8' }).trim().split('\n').length, 2, 'no raster image');
+
+    // Landscape, and after printing the page is the lesson again.
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    assert.equal(await page.locator('#Handout article').count(), 0);
+    await menuItem(page, 'Файл', 'Раздаточный материал…');
+    await dialog.getByRole('radio', { name: 'Альбомная' }).check();
+    await dialog.getByRole('button', { name: 'Печать' }).click();
+    await page.pdf({ path: pdf, preferCSSPageSize: true });
+    assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /Page size:\s+84\d(\.\d+)? x 59\d(\.\d+)? pts/);
+    assert.deepEqual(problems, []);
+  });
+});
