@@ -9,11 +9,16 @@
 #include "WindowDriver.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPaintEvent>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,6 +150,83 @@ void stepToChangedTree(benchmark::State &state, const std::vector<int> &keys)
     }
     report(state, window, steps);
 }
+
+// The main window with a tree file's keys loaded and an operation chosen from the menu
+// «Действие» (its place in Operations()), run on the key, so that every later click of
+// "Далее" only moves and draws. The run's steps are counted on a tree of the same keys.
+// Delete replaces by the successor here.
+class OperationWindow
+{
+public:
+    OperationWindow(const std::vector<int> &keys, int operation, int key)
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("the main window was never shown");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tree.btf"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("the tree file cannot be written");
+        for (int each : keys)
+            file.write(QByteArray::number(each) + ' ');
+        file.close();
+        form.OpenTreeFile(path);
+        // Delete replaces by the successor; no other operation minds.
+        driver.find<QAction>("NDeleteBySuccessor")->trigger();
+        driver.find<QAction>(qPrintable(QStringLiteral("NOperation%1").arg(operation)))->trigger();
+        const OperationRow &row = Row(Operations()[std::size_t(operation)], Replacement::Successor);
+        if (row.takesKey)
+            driver.typeKey(key);
+        BenchTrees::LiveTree live(keys);
+        live.tree.StartHistoryAfresh();
+        row.run(live.tree, key);
+        lastPos = live.history.StepCount() - 1;
+        driver.click("Button3"); // runs the operation and draws entry 2
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        driver.find<QWidget>("PaintBox1")->installEventFilter(&counter);
+    }
+
+    void step(bool forward = true)
+    {
+        driver.click(forward ? "Button3" : "Button4");
+        pos += forward ? 1 : -1;
+        QCoreApplication::processEvents();
+    }
+
+    TForm1 form;
+    WindowDriver driver{form};
+    PaintCounter counter;
+    int pos = 2;
+    int lastPos = 2;
+};
+
+// Steps forward through the whole run, and back to its first step outside the measured time.
+void stepThroughOperation(benchmark::State &state, const std::vector<int> &keys, int operation,
+                          int key)
+{
+    OperationWindow window(keys, operation, key);
+    int steps = 0;
+    for (auto _ : state) {
+        if (window.pos >= window.lastPos) {
+            state.PauseTiming();
+            const int paints = window.counter.paints;
+            while (window.pos > 2)
+                window.step(false);
+            window.counter.paints = paints;
+            state.ResumeTiming();
+        }
+        window.step();
+        ++steps;
+    }
+    if (window.counter.paints != steps) {
+        state.SkipWithError("a click did not lead to exactly one repaint of the paint box");
+        return;
+    }
+    state.SetLabel(std::to_string(window.lastPos - 1) + " steps in the run");
+}
+
 // The least a repaint of the visible part of the scroll box does: fill it.
 void fillVisibleArea(benchmark::State &state)
 {
@@ -163,6 +245,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings of its own: none of the user's, and none left behind.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication application(argc, argv);
     SetUpApplication();
 
@@ -214,5 +299,48 @@ int main(int argc, char **argv)
     // The shrunk view paints the whole picture scaled down instead of the visible part.
     for (const Shape &shape : {shapes[1], shapes[3]})
         addRow("one step forward, shrunk view", "StepShrunk", shape, 16, stepForward, true);
+
+    // The operations of the menu «Действие» beyond the four radio buttons, and deleting by the
+    // successor, each through its whole run on a chain of the 197 keys a tree file holds.
+    std::vector<int> ascending, descending, deepSuccessor;
+    for (int k = -98; k <= 98; ++k) {
+        ascending.push_back(k);
+        descending.insert(descending.begin(), k);
+    }
+    // -97 at the root, -98 on its left, and on its right 98 with a chain of left children down
+    // to -96, the successor of -97.
+    deepSuccessor = {-97, -98};
+    for (int k = 98; k >= -96; --k)
+        deepSuccessor.push_back(k);
+    const auto place = [](Operation operation) {
+        const auto all = Operations();
+        return int(std::find(all.begin(), all.end(), operation) - all.begin());
+    };
+    const struct
+    {
+        const char *name;
+        const char *text;
+        std::vector<int> keys;
+        Operation operation;
+        int key;
+    } operations[] = {
+        {"PreOrderChain197", "pre-order walk, 197 chain", ascending, Operation::PreOrderWalk, 0},
+        {"PostOrderChain197", "post-order walk, 197 chain", ascending, Operation::PostOrderWalk, 0},
+        {"LevelOrderChain197", "level-order walk, 197 chain", ascending, Operation::LevelOrderWalk,
+         0},
+        {"MinimumChain197", "minimum, 197 chain (descending)", descending, Operation::Minimum, 0},
+        {"MaximumChain197", "maximum, 197 chain", ascending, Operation::Maximum, 0},
+        {"SuccessorChain197", "successor of the greatest, 197 chain", ascending,
+         Operation::Successor, 98},
+        {"PredecessorChain197", "predecessor of the greatest, 197 chain", ascending,
+         Operation::Predecessor, 98},
+        {"DeleteBySuccessor197", "delete by successor, successor 195 deep", deepSuccessor,
+         Operation::Delete, -97},
+    };
+    for (const auto &each : operations) {
+        const Shape shape{each.name, each.text, each.keys, 16};
+        addRow("one step forward, as seen", "StepThrough", shape, 16, stepThroughOperation,
+               place(each.operation), each.key);
+    }
     return RunComparison(argc, argv, rows);
 }

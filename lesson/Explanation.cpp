@@ -62,8 +62,8 @@ bool isComparison(StepEvent event)
 {
     using enum StepEvent;
     static constexpr StepEvents comparing{
-        GoLeft,    GoRight,    GoLeftToEmpty,  GoRightToEmpty,  Equal,
-        Duplicate, DeleteLeaf, DeleteOnlyLeft, DeleteOnlyRight, DeleteTwoChildren};
+        GoLeft,     GoRight,        GoLeftToEmpty,   GoRightToEmpty,    Equal,     Duplicate,
+        DeleteLeaf, DeleteOnlyLeft, DeleteOnlyRight, DeleteTwoChildren, EqualDown, EqualUp};
     return comparing.Has(event);
 }
 
@@ -76,7 +76,20 @@ std::string resultOf(const Lesson &lesson, const OperationRow &row, int comparis
     if (row.result.emptyTree && !history.Steps(1).Snapshot)
         return translated(row.result.emptyTree);
     const StepMeaning &last = history.Steps(history.StepCount() - 1).Meaning;
-    return Format(translated(row.result.done), {number(last.key), number(comparisons)});
+    return Format(translated(row.result.done),
+                  {number(last.key), number(comparisons), number(last.node)});
+}
+
+// The keys in a level-order walk's queue once the step has visited its node.
+std::string queueOf(const TNode *tree, const StepMeaning &meaning)
+{
+    const std::vector<std::int32_t> waiting = LevelOrderQueueAfter(tree, meaning.node);
+    if (waiting.empty())
+        return translated(QT_TRANSLATE_NOOP("Explanation", "Очередь пуста"));
+    std::string keys;
+    for (const std::int32_t key : waiting)
+        keys += (keys.empty() ? "" : " ") + number(key);
+    return Format(translated(QT_TRANSLATE_NOOP("Explanation", "Очередь: %1")), {keys});
 }
 
 } // namespace
@@ -100,7 +113,8 @@ Explanation ExplainStep(const Lesson &lesson, int stepPos)
                       "Explanation", "Создайте пустое дерево или загрузите дерево из файла"));
         return explanation;
     }
-    const OperationRow &row = Row(*chosen);
+    const OperationRow &row = lesson.ActionRow();
+    explanation.operation = Translate("TForm1", row.caption);
     explanation.pseudocode = pseudocode(row);
     if (stepPos == 0) {
         explanation.hint = translated(row.hint);
@@ -122,6 +136,8 @@ Explanation ExplainStep(const Lesson &lesson, int stepPos)
     const std::vector<PathPlace> way = PlacesOnTheWay(row, tree, meaning);
     if (!way.empty())
         explanation.interval = PlaceIntervalText(way.back());
+    if (row.showsQueue && meaning.node != NoKey)
+        explanation.queue = queueOf(tree, meaning);
     explanation.progress = Format(translated(QT_TRANSLATE_NOOP("Explanation", "Шаг %1 из %2")),
                                   {number(stepPos - 1), number(steps)});
     if (row.comparesKeys)

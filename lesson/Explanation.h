@@ -5,16 +5,18 @@
 
 class Lesson;
 
-// What the step shown means, as a student reads it: the chosen action's pseudocode with the
-// line the step carries out, one sentence with the real keys, the interval of keys the
-// subtree it is about can hold, how far the run has got, and the operation's result after its
-// last step. With no run to show, a hint of what to do next.
+// What the step shown means, as a student reads it: the chosen action's name and pseudocode with
+// the line the step carries out, one sentence with the real keys, the interval of keys the
+// subtree it is about can hold, a level-order walk's queue, how far the run has got, and the
+// operation's result after its last step. With no run to show, a hint of what to do next.
 struct Explanation
 {
+    std::string operation;               // the chosen action's name, empty before a choice
     std::vector<std::string> pseudocode; // the chosen action's algorithm, empty before a choice
     int line = -1;                       // the index of the line the step carries out, or -1
     std::string sentence;                // what the step does, with its keys
     std::string interval;                // the keys its place can hold, when the action tells
+    std::string queue;                   // the keys waiting in the queue, when the action has one
     std::string progress;                // "Шаг k из n" while a run is shown
     std::string comparisons;             // the keys compared so far, when the action compares
     std::string result;                  // after the last step: the message, or what was achieved

@@ -26,6 +26,7 @@ void trimLastKey(std::string &line)
 Lesson::Lesson()
 {
     emptyKeyField();
+    nameAction();
     tree.History.Empty();
 }
 
@@ -34,7 +35,7 @@ void Lesson::DrawTree(const TNode *shown, std::int32_t Key1, std::int32_t Key2, 
 {
     picture = LayOutTree(shown, Key1, Key2, Hit);
     ++draws;
-    if (!Row(action).writesWalkLine)
+    if (!ActionRow().writesWalkLine)
         return;
     // A move back removes the key the step after it had added; a move forward adds the key
     // each visited node holds.
@@ -53,7 +54,7 @@ void Lesson::drawStep(std::uint8_t forward)
     DrawTree(step.Snapshot.get(), step.Key1, step.Key2, step.Hit, forward);
     wayBounds =
         LabelBounds(picture, step.Snapshot.get(),
-                    PlacesOnTheWay(Row(action), step.Snapshot.get(), step.Meaning), IntervalText);
+                    PlacesOnTheWay(ActionRow(), step.Snapshot.get(), step.Meaning), IntervalText);
     if (showBounds)
         picture.bounds = wayBounds;
 }
@@ -95,7 +96,18 @@ void Lesson::resetToNewTree()
     controls.inOrderLine.clear();
     controls.inOrderLineEnabled = false;
     controls.handoutEnabled = false;
+    nameAction();
     endAutomaticStepping();
+}
+
+void Lesson::nameAction()
+{
+    const OperationRow *chosen = controls.chosen ? &Row(*controls.chosen) : nullptr;
+    controls.actionCaption = chosen && chosen->choiceItem < 0
+                                 ? chosen->caption
+                                 : QT_TRANSLATE_NOOP("TForm1", "Действие");
+    controls.walkCaption =
+        chosen && chosen->walkCaption ? chosen->walkCaption : InOrderWalkRow().walkCaption;
 }
 
 void Lesson::showResult(std::string message)
@@ -129,10 +141,28 @@ void Lesson::ShowBounds(bool on)
 
 void Lesson::ChooseAction(Operation operation)
 {
-    const OperationRow &row = Row(operation);
+    if (controls.chosen == operation)
+        return;
+    startAction(operation);
+}
+
+void Lesson::DeleteBy(Replacement replacement)
+{
+    if (replacement == deleteBy)
+        return;
+    deleteBy = replacement;
+    // The run shown, if any, was by the other replacement: Delete starts again by this one.
+    if (controls.chosen == Operation::Delete)
+        startAction(Operation::Delete);
+}
+
+void Lesson::startAction(Operation operation)
+{
     action = operation;
+    const OperationRow &row = ActionRow();
     controls.chosen = operation;
     controls.chosenItem = row.choiceItem;
+    nameAction();
     controls.autoEnabled = true;
     controls.inOrderLine.clear();
     prepared = false;
@@ -152,7 +182,7 @@ void Lesson::prepareRun()
     stepPos = 1;
     showResult({});
     tree.ResultMessage.clear();
-    const OperationRow &row = Row(action);
+    const OperationRow &row = ActionRow();
     std::int32_t key = 0;
     if (row.takesKey) {
         try {
@@ -268,7 +298,7 @@ void Lesson::restoreTree(const std::vector<std::int32_t> &keys)
     if (controls.chosen) {
         // Ready for a new run of the action chosen, with the key typed.
         replaceTree(keys);
-        ChooseAction(*controls.chosen);
+        startAction(*controls.chosen);
     } else {
         resetToNewTree();
         loadKeys(keys);
@@ -301,6 +331,8 @@ void Lesson::OpenLink(const LessonLink &link)
     CreateFromKeys(link.tree);
     if (!link.operation)
         return;
+    if (link.operation == Operation::Delete)
+        DeleteBy(link.deleteBy);
     ChooseAction(*link.operation);
     if (link.key)
         EditKey(std::to_string(*link.key));

@@ -23,7 +23,12 @@ struct LessonControls
     std::string keyText;
     int keyMaxLength = 2;
     bool inOrderLineEnabled = false;
-    std::string inOrderLine; // the keys of an in-order walk, each followed by two spaces
+    std::string inOrderLine; // the keys of a walk, each followed by two spaces
+    // The captions, untranslated (context "TForm1"): the action choice's, «Действие», or the
+    // name of the operation chosen when none of its items shows it; the walk line's, that of
+    // the walk chosen, else the in-order walk's.
+    const char *actionCaption = nullptr;
+    const char *walkCaption = nullptr;
     bool nextEnabled = false;
     bool backEnabled = false;
     bool autoEnabled = false;
@@ -51,8 +56,11 @@ public:
     Lesson(const Lesson &) = delete;
     Lesson &operator=(const Lesson &) = delete;
 
-    // The user chose the operation (one that was not chosen already).
+    // The user chose the operation; choosing the one chosen already does nothing.
     void ChooseAction(Operation operation);
+    // «Удалять с заменой на»: the key that takes the place of a deleted node with two
+    // children, the predecessor at first. A change while Delete is chosen starts it afresh.
+    void DeleteBy(Replacement replacement);
     // The user changed the key field's text; this is its text now.
     void EditKey(const std::string &text);
     // "Далее", and each tick of automatic stepping: the first one of a run runs the chosen
@@ -95,6 +103,9 @@ public:
 
     const LessonControls &Controls() const { return controls; }
     Operation Action() const { return action; }
+    Replacement DeleteReplacement() const { return deleteBy; }
+    // The row of the action as it runs, with the replacement chosen for Delete.
+    const OperationRow &ActionRow() const { return Row(action, deleteBy); }
     bool Prepared() const { return prepared; }
     bool BoundsShown() const { return showBounds; }
     bool AutoMode() const { return autoMode; }
@@ -117,6 +128,8 @@ private:
                   std::uint8_t Forward);
     void drawStep(std::uint8_t forward);
     void drawLiveTree();
+    void startAction(Operation operation);
+    void nameAction();
     void prepareRun();
     void emptyKeyField();
     void endAutomaticStepping();
@@ -136,6 +149,7 @@ private:
     LessonControls controls;
     std::string resultMessage; // the result caption's message as the tree gave it, untranslated
     Operation action = Operation::Insert;
+    Replacement deleteBy = Replacement::Predecessor;
     bool prepared = false;
     bool autoMode = false;
     int pace = FastestPace;

@@ -85,7 +85,7 @@ int runSteps(const LessonLink &link)
             tree.InsertKey(tree.Root, key);
     }
     tree.StartHistoryAfresh();
-    Row(*link.operation).run(tree, link.key.value_or(0));
+    Row(*link.operation, link.deleteBy).run(tree, link.key.value_or(0));
     return tree.History.StepCount() - 2;
 }
 
@@ -114,6 +114,8 @@ std::optional<LessonLink> LinkOf(const Lesson &lesson)
     link.tree =
         PreOrderKeys(run ? lesson.History().Steps(1).Snapshot.get() : lesson.Tree().Root.get());
     link.operation = c.chosen;
+    if (c.chosen == Operation::Delete)
+        link.deleteBy = lesson.DeleteReplacement();
     if (c.chosen && Row(*c.chosen).takesKey) {
         const std::optional<std::int32_t> key = NumberFromText(c.keyText);
         if (key && *key >= LeastKey && *key <= GreatestKey)
@@ -129,6 +131,8 @@ std::string LessonLinkText(const LessonLink &link)
     std::string text = "tree=" + joined(link.tree);
     if (link.operation)
         text += std::string("&op=") + Row(*link.operation).name;
+    if (link.deleteBy == Replacement::Successor)
+        text += "&by=successor";
     if (link.key)
         text += "&key=" + std::to_string(*link.key);
     if (link.step)
@@ -149,7 +153,7 @@ LessonLink ReadLessonLink(std::string_view fragment)
 {
     if (fragment.size() > LongestLink)
         refuse(QT_TRANSLATE_NOOP("LessonLink", "она слишком длинная"));
-    static constexpr std::array names{"tree", "op", "key", "step", "view", "lang"};
+    static constexpr std::array names{"tree", "op", "by", "key", "step", "view", "lang"};
     std::array<std::optional<std::string_view>, names.size()> values;
     for (const std::string_view part : split(fragment, '&')) {
         const std::size_t equals = part.find('=');
@@ -162,7 +166,7 @@ LessonLink ReadLessonLink(std::string_view fragment)
             refuse(QT_TRANSLATE_NOOP("LessonLink", "часть «%1» в ней дважды"), name);
         value = part.substr(equals + 1);
     }
-    const auto &[tree, op, key, step, view, lang] = values;
+    const auto &[tree, op, by, key, step, view, lang] = values;
 
     LessonLink link;
     if (!tree)
@@ -174,6 +178,13 @@ LessonLink ReadLessonLink(std::string_view fragment)
             refuse(QT_TRANSLATE_NOOP("LessonLink", "действия «%1» нет"), *op);
     } else if (key || step) {
         refuse(QT_TRANSLATE_NOOP("LessonLink", "ключ и шаг бывают только у действия (op=)"));
+    }
+    if (by) {
+        if (link.operation != Operation::Delete)
+            refuse(QT_TRANSLATE_NOOP("LessonLink", "замена (by=) бывает только у удаления"));
+        if (*by != "predecessor" && *by != "successor")
+            refuse(QT_TRANSLATE_NOOP("LessonLink", "замены «%1» нет"), *by);
+        link.deleteBy = *by == "successor" ? Replacement::Successor : Replacement::Predecessor;
     }
     if (key) {
         if (!Row(*link.operation).takesKey)

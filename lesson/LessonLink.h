@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Operation.h"
+#include "SearchTree.h"
 #include "Texts.h"
 
 #include <cstdint>
@@ -13,11 +14,14 @@ class Lesson;
 
 // A lesson as a link carries it in the web page's address fragment, after the "#":
 //
-//   tree=50,30,20,40,70,60,80&op=find&key=40&step=2&view=shrunk,explanations&lang=en
+//   tree=50,30,20,40,70,60,80&op=delete&by=successor&key=50&step=2&view=shrunk,explanations&lang=en
 //
 // tree   the keys in pre-order, comma-separated, each -99..99 and none twice (empty for an
 //        empty tree); always there, first
-// op     the action chosen, by its name (OperationRow::name: insert, delete, find, walk)
+// op     the action chosen, by its name (OperationRow::name: insert, delete, find, walk,
+//        preorder, postorder, levelorder, minimum, maximum, successor, predecessor)
+// by     for delete, the key that replaces a node with two children: predecessor (as without
+//        it) or successor
 // key    the key typed, -99..99, for an action that takes one
 // step   the step of the run shown, 0 (the tree before the run) to the run's number of steps;
 //        at the last one the run's result shows too. Without it, no run has started.
@@ -31,6 +35,7 @@ struct LessonLink
 {
     std::vector<std::int32_t> tree;
     std::optional<Operation> operation;
+    Replacement deleteBy = Replacement::Predecessor; // of a delete
     std::optional<std::int32_t> key;
     std::optional<int> step;
     bool shrunk = false;

@@ -5,8 +5,11 @@
 
 std::span<const Operation> Operations()
 {
-    static constexpr std::array all{Operation::Insert, Operation::Delete, Operation::Find,
-                                    Operation::InOrderWalk};
+    static constexpr std::array all{
+        Operation::Insert,         Operation::Delete,       Operation::Find,
+        Operation::InOrderWalk,    Operation::PreOrderWalk, Operation::PostOrderWalk,
+        Operation::LevelOrderWalk, Operation::Minimum,      Operation::Maximum,
+        Operation::Successor,      Operation::Predecessor};
     return all;
 }
 
@@ -29,8 +32,29 @@ const OperationRow &Row(Operation operation)
         return FindRow();
     case Operation::InOrderWalk:
         return InOrderWalkRow();
+    case Operation::PreOrderWalk:
+        return PreOrderWalkRow();
+    case Operation::PostOrderWalk:
+        return PostOrderWalkRow();
+    case Operation::LevelOrderWalk:
+        return LevelOrderWalkRow();
+    case Operation::Minimum:
+        return MinimumRow();
+    case Operation::Maximum:
+        return MaximumRow();
+    case Operation::Successor:
+        return SuccessorRow();
+    case Operation::Predecessor:
+        return PredecessorRow();
     }
     throw std::invalid_argument("no such operation");
+}
+
+const OperationRow &Row(Operation operation, Replacement deleteBy)
+{
+    if (operation == Operation::Delete && deleteBy == Replacement::Successor)
+        return DeleteBySuccessorRow();
+    return Row(operation);
 }
 
 Operation OperationOfChoiceItem(int item)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SearchTree.h"
 #include "StepMeaning.h"
 #include "TextMarks.h"
 
@@ -10,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-class SearchTree;
-
 // The operations a lesson steps through. Everything a front end or the explanations need to
 // know of one is its row (OperationRow); adding an operation is adding its row.
 enum class Operation : std::uint8_t
@@ -20,6 +19,13 @@ enum class Operation : std::uint8_t
     Delete,
     Find,
     InOrderWalk,
+    PreOrderWalk,
+    PostOrderWalk,
+    LevelOrderWalk,
+    Minimum,
+    Maximum,
+    Successor,
+    Predecessor,
 };
 
 // The kinds of step a line of pseudocode carries out, as a set.
@@ -34,6 +40,7 @@ public:
     constexpr bool Has(StepEvent event) const { return (bits & bit(event)) != 0; }
 
 private:
+    static_assert(static_cast<unsigned>(StepEvent::NoAncestor) < 64, "every kind has a bit");
     static constexpr std::uint64_t bit(StepEvent event)
     {
         return std::uint64_t(1) << static_cast<unsigned>(event);
@@ -58,7 +65,8 @@ struct StepSentence
 };
 
 // What a run achieved, once its last step is shown, when the tree left no message of its own:
-// %1 stands for the operation's key, %2 for the keys compared in the run.
+// %1 stands for the operation's key, %2 for the keys compared in the run, %3 for the key of
+// the node the last step is about.
 struct ResultTexts
 {
     const char *done;                // the operation did its job
@@ -69,13 +77,21 @@ struct OperationRow
 {
     Operation operation;
     const char *name;    // its name in a lesson link: never changed once given
-    const char *caption; // its name in the action choice, context "TForm1"
+    const char *caption; // its name in the action choice and the menu, context "TForm1"
     int choiceItem;      // its item in the action choice, -1 when it has none
-    bool takesKey;       // the key field's number is the operation's key
+    int menuGroup;       // the menu «Действие» puts a separator between groups
+    // Its shortcut, in QKeySequence's portable text: "Ctrl+Alt+" and one key of the row of
+    // digits, the same for both front ends.
+    const char *shortcut;
+    bool takesKey; // the key field's number is the operation's key
     bool changesTree;
     bool writesWalkLine; // each node it visits is added to the walk's line
+    // The caption of the walk's line while the operation is chosen, context "TForm1"; nullptr
+    // for an operation that writes no line.
+    const char *walkCaption;
     bool comparesKeys;   // the explanations count the comparisons of its key with nodes' keys
     bool showsIntervals; // the explanations and the picture give the interval of each place
+    bool showsQueue;     // the explanations give the level-order walk's queue
     // Runs the operation on the live tree, which records its steps.
     void (*run)(SearchTree &tree, std::int32_t key);
     std::vector<CodeLine> pseudocode; // line 0 is the heading
@@ -93,6 +109,9 @@ std::span<const Operation> Operations();
 std::optional<Operation> OperationNamed(std::string_view name);
 
 const OperationRow &Row(Operation operation);
+// The row of the operation as it runs with the replacement chosen for a deleted node with two
+// children: only Delete's depends on it.
+const OperationRow &Row(Operation operation, Replacement deleteBy);
 
 // The operation of the item of the action choice.
 Operation OperationOfChoiceItem(int item);
@@ -106,5 +125,13 @@ const char *SentenceFor(const OperationRow &row, StepEvent event);
 // The rows, each in a file of its own.
 const OperationRow &InsertRow();
 const OperationRow &DeleteRow();
+const OperationRow &DeleteBySuccessorRow();
 const OperationRow &FindRow();
 const OperationRow &InOrderWalkRow();
+const OperationRow &PreOrderWalkRow();
+const OperationRow &PostOrderWalkRow();
+const OperationRow &LevelOrderWalkRow();
+const OperationRow &MinimumRow();
+const OperationRow &MaximumRow();
+const OperationRow &SuccessorRow();
+const OperationRow &PredecessorRow();

@@ -323,12 +323,412 @@
         <source>Правое поддерево узла %3 пусто: новый узел %1 становится правым потомком узла %3</source>
         <translation>The right subtree of node %3 is empty: the new node %1 is attached as the right child of %3</translation>
     </message>
+    <message>
+        <source>Очередь пуста</source>
+        <translation>The queue is empty</translation>
+    </message>
+    <message>
+        <source>Очередь: %1</source>
+        <translation>Queue: %1</translation>
+    </message>
+    <message>
+        <source>    два потомка: S := правый потомок узла</source>
+        <translation>    two children: S := the node&apos;s right child</translation>
+    </message>
+    <message>
+        <source>      пока у S есть левый потомок: S := левый потомок S</source>
+        <translation>      while S has a left child: S := S&apos;s left child</translation>
+    </message>
+    <message>
+        <source>      ключ узла := ключ S; ссылка на S := правый потомок S</source>
+        <translation>      node&apos;s key := S&apos;s key; link to S := S&apos;s right child</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 = %2, узел найден. У него два потомка, поэтому его место займёт наименьший ключ его правого поддерева — преемник %1; ищем его</source>
+        <translation>Delete %1: %1 = %2, the node is found. It has two children, so its place goes to the smallest key in its right subtree, the successor of %1: find it now</translation>
+    </message>
+    <message>
+        <source>Начинаем с правого потомка узла %1: S = %2. У узла %2 есть левый потомок %3, его ключ меньше: переходим к нему</source>
+        <translation>Start at the right child of node %1: S = %2. Node %2 has a left child, %3, with a smaller key: go left</translation>
+    </message>
+    <message>
+        <source>У узла %2 есть левый потомок %3, его ключ меньше: переходим к нему</source>
+        <translation>Node %2 has a left child, %3, with a smaller key: go left</translation>
+    </message>
+    <message>
+        <source>Начинаем с правого потомка узла %1: S = %2. Левого потомка у узла %2 нет, значит, %2 — наименьший ключ правого поддерева, преемник %1</source>
+        <translation>Start at the right child of node %1: S = %2. Node %2 has no left child, so %2 is the smallest key in the right subtree: the successor of %1</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет левого потомка, значит, %2 — наименьший ключ правого поддерева узла %1, преемник %1</source>
+        <translation>Node %2 has no left child, so %2 is the smallest key in the right subtree of node %1: the successor of %1</translation>
+    </message>
+    <message>
+        <source>Ключ %3 перенесён в узел, где был %1. Прежний узел %3 удалён, а его правый потомок %4 стал левым потомком узла %5</source>
+        <translation>Key %3 moves into the node that held %1. The old node %3 is removed, and its right child %4 becomes the left child of node %5</translation>
+    </message>
+    <message>
+        <source>Ключ %3 перенесён в узел, где был %1. Прежний узел %3 удалён, а его правый потомок %4 стал правым потомком этого узла</source>
+        <translation>Key %3 moves into the node that held %1. The old node %3 is removed, and its right child %4 becomes the right child of that node</translation>
+    </message>
+    <message>
+        <source>ОбходВШирину(корень):</source>
+        <translation>LevelOrder(root):</translation>
+    </message>
+    <message>
+        <source>  если корень пуст: вернуться</source>
+        <translation>  if the root is empty: return</translation>
+    </message>
+    <message>
+        <source>  очередь := [корень]</source>
+        <translation>  queue := [root]</translation>
+    </message>
+    <message>
+        <source>  пока очередь не пуста:</source>
+        <translation>  while the queue is not empty:</translation>
+    </message>
+    <message>
+        <source>    узел := взять первый узел из очереди</source>
+        <translation>    node := take the first node off the queue</translation>
+    </message>
+    <message>
+        <source>    посетить узел: дописать его ключ в строку обхода</source>
+        <translation>    visit the node: add its key to the walk</translation>
+    </message>
+    <message>
+        <source>    поставить в очередь его левого и правого потомков</source>
+        <translation>    put its left and right children in the queue</translation>
+    </message>
+    <message>
+        <source>Берём из очереди узел %2, посещаем его и дописываем его ключ в строку обхода; потомков у него нет, в очередь никто не встаёт</source>
+        <translation>Take node %2 off the queue, visit it and add its key to the walk; it has no children, so nothing joins the queue</translation>
+    </message>
+    <message>
+        <source>Берём из очереди узел %2, посещаем его и дописываем его ключ в строку обхода; его левый потомок %3 встаёт в конец очереди</source>
+        <translation>Take node %2 off the queue, visit it and add its key to the walk; its left child %3 joins the back of the queue</translation>
+    </message>
+    <message>
+        <source>Берём из очереди узел %2, посещаем его и дописываем его ключ в строку обхода; его правый потомок %4 встаёт в конец очереди</source>
+        <translation>Take node %2 off the queue, visit it and add its key to the walk; its right child %4 joins the back of the queue</translation>
+    </message>
+    <message>
+        <source>Берём из очереди узел %2, посещаем его и дописываем его ключ в строку обхода; его потомки %3 и %4 встают в конец очереди</source>
+        <translation>Take node %2 off the queue, visit it and add its key to the walk; its children %3 and %4 join the back of the queue</translation>
+    </message>
+    <message>
+        <source>Корень пуст: ОбходВШирину(корень) сразу возвращается</source>
+        <translation>The root is empty: LevelOrder(root) returns at once</translation>
+    </message>
+    <message>
+        <source>Обход закончен: ключи выписаны по уровням, каждый уровень слева направо</source>
+        <translation>The walk is over: the keys are listed level by level, each level from left to right</translation>
+    </message>
+    <message>
+        <source>Максимум(узел):</source>
+        <translation>Maximum(node):</translation>
+    </message>
+    <message>
+        <source>  если узел пуст: максимума нет, стоп</source>
+        <translation>  if the node is empty: no maximum, stop</translation>
+    </message>
+    <message>
+        <source>  пока у узла есть правый потомок: узел := правый потомок</source>
+        <translation>  while the node has a right child: node := right child</translation>
+    </message>
+    <message>
+        <source>  ответ: ключ узла</source>
+        <translation>  answer: the node&apos;s key</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет правого потомка: ключей больше %2 в дереве нет, %2 — максимум</source>
+        <translation>Node %2 has no right child: no key in the tree is larger than %2, so %2 is the maximum</translation>
+    </message>
+    <message>
+        <source>Дерево пусто: максимума в нём нет</source>
+        <translation>The tree is empty: it has no maximum</translation>
+    </message>
+    <message>
+        <source>Максимум дерева: %3</source>
+        <translation>The maximum of the tree is %3</translation>
+    </message>
+    <message>
+        <source>Нажмите «Далее»: поиск начнётся с корня и пойдёт по правым потомкам</source>
+        <translation>Press “Next”: the search starts at the root and follows the right children</translation>
+    </message>
+    <message>
+        <source>Минимум(узел):</source>
+        <translation>Minimum(node):</translation>
+    </message>
+    <message>
+        <source>  если узел пуст: минимума нет, стоп</source>
+        <translation>  if the node is empty: no minimum, stop</translation>
+    </message>
+    <message>
+        <source>  пока у узла есть левый потомок: узел := левый потомок</source>
+        <translation>  while the node has a left child: node := left child</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет левого потомка: ключей меньше %2 в дереве нет, %2 — минимум</source>
+        <translation>Node %2 has no left child: no key in the tree is smaller than %2, so %2 is the minimum</translation>
+    </message>
+    <message>
+        <source>Дерево пусто: минимума в нём нет</source>
+        <translation>The tree is empty: it has no minimum</translation>
+    </message>
+    <message>
+        <source>Минимум дерева: %3</source>
+        <translation>The minimum of the tree is %3</translation>
+    </message>
+    <message>
+        <source>Нажмите «Далее»: поиск начнётся с корня и пойдёт по левым потомкам</source>
+        <translation>Press “Next”: the search starts at the root and follows the left children</translation>
+    </message>
+    <message>
+        <source>ОбратныйОбход(узел):</source>
+        <translation>PostOrder(node):</translation>
+    </message>
+    <message>
+        <source>  ОбратныйОбход(левый потомок)</source>
+        <translation>  PostOrder(left child)</translation>
+    </message>
+    <message>
+        <source>  ОбратныйОбход(правый потомок)</source>
+        <translation>  PostOrder(right child)</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет поддеревьев: посещаем узел %2 и дописываем его ключ в строку обхода</source>
+        <translation>Node %2 has no subtrees: visit node %2 and add its key to the walk</translation>
+    </message>
+    <message>
+        <source>Оба поддерева узла %2 обойдены: посещаем узел %2 и дописываем его ключ в строку обхода</source>
+        <translation>Both subtrees of node %2 are done: visit node %2 and add its key to the walk</translation>
+    </message>
+    <message>
+        <source>Левое поддерево узла %2 обойдено, правого у него нет: посещаем узел %2 и дописываем его ключ в строку обхода</source>
+        <translation>The left subtree of node %2 is done, and it has no right one: visit node %2 and add its key to the walk</translation>
+    </message>
+    <message>
+        <source>Левого поддерева у узла %2 нет, правое обойдено: посещаем узел %2 и дописываем его ключ в строку обхода</source>
+        <translation>Node %2 has no left subtree, and its right one is done: visit node %2 and add its key to the walk</translation>
+    </message>
+    <message>
+        <source>Корень пуст: ОбратныйОбход(корень) сразу возвращается</source>
+        <translation>The root is empty: PostOrder(root) returns at once</translation>
+    </message>
+    <message>
+        <source>Обход закончен: каждый узел выписан после своих поддеревьев, корень — последним</source>
+        <translation>The walk is over: every node is listed after its subtrees, the root last</translation>
+    </message>
+    <message>
+        <source>Нажмите «Далее»: обход начнётся с корня, но посетит его последним, после обоих поддеревьев</source>
+        <translation>Press “Next”: the walk starts at the root but visits it last, after both its subtrees</translation>
+    </message>
+    <message>
+        <source>Предыдущий(ключ):</source>
+        <translation>Predecessor(key):</translation>
+    </message>
+    <message>
+        <source>  кандидат := нет; узел := корень</source>
+        <translation>  candidate := none; node := root</translation>
+    </message>
+    <message>
+        <source>  пока узел не пуст и ключ ≠ ключу узла:</source>
+        <translation>  while the node is not empty and key ≠ node&apos;s key:</translation>
+    </message>
+    <message>
+        <source>    если ключ &gt; ключа узла:</source>
+        <translation>    if key &gt; node&apos;s key:</translation>
+    </message>
+    <message>
+        <source>      кандидат := узел; узел := правый потомок</source>
+        <translation>      candidate := node; node := right child</translation>
+    </message>
+    <message>
+        <source>    иначе: узел := левый потомок</source>
+        <translation>    else: node := left child</translation>
+    </message>
+    <message>
+        <source>  если узел не пуст и у него есть левый потомок:</source>
+        <translation>  if the node is not empty and has a left child:</translation>
+    </message>
+    <message>
+        <source>    вернуть Максимум(левый потомок)</source>
+        <translation>    return Maximum(left child)</translation>
+    </message>
+    <message>
+        <source>  вернуть кандидат (его может не быть)</source>
+        <translation>  return candidate (there may be none)</translation>
+    </message>
+    <message>
+        <source>Ищем предыдущий перед %1: %1 &gt; %2, значит, %2 — новый кандидат; ключи между %2 и %1 могут быть только в правом поддереве узла %2, переходим в него</source>
+        <translation>Predecessor of %1: %1 &gt; %2, so %2 is the new candidate; keys between %2 and %1 can only be in the right subtree of node %2: go right</translation>
+    </message>
+    <message>
+        <source>Ищем предыдущий перед %1: %1 &gt; %2, значит, %2 — новый кандидат; правое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %2 и %1 тоже нет</source>
+        <translation>Predecessor of %1: %1 &gt; %2, so %2 is the new candidate; the right subtree of node %2 is empty: %1 is not in the tree, and no key lies between %2 and %1 either</translation>
+    </message>
+    <message>
+        <source>Ищем предыдущий перед %1: %1 &lt; %2, значит, узел %2 и всё его правое поддерево больше %1; переходим в левое поддерево узла %2</source>
+        <translation>Predecessor of %1: %1 &lt; %2, so node %2 and its whole right subtree are larger than %1: go left</translation>
+    </message>
+    <message>
+        <source>Ищем предыдущий перед %1: %1 &lt; %2, а левое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ — последний кандидат</source>
+        <translation>Predecessor of %1: %1 &lt; %2, and the left subtree of node %2 is empty: %1 is not in the tree, so the answer is the last candidate</translation>
+    </message>
+    <message>
+        <source>Ищем предыдущий перед %1: %1 = %2, ключ найден. У узла %2 есть левое поддерево, предыдущий ключ — наибольший в нём; переходим к левому потомку %3</source>
+        <translation>Predecessor of %1: %1 = %2, the key is found. Node %2 has a left subtree, and the predecessor is the largest key in it: go to the left child, %3</translation>
+    </message>
+    <message>
+        <source>Ищем предыдущий перед %1: %1 = %2, ключ найден. Левого поддерева у узла %2 нет, значит, предыдущий ключ — последний кандидат, ближайший предок, у которого путь свернул вправо</source>
+        <translation>Predecessor of %1: %1 = %2, the key is found. Node %2 has no left subtree, so the predecessor is the last candidate: the nearest ancestor where the path turned right</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет правого потомка: %2 — наибольший ключ левого поддерева узла %1, предыдущий перед %1</source>
+        <translation>Node %2 has no right child: %2 is the largest key in the left subtree of node %1, the predecessor of %1</translation>
+    </message>
+    <message>
+        <source>Последний раз путь свернул вправо у узла %2: он последний кандидат, %2 — предыдущий ключ перед %1</source>
+        <translation>The path last turned right at node %2: it is the last candidate, so %2 is the predecessor of %1</translation>
+    </message>
+    <message>
+        <source>Путь ни разу не свернул вправо, кандидата нет: ключей меньше %1 в дереве нет</source>
+        <translation>The path never turned right, so there is no candidate: no key in the tree is smaller than %1</translation>
+    </message>
+    <message>
+        <source>Дерево пусто: ключей меньше %1 в нём нет</source>
+        <translation>The tree is empty: no key in it is smaller than %1</translation>
+    </message>
+    <message>
+        <source>Предыдущий ключ перед %1: %3</source>
+        <translation>The predecessor of %1 is %3</translation>
+    </message>
+    <message>
+        <source>Введите ключ и нажмите «Далее»: поиск начнётся с корня; самого ключа в дереве может и не быть</source>
+        <translation>Type a key and press “Next”: the search starts at the root; the key itself need not be in the tree</translation>
+    </message>
+    <message>
+        <source>ПрямойОбход(узел):</source>
+        <translation>PreOrder(node):</translation>
+    </message>
+    <message>
+        <source>  ПрямойОбход(левый потомок)</source>
+        <translation>  PreOrder(left child)</translation>
+    </message>
+    <message>
+        <source>  ПрямойОбход(правый потомок)</source>
+        <translation>  PreOrder(right child)</translation>
+    </message>
+    <message>
+        <source>Обход начинается с корня: посещаем узел %2 раньше его поддеревьев и дописываем его ключ в строку обхода</source>
+        <translation>The walk starts at the root: visit node %2 before its subtrees and add its key to the walk</translation>
+    </message>
+    <message>
+        <source>Обход спускается в левое поддерево узла %3: посещаем его корень %2 раньше его поддеревьев и дописываем ключ в строку обхода</source>
+        <translation>The walk goes down into the left subtree of node %3: visit its root %2 before its subtrees and add the key to the walk</translation>
+    </message>
+    <message>
+        <source>Левое поддерево узла %3 обойдено, обход спускается в правое: посещаем его корень %2 раньше его поддеревьев и дописываем ключ в строку обхода</source>
+        <translation>The left subtree of node %3 is done, so the walk goes down into the right one: visit its root %2 before its subtrees and add the key to the walk</translation>
+    </message>
+    <message>
+        <source>Левого поддерева у узла %3 нет, обход спускается в правое: посещаем его корень %2 раньше его поддеревьев и дописываем ключ в строку обхода</source>
+        <translation>Node %3 has no left subtree, so the walk goes down into the right one: visit its root %2 before its subtrees and add the key to the walk</translation>
+    </message>
+    <message>
+        <source>Корень пуст: ПрямойОбход(корень) сразу возвращается</source>
+        <translation>The root is empty: PreOrder(root) returns at once</translation>
+    </message>
+    <message>
+        <source>Обход закончен: каждый узел выписан раньше своих поддеревьев</source>
+        <translation>The walk is over: every node is listed before its subtrees</translation>
+    </message>
+    <message>
+        <source>Нажмите «Далее»: обход начнётся с корня, его ключ будет в строке обхода первым</source>
+        <translation>Press “Next”: the walk starts at the root, whose key comes first in the walk</translation>
+    </message>
+    <message>
+        <source>Следующий(ключ):</source>
+        <translation>Successor(key):</translation>
+    </message>
+    <message>
+        <source>    если ключ &lt; ключа узла:</source>
+        <translation>    if key &lt; node&apos;s key:</translation>
+    </message>
+    <message>
+        <source>      кандидат := узел; узел := левый потомок</source>
+        <translation>      candidate := node; node := left child</translation>
+    </message>
+    <message>
+        <source>    иначе: узел := правый потомок</source>
+        <translation>    else: node := right child</translation>
+    </message>
+    <message>
+        <source>  если узел не пуст и у него есть правый потомок:</source>
+        <translation>  if the node is not empty and has a right child:</translation>
+    </message>
+    <message>
+        <source>    вернуть Минимум(правый потомок)</source>
+        <translation>    return Minimum(right child)</translation>
+    </message>
+    <message>
+        <source>Ищем следующий за %1: %1 &lt; %2, значит, %2 — новый кандидат; ключи между %1 и %2 могут быть только в левом поддереве узла %2, переходим в него</source>
+        <translation>Successor of %1: %1 &lt; %2, so %2 is the new candidate; keys between %1 and %2 can only be in the left subtree of node %2: go left</translation>
+    </message>
+    <message>
+        <source>Ищем следующий за %1: %1 &lt; %2, значит, %2 — новый кандидат; левое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %1 и %2 тоже нет</source>
+        <translation>Successor of %1: %1 &lt; %2, so %2 is the new candidate; the left subtree of node %2 is empty: %1 is not in the tree, and no key lies between %1 and %2 either</translation>
+    </message>
+    <message>
+        <source>Ищем следующий за %1: %1 &gt; %2, значит, узел %2 и всё его левое поддерево меньше %1; переходим в правое поддерево узла %2</source>
+        <translation>Successor of %1: %1 &gt; %2, so node %2 and its whole left subtree are smaller than %1: go right</translation>
+    </message>
+    <message>
+        <source>Ищем следующий за %1: %1 &gt; %2, а правое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ — последний кандидат</source>
+        <translation>Successor of %1: %1 &gt; %2, and the right subtree of node %2 is empty: %1 is not in the tree, so the answer is the last candidate</translation>
+    </message>
+    <message>
+        <source>Ищем следующий за %1: %1 = %2, ключ найден. У узла %2 есть правое поддерево, следующий ключ — наименьший в нём; переходим к правому потомку %3</source>
+        <translation>Successor of %1: %1 = %2, the key is found. Node %2 has a right subtree, and the successor is the smallest key in it: go to the right child, %3</translation>
+    </message>
+    <message>
+        <source>Ищем следующий за %1: %1 = %2, ключ найден. Правого поддерева у узла %2 нет, значит, следующий ключ — последний кандидат, ближайший предок, у которого путь свернул влево</source>
+        <translation>Successor of %1: %1 = %2, the key is found. Node %2 has no right subtree, so the successor is the last candidate: the nearest ancestor where the path turned left</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет левого потомка: %2 — наименьший ключ правого поддерева узла %1, следующий за %1</source>
+        <translation>Node %2 has no left child: %2 is the smallest key in the right subtree of node %1, the successor of %1</translation>
+    </message>
+    <message>
+        <source>Последний раз путь свернул влево у узла %2: он последний кандидат, %2 — следующий ключ за %1</source>
+        <translation>The path last turned left at node %2: it is the last candidate, so %2 is the successor of %1</translation>
+    </message>
+    <message>
+        <source>Путь ни разу не свернул влево, кандидата нет: ключей больше %1 в дереве нет</source>
+        <translation>The path never turned left, so there is no candidate: no key in the tree is larger than %1</translation>
+    </message>
+    <message>
+        <source>Дерево пусто: ключей больше %1 в нём нет</source>
+        <translation>The tree is empty: no key in it is larger than %1</translation>
+    </message>
+    <message>
+        <source>Следующий ключ за %1: %3</source>
+        <translation>The successor of %1 is %3</translation>
+    </message>
+    <message>
+        <source>Нажмите «Далее»: сначала в очереди только корень, и обход посетит его первым</source>
+        <translation>Press “Next”: at first the queue holds only the root, so the walk visits it first</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationWindow</name>
     <message>
         <source>Пояснения</source>
         <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Пояснения — %1</source>
+        <translation>Explanations — %1</translation>
     </message>
 </context>
 <context>
@@ -400,6 +800,14 @@
         <source>Это не страница Кронолиса: в ней нет места для урока</source>
         <translation>This is not a Kronolis page: it has no place for a lesson</translation>
     </message>
+    <message>
+        <source>замена (by=) бывает только у удаления</source>
+        <translation>only a delete has a replacement (by=)</translation>
+    </message>
+    <message>
+        <source>замены «%1» нет</source>
+        <translation>there is no replacement “%1”</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +822,18 @@
     <message>
         <source>Удаляемый элемент в дереве не содержится</source>
         <translation>The element to delete is not in the tree</translation>
+    </message>
+    <message>
+        <source>Дерево пусто</source>
+        <translation>The tree is empty</translation>
+    </message>
+    <message>
+        <source>Следующего ключа в дереве нет</source>
+        <translation>The key has no successor in the tree</translation>
+    </message>
+    <message>
+        <source>Предыдущего ключа в дереве нет</source>
+        <translation>The key has no predecessor in the tree</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1149,54 @@
     <message>
         <source>Границы поддеревьев</source>
         <translation>Subtree bounds</translation>
+    </message>
+    <message>
+        <source>Удалять с заменой на предшественника</source>
+        <translation>Delete by replacing with the predecessor</translation>
+    </message>
+    <message>
+        <source>Удалять с заменой на преемника</source>
+        <translation>Delete by replacing with the successor</translation>
+    </message>
+    <message>
+        <source>Обход в ширину</source>
+        <translation>Level-order walk</translation>
+    </message>
+    <message>
+        <source>Результат обхода в ширину</source>
+        <translation>Result of the level-order walk</translation>
+    </message>
+    <message>
+        <source>Максимум</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Минимум</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Обратный обход</source>
+        <translation>Post-order walk</translation>
+    </message>
+    <message>
+        <source>Результат обратного обхода</source>
+        <translation>Result of the post-order walk</translation>
+    </message>
+    <message>
+        <source>Предыдущий ключ</source>
+        <translation>Predecessor</translation>
+    </message>
+    <message>
+        <source>Прямой обход</source>
+        <translation>Pre-order walk</translation>
+    </message>
+    <message>
+        <source>Результат прямого обхода</source>
+        <translation>Result of the pre-order walk</translation>
+    </message>
+    <message>
+        <source>Следующий ключ</source>
+        <translation>Successor</translation>
     </message>
 </context>
 <context>

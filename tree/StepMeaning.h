@@ -26,7 +26,8 @@ enum class StepEvent : std::uint8_t
     DeleteLeaf,            // the node to delete has no child
     DeleteOnlyLeft,        // the node to delete has only a left child, `other`
     DeleteOnlyRight,       // the node to delete has only a right child, `other`
-    DeleteTwoChildren,     // the node to delete has two; `other` is its in-order predecessor
+    DeleteTwoChildren,     // the node to delete has two; `other` is the key that replaces it, its
+                           // predecessor or its successor
     PredecessorFirst,      // the deleted node's left child, which has a right child `other`
     PredecessorFirstFound, // the deleted node's left child, which has no right child
     PredecessorOn,         // a node further right, which has a right child `other`
@@ -42,6 +43,45 @@ enum class StepEvent : std::uint8_t
                               // its left child `child` became the left child of `parent`
     VisitedLeftEmpty,         // an in-order walk visits a node that has no left subtree
     VisitedLeftDone,          // an in-order walk visits a node once its left subtree is walked
+    // A deletion by the successor, as the four Predecessor... and the two Replaced...Left kinds
+    // by the predecessor: the successor is the smallest key of the right subtree.
+    SuccessorFirst,            // the deleted node's right child, which has a left child `other`
+    SuccessorFirstFound,       // the deleted node's right child, which has no left child
+    SuccessorOn,               // a node further left, which has a left child `other`
+    SuccessorFound,            // a node further left, which has no left child: the smallest key
+    ReplacedLiftingRight,      // as Replaced, and the successor's right child `child` became
+                               // the left child of `parent`
+    ReplacedFirstLiftingRight, // as Replaced, the successor being the deleted node's right
+                               // child; its right child `child` became the right child of `parent`
+    // A pre-order walk visits a node as soon as it reaches it; `other` is its parent.
+    PreVisitedRoot,           // the root, first of all
+    PreVisitedLeft,           // the left child of `other`, just after `other`
+    PreVisitedRightLeftDone,  // the right child of `other`, once the left subtree of `other` is
+                              // walked
+    PreVisitedRightLeftEmpty, // the right child of `other`, which has no left subtree
+    // A post-order walk visits a node once both its subtrees are walked.
+    PostVisitedLeaf,      // a node with no subtree
+    PostVisitedBothDone,  // a node whose two subtrees are walked
+    PostVisitedLeftDone,  // a node whose left subtree is walked; it has no right one
+    PostVisitedRightDone, // a node whose right subtree is walked; it has no left one
+    // A level-order walk takes the node at the front of its queue, visits it and puts its
+    // children at the back: `other` the left one, `child` the right one.
+    LevelVisitedLeaf,  // it has no child
+    LevelVisitedLeft,  // it has only a left child
+    LevelVisitedRight, // it has only a right child
+    LevelVisitedBoth,  // it has two
+    // Down the left (right) links of a subtree to its smallest (greatest) key.
+    SmallestOn,    // the node has a left child `other`: on to it
+    SmallestFound, // the node has no left child: its key is the smallest, the operation's target
+    GreatestOn,    // the node has a right child `other`: on to it
+    GreatestFound, // the node has no right child: its key is the greatest, the operation's target
+    // The search for the key of a successor (predecessor) query has found the key's node.
+    EqualDown, // the node has a right (left) child `other`: the answer is the smallest (greatest)
+               // key of that child's subtree
+    EqualUp,   // the node has no right (left) child: the answer is the candidate `other`, the
+               // nearest ancestor where the path turned left (right), NoKey for none
+    AncestorFound, // the answer is that ancestor, the node of the step: the operation's target
+    NoAncestor,    // the path never turned left (right): there is no answer
 };
 
 struct StepMeaning
@@ -49,7 +89,8 @@ struct StepMeaning
     StepEvent event = StepEvent::Start;
     std::int32_t key = NoKey;    // the key the operation works with
     std::int32_t node = NoKey;   // the key of the node the step is about
-    std::int32_t other = NoKey;  // a second key: the parent, a child, the predecessor
+    std::int32_t other = NoKey;  // a second key: the parent, a child, the predecessor, the
+                                 // candidate answer of a successor or predecessor query
     std::int32_t child = NoKey;  // a child that took a removed node's place
     std::int32_t parent = NoKey; // the node whose link the step changed
     // The place the step is about: the node holding this key in the step's tree, or the empty

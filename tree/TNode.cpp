@@ -1,6 +1,7 @@
 #include "TNode.h"
 
 #include <algorithm>
+#include <deque>
 
 int TreeLevels(const TNode *tree)
 {
@@ -28,4 +29,25 @@ std::vector<std::int32_t> PreOrderKeys(const TNode *tree)
     };
     walk(walk, tree);
     return keys;
+}
+
+std::vector<std::int32_t> LevelOrderQueueAfter(const TNode *tree, std::int32_t key)
+{
+    std::deque<const TNode *> queue;
+    if (tree)
+        queue.push_back(tree);
+    while (!queue.empty()) {
+        const TNode *node = queue.front();
+        queue.pop_front();
+        for (const TNode *child : {node->Left.get(), node->Right.get()})
+            if (child)
+                queue.push_back(child);
+        if (node->Key != key)
+            continue;
+        std::vector<std::int32_t> keys;
+        for (const TNode *waiting : queue)
+            keys.push_back(waiting->Key);
+        return keys;
+    }
+    return {};
 }

@@ -29,3 +29,8 @@ int NodeCount(const TNode *tree);
 // The keys in pre-order: a node, then its left subtree, then its right subtree. Inserted in
 // this order into an empty tree, they give the same shape again.
 std::vector<std::int32_t> PreOrderKeys(const TNode *tree);
+
+// The keys waiting in a level-order walk's queue, front first, once the walk has taken the node
+// with the key from the queue, visited it and put its children at the back; none when the key
+// is not in the tree.
+std::vector<std::int32_t> LevelOrderQueueAfter(const TNode *tree, std::int32_t key);

@@ -65,6 +65,7 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
     larger.setPixelSize(13);
     sentence->setFont(larger);
     interval = addLabel("Interval", layout);
+    queue = addLabel("Queue", layout);
     result = addLabel("Result", layout);
     result->setFont(bold);
     hint = addLabel("Hint", layout);
@@ -114,6 +115,12 @@ QLabel *ExplanationWindow::addLabel(const char *name, QVBoxLayout *layout)
 
 void ExplanationWindow::Show(const Explanation &explanation)
 {
+    const QString title =
+        explanation.operation.empty()
+            ? tr("Пояснения")
+            : tr("Пояснения — %1").arg(QString::fromStdString(explanation.operation));
+    if (windowTitle() != title)
+        setWindowTitle(title);
     progress->setText(QString::fromStdString(explanation.progress));
     comparisons->setText(QString::fromStdString(explanation.comparisons));
     code->setVisible(!explanation.pseudocode.empty());
@@ -137,6 +144,8 @@ void ExplanationWindow::Show(const Explanation &explanation)
     sentence->setVisible(!explanation.sentence.empty());
     interval->setText(QString::fromStdString(explanation.interval));
     interval->setVisible(!explanation.interval.empty());
+    queue->setText(QString::fromStdString(explanation.queue));
+    queue->setVisible(!explanation.queue.empty());
     result->setText(QString::fromStdString(explanation.result));
     result->setVisible(!explanation.result.empty());
     hint->setText(QString::fromStdString(explanation.hint));

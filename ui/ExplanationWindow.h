@@ -9,10 +9,11 @@ class QLabel;
 class QVBoxLayout;
 struct Explanation;
 
-// The window «Пояснения» beside the main window: for the step shown, the action's pseudocode
-// with the line it carries out, a sentence with the real keys, the interval of keys the
-// subtree it is about can hold, the step's number and the comparisons so far, and the result
-// after the last step; a hint when there is no run.
+// The window «Пояснения» beside the main window, its title naming the action chosen: for the
+// step shown, the action's pseudocode with the line it carries out, a sentence with the real
+// keys, the interval of keys the subtree it is about can hold, a level-order walk's queue, the
+// step's number and the comparisons so far, and the result after the last step; a hint when
+// there is no run.
 class ExplanationWindow : public QWidget
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ private:
     std::vector<QLabel *> codeLines;
     QLabel *sentence;
     QLabel *interval;
+    QLabel *queue;
     QLabel *result;
     QLabel *hint;
 };

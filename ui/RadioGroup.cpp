@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 constexpr int ItemLeft = 8;
@@ -33,6 +34,12 @@ void RadioGroup::resizeEvent(QResizeEvent *event)
 int RadioGroup::ItemIndex() const
 {
     return group->checkedId();
+}
+
+void RadioGroup::Check(int index)
+{
+    const QSignalBlocker quiet(group);
+    item(index)->setChecked(true);
 }
 
 void RadioGroup::ClearSelection()

@@ -6,8 +6,8 @@
 class QButtonGroup;
 class QRadioButton;
 
-// A captioned group of radio buttons in one column. Only the user checks an item; the
-// program can only set "no item chosen", which tells nobody.
+// A captioned group of radio buttons in one column. The user checks an item, which the group
+// tells; the program can check one or set "no item chosen", which tells nobody.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -17,6 +17,7 @@ public:
 
     // The index of the checked item, -1 when none is.
     int ItemIndex() const;
+    void Check(int index);
     void ClearSelection();
     QRadioButton *item(int index) const;
     int count() const;

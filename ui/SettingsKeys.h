@@ -14,5 +14,7 @@ inline constexpr char ExplanationsPosition[] = "explanations/position";
 inline constexpr char ShapeMarks[] = "view/shapeMarks";
 // «Границы поддеревьев».
 inline constexpr char SubtreeBounds[] = "view/subtreeBounds";
+// «Удалять с заменой на преемника»: true for the successor, false for the predecessor.
+inline constexpr char DeleteBySuccessor[] = "actions/deleteBySuccessor";
 
 } // namespace SettingsKeys

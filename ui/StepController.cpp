@@ -1,6 +1,9 @@
 #include "KeyField.h"
+#include "SettingsKeys.h"
 #include "TForm1.h"
 
+#include <QAction>
+#include <QSettings>
 #include <QSlider>
 
 // The step controller's handlers: each forwards what the user did to the lesson, which keeps
@@ -9,6 +12,18 @@
 void TForm1::RadioGroup1Click(int index)
 {
     lesson.ChooseAction(OperationOfChoiceItem(index));
+}
+
+void TForm1::ChooseOperation(int index)
+{
+    lesson.ChooseAction(Operations()[std::size_t(index)]);
+}
+
+void TForm1::DeleteByClick()
+{
+    const bool bySuccessor = DeleteBySuccessor->isChecked();
+    QSettings().setValue(SettingsKeys::DeleteBySuccessor, bySuccessor);
+    lesson.DeleteBy(bySuccessor ? Replacement::Successor : Replacement::Predecessor);
 }
 
 void TForm1::Button3Click()

@@ -15,6 +15,7 @@
 #include "StepLook.h"
 #include "WindowPlacement.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -140,6 +141,7 @@ void TForm1::createMenu()
     N20->setCheckable(true);
     N20->setChecked(QSettings().value(SettingsKeys::SubtreeBounds, false).toBool());
     lesson.ShowBounds(N20->isChecked());
+    createActionMenu();
     N2 = named(MainMenu1->addMenu(tr("Справка")), "N2");
     N3 = named(N2->addAction(tr("Помощь")), "N3");
     N4 = named(N2->addAction(tr("О программе")), "N4");
@@ -151,6 +153,42 @@ void TForm1::createMenu()
     N3->setShortcut(QKeySequence::HelpContents);
     N18->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     N19->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+}
+
+void TForm1::createActionMenu()
+{
+    N21 = MainMenu1->addMenu(tr("Действие"));
+    N21->setObjectName(QStringLiteral("N21"));
+    // Checked as the lesson says: no item while nothing is chosen.
+    auto *operations = new QActionGroup(N21);
+    operations->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const std::span<const Operation> all = Operations();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const OperationRow &row = Row(all[i]);
+        if (i > 0 && Row(all[i - 1]).menuGroup != row.menuGroup)
+            N21->addSeparator();
+        QAction *item = N21->addAction(QCoreApplication::translate("TForm1", row.caption));
+        item->setObjectName(QStringLiteral("NOperation%1").arg(i));
+        item->setCheckable(true);
+        item->setShortcut(QKeySequence(QLatin1String(row.shortcut), QKeySequence::PortableText));
+        // From the explanations window too; a modal window still keeps them.
+        item->setShortcutContext(Qt::ApplicationShortcut);
+        operations->addAction(item);
+        OperationItems.push_back(item);
+    }
+    N21->addSeparator();
+    auto *replacements = new QActionGroup(N21);
+    DeleteByPredecessor = N21->addAction(tr("Удалять с заменой на предшественника"));
+    DeleteByPredecessor->setObjectName(QStringLiteral("NDeleteByPredecessor"));
+    DeleteBySuccessor = N21->addAction(tr("Удалять с заменой на преемника"));
+    DeleteBySuccessor->setObjectName(QStringLiteral("NDeleteBySuccessor"));
+    for (QAction *item : {DeleteByPredecessor, DeleteBySuccessor}) {
+        item->setCheckable(true);
+        replacements->addAction(item);
+    }
+    const bool bySuccessor = QSettings().value(SettingsKeys::DeleteBySuccessor, false).toBool();
+    (bySuccessor ? DeleteBySuccessor : DeleteByPredecessor)->setChecked(true);
+    lesson.DeleteBy(bySuccessor ? Replacement::Successor : Replacement::Predecessor);
 }
 
 void TForm1::createControls()
@@ -251,6 +289,11 @@ void TForm1::connectHandlers()
     connect(N20, &QAction::triggered, this, on(&TForm1::N20Click));
     connect(N10, &QAction::triggered, this, on(&TForm1::N10Click));
     connect(N11, &QAction::triggered, this, on(&TForm1::N11Click));
+    for (std::size_t i = 0; i < OperationItems.size(); ++i)
+        connect(OperationItems[i], &QAction::triggered, this,
+                [this, i] { handle([this, i] { ChooseOperation(int(i)); }); });
+    connect(DeleteByPredecessor, &QAction::triggered, this, on(&TForm1::DeleteByClick));
+    connect(DeleteBySuccessor, &QAction::triggered, this, on(&TForm1::DeleteByClick));
     connect(N12, &QAction::triggered, this, on(&TForm1::N12Click));
     connect(N13, &QAction::triggered, this, on(&TForm1::N13Click));
     connect(N14, &QAction::triggered, this, on(&TForm1::N14Click));
@@ -291,6 +334,20 @@ void TForm1::mirror()
     RadioGroup1->setEnabled(c.actionChoiceEnabled);
     if (c.chosenItem < 0 && RadioGroup1->ItemIndex() >= 0)
         RadioGroup1->ClearSelection();
+    // An item chosen from the menu checks its radio button as a click on it would.
+    if (c.chosenItem >= 0 && RadioGroup1->ItemIndex() != c.chosenItem)
+        RadioGroup1->Check(c.chosenItem);
+    const QString actionCaption = QCoreApplication::translate("TForm1", c.actionCaption);
+    if (RadioGroup1->title() != actionCaption)
+        RadioGroup1->setTitle(actionCaption);
+    const std::span<const Operation> operations = Operations();
+    for (std::size_t i = 0; i < OperationItems.size(); ++i) {
+        OperationItems[i]->setEnabled(c.actionChoiceEnabled);
+        OperationItems[i]->setChecked(c.chosen == operations[i]);
+    }
+    const bool bySuccessor = lesson.DeleteReplacement() == Replacement::Successor;
+    DeleteBySuccessor->setChecked(bySuccessor);
+    DeleteByPredecessor->setChecked(!bySuccessor);
     // Setting the text from here is not the user's edit: the change handler does not run.
     const QString keyText = QString::fromStdString(c.keyText);
     if (Edit1->text() != keyText)
@@ -309,6 +366,7 @@ void TForm1::mirror()
     TrackBar1->setVisible(automatic);
     setCaption(Label1, automatic ? tr("Время между шагами") : QString());
     setCaption(Label2, QString::fromStdString(c.resultCaption));
+    setCaption(Label3, QCoreApplication::translate("TForm1", c.walkCaption));
 
     // Setting an interval restarts a running timer's countdown, even the same interval.
     if (Timer1->interval() != lesson.Pace())

@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class ExplanationWindow;
 class KeyField;
 class PaintBox;
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -50,6 +52,7 @@ public:
 private:
     void createControls();
     void createMenu();
+    void createActionMenu();
     void connectHandlers();
 
     void FormCreate();
@@ -69,6 +72,9 @@ private:
     void N8Click();
     void N9Click();
     void N20Click();
+    // An item of the menu «Действие»: the operation of that place in Operations().
+    void ChooseOperation(int index);
+    void DeleteByClick();
     void N10Click();
     void N11Click();
     void N12Click(); // «Создать из списка…»
@@ -142,6 +148,10 @@ private:
     QAction *N8;            // "Пояснения"
     QAction *N9;            // "Метки не только цветом"
     QAction *N20;           // "Границы поддеревьев"
+    QMenu *N21;             // "Действие": every operation, and the replacement for Delete
+    std::vector<QAction *> OperationItems; // by the operation's place in Operations()
+    QAction *DeleteByPredecessor; // "Удалять с заменой на предшественника"
+    QAction *DeleteBySuccessor;   // "Удалять с заменой на преемника"
     QAction *N10;           // "Сохранить дерево…"
     QAction *N11;           // "Сохранить рисунок…"
     SaveDialog SaveDialog1; // the tree

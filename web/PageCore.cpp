@@ -72,6 +72,12 @@ public:
     void SwitchAutomatic() { lesson.SwitchAutomatic(); }
     void CreateEmptyTree() { lesson.CreateEmptyTree(); }
     void SetPace(int milliseconds) { lesson.SetPace(milliseconds); }
+    // «Удалять с заменой на»: the successor when `successor`, else the predecessor.
+    void DeleteBy(bool successor)
+    {
+        lesson.DeleteBy(successor ? Replacement::Successor : Replacement::Predecessor);
+    }
+    bool DeletesBySuccessor() const { return lesson.DeleteReplacement() == Replacement::Successor; }
     // «Границы поддеревьев».
     void ShowBounds(bool on) { lesson.ShowBounds(on); }
     bool BoundsShown() const { return lesson.BoundsShown(); }
@@ -155,6 +161,8 @@ public:
         controls.set("backEnabled", c.backEnabled);
         controls.set("autoEnabled", c.autoEnabled);
         controls.set("resultCaption", c.resultCaption);
+        controls.set("actionCaption", Translate("TForm1", c.actionCaption));
+        controls.set("walkCaption", Translate("TForm1", c.walkCaption));
         controls.set("autoMode", lesson.AutoMode());
         controls.set("pace", lesson.Pace());
         controls.set("draws", static_cast<double>(lesson.Draws()));
@@ -214,10 +222,12 @@ public:
     {
         const Explanation e = ::Explain(lesson);
         val explanation = val::object();
+        explanation.set("operation", e.operation);
         explanation.set("pseudocode", val::array(e.pseudocode));
         explanation.set("line", e.line);
         explanation.set("sentence", e.sentence);
         explanation.set("interval", e.interval);
+        explanation.set("queue", e.queue);
         explanation.set("progress", e.progress);
         explanation.set("comparisons", e.comparisons);
         explanation.set("result", e.result);
@@ -331,7 +341,8 @@ private:
 };
 
 // Every operation, by its number: its caption in the page's language, its item in the action
-// choice (-1 when it has none), and whether it takes a key.
+// choice (-1 when it has none), its group in the menu «Действие», its shortcut ("Ctrl+Alt+5")
+// and whether it takes a key.
 val PageOperations()
 {
     val operations = val::array();
@@ -340,6 +351,8 @@ val PageOperations()
         val item = val::object();
         item.set("caption", Translate("TForm1", row.caption));
         item.set("choiceItem", row.choiceItem);
+        item.set("menuGroup", row.menuGroup);
+        item.set("shortcut", std::string(row.shortcut));
         item.set("takesKey", row.takesKey);
         operations.call<void>("push", item);
     }
@@ -479,6 +492,8 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("switchAutomatic", &PageLesson::SwitchAutomatic)
         .function("createEmptyTree", &PageLesson::CreateEmptyTree)
         .function("setPace", &PageLesson::SetPace)
+        .function("deleteBy", &PageLesson::DeleteBy)
+        .function("deletesBySuccessor", &PageLesson::DeletesBySuccessor)
         .function("showBounds", &PageLesson::ShowBounds)
         .function("boundsShown", &PageLesson::BoundsShown)
         .function("retranslate", &PageLesson::Retranslate)

@@ -16,11 +16,15 @@ const OperationRow &FindRow()
         .name = "find",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Найти"),
         .choiceItem = 2,
+        .menuGroup = 0,
+        .shortcut = "Ctrl+Alt+3",
         .takesKey = true,
         .changesTree = false,
         .writesWalkLine = false,
+        .walkCaption = nullptr,
         .comparesKeys = true,
         .showsIntervals = true,
+        .showsQueue = false,
         .run = [](SearchTree &tree, std::int32_t key) { tree.FindKey(tree.Root.get(), key); },
         .pseudocode =
             {

@@ -9,11 +9,15 @@ const OperationRow &InOrderWalkRow()
         .name = "walk",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Инфиксный обход"),
         .choiceItem = 3,
+        .menuGroup = 1,
+        .shortcut = "Ctrl+Alt+4",
         .takesKey = false,
         .changesTree = false,
         .writesWalkLine = true,
+        .walkCaption = QT_TRANSLATE_NOOP("TForm1", "Результат инфиксного обхода"),
         .comparesKeys = false,
         .showsIntervals = false,
+        .showsQueue = false,
         .run = [](SearchTree &tree, std::int32_t) { tree.WalkInOrder(tree.Root.get()); },
         .pseudocode =
             {

@@ -16,11 +16,15 @@ const OperationRow &InsertRow()
         .name = "insert",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Добавить"),
         .choiceItem = 0,
+        .menuGroup = 0,
+        .shortcut = "Ctrl+Alt+1",
         .takesKey = true,
         .changesTree = true,
         .writesWalkLine = false,
+        .walkCaption = nullptr,
         .comparesKeys = true,
         .showsIntervals = true,
+        .showsQueue = false,
         .run = [](SearchTree &tree, std::int32_t key) { tree.InsertKey(tree.Root, key); },
         .pseudocode =
             {

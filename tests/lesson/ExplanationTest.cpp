@@ -35,6 +35,7 @@ struct RunCase
     // its start step, which then shows what the run found.
     std::vector<Shown> steps;
     std::string result;
+    Replacement deleteBy = Replacement::Predecessor;
 };
 
 void PrintTo(const RunCase &run, std::ostream *out)
@@ -61,6 +62,34 @@ std::string EmptyRight(int key, const char *interval)
 }
 const std::string EmptyTree = "Пустое дерево: ключи из интервала (−∞; +∞)";
 const char *const All = "(−∞; +∞)";
+
+// The sentences of the walks' visits.
+std::string PreOrderVisit(const std::string &why, int key)
+{
+    return why + ": посещаем его корень " + std::to_string(key) +
+           " раньше его поддеревьев и дописываем ключ в строку обхода";
+}
+std::string PostOrderVisit(const std::string &why, int key)
+{
+    return why + ": посещаем узел " + std::to_string(key) +
+           " и дописываем его ключ в строку обхода";
+}
+std::string LevelOrderVisit(int key, const std::string &children)
+{
+    return "Берём из очереди узел " + std::to_string(key) +
+           ", посещаем его и дописываем его ключ в строку обхода; " + children;
+}
+const std::string NoChildren = "потомков у него нет, в очередь никто не встаёт";
+
+// The two-children step of a deletion by the successor.
+std::string BySuccessor(int key)
+{
+    const std::string k = std::to_string(key);
+    return "Удаляем " + k + ": " + k + " = " + k +
+           ", узел найден. У него два потомка, поэтому его место займёт наименьший ключ его "
+           "правого поддерева — преемник " +
+           k + "; ищем его";
+}
 
 // Lines counted from 0, the pseudocode's heading.
 const RunCase runs[] = {
@@ -375,6 +404,322 @@ const RunCase runs[] = {
       {3, "Левое поддерево узла 3 обойдено: посещаем узел 3 и дописываем его ключ в строку обхода",
        ""}},
      "Обход закончен: ключи выписаны по возрастанию"},
+
+    {"PreOrderWalk",
+     T,
+     Operation::PreOrderWalk,
+     "",
+     {{2,
+       "Обход начинается с корня: посещаем узел 50 раньше его поддеревьев и дописываем его ключ в "
+       "строку обхода",
+       ""},
+      {2, PreOrderVisit("Обход спускается в левое поддерево узла 50", 30), ""},
+      {2, PreOrderVisit("Обход спускается в левое поддерево узла 30", 20), ""},
+      {2, PreOrderVisit("Левое поддерево узла 30 обойдено, обход спускается в правое", 40), ""},
+      {2, PreOrderVisit("Левое поддерево узла 50 обойдено, обход спускается в правое", 70), ""},
+      {2, PreOrderVisit("Обход спускается в левое поддерево узла 70", 60), ""},
+      {2, PreOrderVisit("Левое поддерево узла 70 обойдено, обход спускается в правое", 80), ""}},
+     "Обход закончен: каждый узел выписан раньше своих поддеревьев"},
+    {"PreOrderWalkPastAnEmptyLeftSubtree",
+     {5, 8},
+     Operation::PreOrderWalk,
+     "",
+     {{2,
+       "Обход начинается с корня: посещаем узел 5 раньше его поддеревьев и дописываем его ключ в "
+       "строку обхода",
+       ""},
+      {2, PreOrderVisit("Левого поддерева у узла 5 нет, обход спускается в правое", 8), ""}},
+     "Обход закончен: каждый узел выписан раньше своих поддеревьев"},
+    {"PreOrderWalkAnEmptyTree",
+     {},
+     Operation::PreOrderWalk,
+     "",
+     {{1, "Корень пуст: ПрямойОбход(корень) сразу возвращается", ""}},
+     "Дерево пусто: обходить нечего"},
+    {"PostOrderWalk",
+     T,
+     Operation::PostOrderWalk,
+     "",
+     {{4, PostOrderVisit("У узла 20 нет поддеревьев", 20), ""},
+      {4, PostOrderVisit("У узла 40 нет поддеревьев", 40), ""},
+      {4, PostOrderVisit("Оба поддерева узла 30 обойдены", 30), ""},
+      {4, PostOrderVisit("У узла 60 нет поддеревьев", 60), ""},
+      {4, PostOrderVisit("У узла 80 нет поддеревьев", 80), ""},
+      {4, PostOrderVisit("Оба поддерева узла 70 обойдены", 70), ""},
+      {4, PostOrderVisit("Оба поддерева узла 50 обойдены", 50), ""}},
+     "Обход закончен: каждый узел выписан после своих поддеревьев, корень — последним"},
+    {"PostOrderWalkOneSubtreeEach",
+     {5, 3, 4},
+     Operation::PostOrderWalk,
+     "",
+     {{4, PostOrderVisit("У узла 4 нет поддеревьев", 4), ""},
+      {4, PostOrderVisit("Левого поддерева у узла 3 нет, правое обойдено", 3), ""},
+      {4, PostOrderVisit("Левое поддерево узла 5 обойдено, правого у него нет", 5), ""}},
+     "Обход закончен: каждый узел выписан после своих поддеревьев, корень — последним"},
+    {"PostOrderWalkAnEmptyTree",
+     {},
+     Operation::PostOrderWalk,
+     "",
+     {{1, "Корень пуст: ОбратныйОбход(корень) сразу возвращается", ""}},
+     "Дерево пусто: обходить нечего"},
+    {"LevelOrderWalk",
+     T,
+     Operation::LevelOrderWalk,
+     "",
+     {{5, LevelOrderVisit(50, "его потомки 30 и 70 встают в конец очереди"), ""},
+      {5, LevelOrderVisit(30, "его потомки 20 и 40 встают в конец очереди"), ""},
+      {5, LevelOrderVisit(70, "его потомки 60 и 80 встают в конец очереди"), ""},
+      {5, LevelOrderVisit(20, NoChildren), ""},
+      {5, LevelOrderVisit(40, NoChildren), ""},
+      {5, LevelOrderVisit(60, NoChildren), ""},
+      {5, LevelOrderVisit(80, NoChildren), ""}},
+     "Обход закончен: ключи выписаны по уровням, каждый уровень слева направо"},
+    {"LevelOrderWalkOneChildEach",
+     {5, 3, 4, 8, 7},
+     Operation::LevelOrderWalk,
+     "",
+     {{5, LevelOrderVisit(5, "его потомки 3 и 8 встают в конец очереди"), ""},
+      {5, LevelOrderVisit(3, "его правый потомок 4 встаёт в конец очереди"), ""},
+      {5, LevelOrderVisit(8, "его левый потомок 7 встаёт в конец очереди"), ""},
+      {5, LevelOrderVisit(4, NoChildren), ""},
+      {5, LevelOrderVisit(7, NoChildren), ""}},
+     "Обход закончен: ключи выписаны по уровням, каждый уровень слева направо"},
+    {"LevelOrderWalkAnEmptyTree",
+     {},
+     Operation::LevelOrderWalk,
+     "",
+     {{1, "Корень пуст: ОбходВШирину(корень) сразу возвращается", ""}},
+     "Дерево пусто: обходить нечего"},
+    {"Minimum",
+     T,
+     Operation::Minimum,
+     "",
+     {{2, "У узла 50 есть левый потомок 30, его ключ меньше: переходим к нему", Subtree(50, All)},
+      {2, "У узла 30 есть левый потомок 20, его ключ меньше: переходим к нему",
+       Subtree(30, "(−∞; 50)")},
+      {3, "У узла 20 нет левого потомка: ключей меньше 20 в дереве нет, 20 — минимум",
+       Subtree(20, "(−∞; 30)")}},
+     "Минимум дерева: 20"},
+    {"Maximum",
+     T,
+     Operation::Maximum,
+     "",
+     {{2, "У узла 50 есть правый потомок 70, его ключ больше: переходим к нему", Subtree(50, All)},
+      {2, "У узла 70 есть правый потомок 80, его ключ больше: переходим к нему",
+       Subtree(70, "(50; +∞)")},
+      {3, "У узла 80 нет правого потомка: ключей больше 80 в дереве нет, 80 — максимум",
+       Subtree(80, "(70; +∞)")}},
+     "Максимум дерева: 80"},
+    {"MinimumOfAnEmptyTree",
+     {},
+     Operation::Minimum,
+     "",
+     {{1, "Дерево пусто: минимума в нём нет", EmptyTree}},
+     "Дерево пусто"},
+    {"MaximumOfAnEmptyTree",
+     {},
+     Operation::Maximum,
+     "",
+     {{1, "Дерево пусто: максимума в нём нет", EmptyTree}},
+     "Дерево пусто"},
+    // No right subtree: the answer is where the path last turned left.
+    {"SuccessorUpToAnAncestor",
+     T,
+     Operation::Successor,
+     "40",
+     {{4,
+       "Ищем следующий за 40: 40 < 50, значит, 50 — новый кандидат; ключи между 40 и 50 могут "
+       "быть только в левом поддереве узла 50, переходим в него",
+       Subtree(50, All)},
+      {5,
+       "Ищем следующий за 40: 40 > 30, значит, узел 30 и всё его левое поддерево меньше 40; "
+       "переходим в правое поддерево узла 30",
+       Subtree(30, "(−∞; 50)")},
+      {6,
+       "Ищем следующий за 40: 40 = 40, ключ найден. Правого поддерева у узла 40 нет, значит, "
+       "следующий ключ — последний кандидат, ближайший предок, у которого путь свернул влево",
+       Subtree(40, "(30; 50)")},
+      {8,
+       "Последний раз путь свернул влево у узла 50: он последний кандидат, 50 — следующий ключ "
+       "за 40",
+       Subtree(50, All)}},
+     "Следующий ключ за 40: 50"},
+    // A right subtree: the answer is its smallest key.
+    {"SuccessorDownTheRightSubtree",
+     T,
+     Operation::Successor,
+     "50",
+     {{6,
+       "Ищем следующий за 50: 50 = 50, ключ найден. У узла 50 есть правое поддерево, следующий "
+       "ключ — наименьший в нём; переходим к правому потомку 70",
+       Subtree(50, All)},
+      {7, "У узла 70 есть левый потомок 60, его ключ меньше: переходим к нему",
+       Subtree(70, "(50; +∞)")},
+      {7,
+       "У узла 60 нет левого потомка: 60 — наименьший ключ правого поддерева узла 50, следующий "
+       "за 50",
+       Subtree(60, "(50; 70)")}},
+     "Следующий ключ за 50: 60"},
+    // The empty place where the key would be lies between it and the answer.
+    {"SuccessorOfAMissingKey",
+     T,
+     Operation::Successor,
+     "45",
+     {{4,
+       "Ищем следующий за 45: 45 < 50, значит, 50 — новый кандидат; ключи между 45 и 50 могут "
+       "быть только в левом поддереве узла 50, переходим в него",
+       Subtree(50, All)},
+      {5,
+       "Ищем следующий за 45: 45 > 30, значит, узел 30 и всё его левое поддерево меньше 45; "
+       "переходим в правое поддерево узла 30",
+       Subtree(30, "(−∞; 50)")},
+      {5,
+       "Ищем следующий за 45: 45 > 40, а правое поддерево узла 40 пусто: ключа 45 в дереве нет, "
+       "ответ — последний кандидат",
+       EmptyRight(40, "(40; 50)")},
+      {8,
+       "Последний раз путь свернул влево у узла 50: он последний кандидат, 50 — следующий ключ "
+       "за 45",
+       Subtree(50, All)}},
+     "Следующий ключ за 45: 50"},
+    {"SuccessorOfTheGreatestKey",
+     T,
+     Operation::Successor,
+     "80",
+     {{5,
+       "Ищем следующий за 80: 80 > 50, значит, узел 50 и всё его левое поддерево меньше 80; "
+       "переходим в правое поддерево узла 50",
+       Subtree(50, All)},
+      {5,
+       "Ищем следующий за 80: 80 > 70, значит, узел 70 и всё его левое поддерево меньше 80; "
+       "переходим в правое поддерево узла 70",
+       Subtree(70, "(50; +∞)")},
+      {6,
+       "Ищем следующий за 80: 80 = 80, ключ найден. Правого поддерева у узла 80 нет, значит, "
+       "следующий ключ — последний кандидат, ближайший предок, у которого путь свернул влево",
+       Subtree(80, "(70; +∞)")},
+      {8, "Путь ни разу не свернул влево, кандидата нет: ключей больше 80 в дереве нет", ""}},
+     "Следующего ключа в дереве нет"},
+    {"SuccessorInAnEmptyTree",
+     {},
+     Operation::Successor,
+     "5",
+     {{8, "Дерево пусто: ключей больше 5 в нём нет", EmptyTree}},
+     "Дерево пусто"},
+    {"PredecessorUpToAnAncestor",
+     T,
+     Operation::Predecessor,
+     "60",
+     {{4,
+       "Ищем предыдущий перед 60: 60 > 50, значит, 50 — новый кандидат; ключи между 50 и 60 "
+       "могут быть только в правом поддереве узла 50, переходим в него",
+       Subtree(50, All)},
+      {5,
+       "Ищем предыдущий перед 60: 60 < 70, значит, узел 70 и всё его правое поддерево больше "
+       "60; переходим в левое поддерево узла 70",
+       Subtree(70, "(50; +∞)")},
+      {6,
+       "Ищем предыдущий перед 60: 60 = 60, ключ найден. Левого поддерева у узла 60 нет, значит, "
+       "предыдущий ключ — последний кандидат, ближайший предок, у которого путь свернул вправо",
+       Subtree(60, "(50; 70)")},
+      {8,
+       "Последний раз путь свернул вправо у узла 50: он последний кандидат, 50 — предыдущий ключ "
+       "перед 60",
+       Subtree(50, All)}},
+     "Предыдущий ключ перед 60: 50"},
+    {"PredecessorDownTheLeftSubtree",
+     T,
+     Operation::Predecessor,
+     "50",
+     {{6,
+       "Ищем предыдущий перед 50: 50 = 50, ключ найден. У узла 50 есть левое поддерево, "
+       "предыдущий ключ — наибольший в нём; переходим к левому потомку 30",
+       Subtree(50, All)},
+      {7, "У узла 30 есть правый потомок 40, его ключ больше: переходим к нему",
+       Subtree(30, "(−∞; 50)")},
+      {7,
+       "У узла 40 нет правого потомка: 40 — наибольший ключ левого поддерева узла 50, "
+       "предыдущий перед 50",
+       Subtree(40, "(30; 50)")}},
+     "Предыдущий ключ перед 50: 40"},
+    {"PredecessorOfTheSmallestKey",
+     T,
+     Operation::Predecessor,
+     "20",
+     {{5,
+       "Ищем предыдущий перед 20: 20 < 50, значит, узел 50 и всё его правое поддерево больше "
+       "20; переходим в левое поддерево узла 50",
+       Subtree(50, All)},
+      {5,
+       "Ищем предыдущий перед 20: 20 < 30, значит, узел 30 и всё его правое поддерево больше "
+       "20; переходим в левое поддерево узла 30",
+       Subtree(30, "(−∞; 50)")},
+      {6,
+       "Ищем предыдущий перед 20: 20 = 20, ключ найден. Левого поддерева у узла 20 нет, значит, "
+       "предыдущий ключ — последний кандидат, ближайший предок, у которого путь свернул вправо",
+       Subtree(20, "(−∞; 30)")},
+      {8, "Путь ни разу не свернул вправо, кандидата нет: ключей меньше 20 в дереве нет", ""}},
+     "Предыдущего ключа в дереве нет"},
+    {"PredecessorInAnEmptyTree",
+     {},
+     Operation::Predecessor,
+     "5",
+     {{8, "Дерево пусто: ключей меньше 5 в нём нет", EmptyTree}},
+     "Дерево пусто"},
+    // The successor 60 is a leaf, the left child of the deleted node's right child.
+    {"DeleteBySuccessor",
+     {50, 30, 20, 40, 35, 38, 70, 60},
+     Operation::Delete,
+     "50",
+     {{4, BySuccessor(50), Subtree(50, All)},
+      {7,
+       "Начинаем с правого потомка узла 50: S = 70. У узла 70 есть левый потомок 60, его ключ "
+       "меньше: переходим к нему",
+       Subtree(70, "(50; +∞)")},
+      {8,
+       "У узла 60 нет левого потомка, значит, 60 — наименьший ключ правого поддерева узла 50, "
+       "преемник 50",
+       Subtree(60, "(50; 70)")},
+      {9, "Ключ 60 перенесён в узел, где был 50, а прежний узел 60, лист, удалён",
+       Subtree(60, All)}},
+     "Ключ 50 удалён из дерева",
+     Replacement::Successor},
+    // The successor 60 has a right child, 65, which takes its place as 70's left child.
+    {"DeleteBySuccessorWithARightChild",
+     {50, 30, 70, 60, 65, 80},
+     Operation::Delete,
+     "50",
+     {{4, BySuccessor(50), Subtree(50, All)},
+      {7,
+       "Начинаем с правого потомка узла 50: S = 70. У узла 70 есть левый потомок 60, его ключ "
+       "меньше: переходим к нему",
+       Subtree(70, "(50; +∞)")},
+      {8,
+       "У узла 60 нет левого потомка, значит, 60 — наименьший ключ правого поддерева узла 50, "
+       "преемник 50",
+       Subtree(60, "(50; 70)")},
+      {9,
+       "Ключ 60 перенесён в узел, где был 50. Прежний узел 60 удалён, а его правый потомок 65 "
+       "стал левым потомком узла 70",
+       Subtree(65, "(60; 70)")}},
+     "Ключ 50 удалён из дерева",
+     Replacement::Successor},
+    // The successor is the right child itself; its right child takes its place.
+    {"DeleteBySuccessorTheRightChild",
+     {50, 30, 70, 80},
+     Operation::Delete,
+     "50",
+     {{4, BySuccessor(50), Subtree(50, All)},
+      {7,
+       "Начинаем с правого потомка узла 50: S = 70. Левого потомка у узла 70 нет, значит, 70 — "
+       "наименьший ключ правого поддерева, преемник 50",
+       Subtree(70, "(50; +∞)")},
+      {9,
+       "Ключ 70 перенесён в узел, где был 50. Прежний узел 70 удалён, а его правый потомок 80 "
+       "стал правым потомком этого узла",
+       Subtree(80, "(70; +∞)")}},
+     "Ключ 50 удалён из дерева",
+     Replacement::Successor},
 };
 
 class ExplainedRun : public testing::TestWithParam<RunCase>
@@ -397,6 +742,7 @@ TEST_P(ExplainedRun, ExplainsEveryStepForwardAndBack)
     const RunCase &run = GetParam();
     lesson.CreateEmptyTree();
     lesson.LoadTreeFile([&] { return run.tree; });
+    lesson.DeleteBy(run.deleteBy);
     lesson.ChooseAction(run.action);
     lesson.EditKey(run.key);
     const std::size_t n = run.steps.size();
@@ -512,6 +858,32 @@ TEST(Explanation, RunWithoutStepsShowsItsResult)
     lesson.ChooseAction(Operation::InOrderWalk);
     lesson.Next();
     EXPECT_EQ(Explain(lesson).result, "Дерево пусто: обходить нечего");
+}
+
+// The level-order walk's queue after each visit, forward and back; no other step has one.
+TEST(Explanation, LevelOrderWalkShowsItsQueueAtEveryStep)
+{
+    Lesson lesson;
+    lesson.LoadTreeFile([] { return T; });
+    lesson.ChooseAction(Operation::LevelOrderWalk);
+    EXPECT_EQ(Explain(lesson).operation, "Обход в ширину");
+    const std::vector<std::string> queues = {
+        "Очередь: 30 70", "Очередь: 70 20 40", "Очередь: 20 40 60 80", "Очередь: 40 60 80",
+        "Очередь: 60 80", "Очередь: 80",       "Очередь пуста"};
+    for (const std::string &queue : queues) {
+        lesson.Next();
+        EXPECT_EQ(Explain(lesson).queue, queue);
+    }
+    for (std::size_t i = queues.size() - 1; i > 0; --i) {
+        lesson.Back();
+        EXPECT_EQ(Explain(lesson).queue, queues[i - 1]);
+    }
+    lesson.Back();
+    EXPECT_EQ(Explain(lesson).queue, "") << "the tree before the walk";
+
+    lesson.ChooseAction(Operation::PreOrderWalk);
+    lesson.Next();
+    EXPECT_EQ(Explain(lesson).queue, "");
 }
 
 } // namespace

@@ -76,11 +76,84 @@ INSTANTIATE_TEST_SUITE_P(Trees, Walks,
                                          WalkRow{"Random60", ShuffledKeys(60, 60)}),
                          [](const auto &row) { return std::string(row.param.name); });
 
+struct OrderRow
+{
+    const char *name;
+    Operation walk;
+    std::vector<int> keys;    // in the order of insertion
+    std::vector<int> visited; // in the walk's order
+    const char *caption;
+};
+
+class OtherWalks : public InOrderLine, public testing::WithParamInterface<OrderRow>
+{};
+
+// Every walk writes its line as the in-order walk does, in its own order, under its own name.
+TEST_P(OtherWalks, ListTheKeysInTheirOrderUnderTheirName)
+{
+    const OrderRow &row = GetParam();
+    load(row.keys);
+    lesson.ChooseAction(row.walk);
+    EXPECT_STREQ(lesson.Controls().walkCaption, row.caption);
+    const std::vector<int> &order = row.visited;
+    const int n = int(order.size());
+    for (int visited = 1; visited <= n + 1; ++visited) {
+        lesson.Next();
+        EXPECT_EQ(line(), lineOf({order.begin(), order.begin() + std::min(visited, n)}))
+            << "after " << visited << " presses of \"Далее\"";
+    }
+    for (int shown = n - 1; shown >= -1; --shown) {
+        lesson.Back();
+        EXPECT_EQ(line(), lineOf({order.begin(), order.begin() + std::max(shown, 0)}))
+            << "back to " << shown << " keys";
+    }
+}
+
+const std::vector<int> T = {50, 30, 70, 20, 40, 60, 80};
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, OtherWalks,
+    testing::Values(
+        OrderRow{"PreOrder",
+                 Operation::PreOrderWalk,
+                 T,
+                 {50, 30, 20, 40, 70, 60, 80},
+                 "Результат прямого обхода"},
+        OrderRow{"PostOrder",
+                 Operation::PostOrderWalk,
+                 T,
+                 {20, 40, 30, 60, 80, 70, 50},
+                 "Результат обратного обхода"},
+        OrderRow{"LevelOrder",
+                 Operation::LevelOrderWalk,
+                 T,
+                 {50, 30, 70, 20, 40, 60, 80},
+                 "Результат обхода в ширину"},
+        OrderRow{"PreOrderEmpty", Operation::PreOrderWalk, {}, {}, "Результат прямого обхода"},
+        OrderRow{"PostOrderOfAChain",
+                 Operation::PostOrderWalk,
+                 {1, 2, 3},
+                 {3, 2, 1},
+                 "Результат обратного обхода"},
+        OrderRow{"LevelOrderOfALeftChain",
+                 Operation::LevelOrderWalk,
+                 {3, 2, 1},
+                 {3, 2, 1},
+                 "Результат обхода в ширину"},
+        OrderRow{"InOrderKeepsItsName",
+                 Operation::InOrderWalk,
+                 {2, 1},
+                 {1, 2},
+                 "Результат инфиксного обхода"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
 // Steps of the other actions, target steps among them, never add to the line.
 TEST_F(InOrderLine, OtherActionsLeaveItEmpty)
 {
     load({5, 3, 8});
-    for (Operation action : {Operation::Insert, Operation::Find, Operation::Delete}) {
+    for (Operation action :
+         {Operation::Insert, Operation::Find, Operation::Delete, Operation::Minimum,
+          Operation::Maximum, Operation::Successor, Operation::Predecessor}) {
         SCOPED_TRACE(testing::Message() << "action " << Row(action).caption);
         lesson.ChooseAction(action);
         lesson.EditKey("3");

@@ -128,6 +128,30 @@ INSTANTIATE_TEST_SUITE_P(
                                   Press(l, "NNNNB");
                               },
                               "tree=50,30,20,40,70,60,80&op=walk&step=3"},
+                    RoundTrip{"DeletionBySuccessorMidRun",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.DeleteBy(Replacement::Successor);
+                                  l.ChooseAction(Operation::Delete);
+                                  l.EditKey("50");
+                                  Press(l, "NNNN");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=delete&by=successor&key=50&step=4"},
+                    RoundTrip{"LevelOrderWalkMidRun",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::LevelOrderWalk);
+                                  Press(l, "NNN");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=levelorder&step=3"},
+                    RoundTrip{"SuccessorOfAKeyNotInTheTree",
+                              [](Lesson &l) {
+                                  Load(l, T);
+                                  l.ChooseAction(Operation::Successor);
+                                  l.EditKey("45");
+                                  Press(l, "NN");
+                              },
+                              "tree=50,30,20,40,70,60,80&op=successor&key=45&step=2"},
                     RoundTrip{"DeletionFromAnEmptyTree",
                               [](Lesson &l) {
                                   l.CreateEmptyTree();
@@ -227,6 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "шага «4» нет: у этого прохода шаги 0–3"},
         Refused{"NegativeStep", "tree=1&op=walk&step=-1",
                 "шага «-1» нет: у этого прохода шаги 0–1"},
+        Refused{"ReplacementOfAFind", "tree=1&op=find&by=successor",
+                "замена (by=) бывает только у удаления"},
+        Refused{"UnknownReplacement", "tree=1&op=delete&by=left", "замены «left» нет"},
         Refused{"UnknownView", "tree=1&view=large", "вид «large» непонятен"},
         Refused{"ViewTwice", "tree=1&view=shrunk,shrunk", "вид «shrunk» непонятен"},
         Refused{"UnknownLanguage", "tree=1&lang=de", "языка «de» нет"},

@@ -1,5 +1,6 @@
 #include "Lesson.h"
 
+#include "Explanation.h"
 #include "InputError.h"
 #include "KeyTexts.h"
 #include "LessonText.h"
@@ -12,6 +13,8 @@
 #include <cstddef>
 #include <functional>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -545,6 +548,8 @@ TEST(Lesson, FailedKeyLeavesTheRunUnpreparedAndTheNextPressTriesAgain)
 {
     Lesson lesson;
     BuildByHand(lesson, {5});
+    // Insert, chosen again after another action, draws the live tree with nothing marked.
+    lesson.ChooseAction(Operation::Find);
     lesson.ChooseAction(Operation::Insert);
     lesson.EditKey("-");
     EXPECT_THROW(lesson.Next(), InputError);
@@ -807,5 +812,139 @@ TEST(Lesson, ShowBoundsWritesOrRemovesTheIntervalsOfTheStepDrawn)
     lesson.ShowBounds(true);
     EXPECT_EQ(DrawnBounds(lesson), std::vector<std::string>{});
 }
+
+} // namespace
+
+namespace {
+
+// The action group's caption names a chosen operation none of its items shows; the key field
+// takes a key only for an operation that has one; choosing the operation chosen does nothing.
+TEST(Lesson, ChoosingAnOperationNamesItAndOpensTheKeyFieldOnlyForAKey)
+{
+    Lesson lesson;
+    Load(lesson, T);
+    EXPECT_STREQ(lesson.Controls().actionCaption, "Действие");
+    for (const Operation operation : Operations()) {
+        const OperationRow &row = Row(operation);
+        SCOPED_TRACE(row.caption);
+        lesson.ChooseAction(operation);
+        EXPECT_EQ(lesson.Controls().chosen, operation);
+        EXPECT_EQ(lesson.Controls().chosenItem, row.choiceItem);
+        EXPECT_STREQ(lesson.Controls().actionCaption,
+                     row.choiceItem < 0 ? row.caption : "Действие");
+        EXPECT_EQ(lesson.Controls().keyFieldEnabled, row.takesKey);
+        EXPECT_EQ(lesson.Controls().inOrderLineEnabled, row.writesWalkLine);
+    }
+    lesson.ChooseAction(Operation::Maximum);
+    lesson.Next();
+    const std::uint64_t draws = lesson.Draws();
+    lesson.ChooseAction(Operation::Maximum);
+    EXPECT_EQ(lesson.StepPos(), 2) << "the run goes on";
+    EXPECT_EQ(lesson.Draws(), draws);
+
+    lesson.CreateEmptyTree();
+    EXPECT_STREQ(lesson.Controls().actionCaption, "Действие");
+    EXPECT_STREQ(lesson.Controls().walkCaption, "Результат инфиксного обхода");
+}
+
+// The replacement for a deleted node with two children is the predecessor until the user
+// chooses; a change while Delete is chosen starts it afresh by the new one, and leaves any
+// other operation's run alone.
+TEST(Lesson, DeleteByTheReplacementChosen)
+{
+    Lesson lesson;
+    EXPECT_EQ(lesson.DeleteReplacement(), Replacement::Predecessor);
+    Load(lesson, T);
+    lesson.ChooseAction(Operation::Delete);
+    lesson.EditKey("50");
+    Press(lesson, "NN");
+    ASSERT_EQ(LiveShape(lesson), "40(30(20,.),70(60,80))") << "by the predecessor";
+
+    lesson.DeleteBy(Replacement::Successor);
+    EXPECT_EQ(lesson.StepPos(), 0);
+    EXPECT_FALSE(lesson.Prepared());
+    EXPECT_EQ(DrawnText(lesson), "40 30 20 70 60 80") << "the live tree, nothing marked";
+    EXPECT_EQ(lesson.ActionRow().pseudocode[7].text,
+              std::string("    два потомка: S := правый потомок узла"));
+    lesson.EditKey("40");
+    Press(lesson, "NNNNN");
+    EXPECT_EQ(LiveShape(lesson), "60(30(20,.),70(.,80))");
+    EXPECT_EQ(DrawnText(lesson), "60 30 20 70 80");
+
+    lesson.ChooseAction(Operation::Find);
+    lesson.EditKey("80");
+    Press(lesson, "NN");
+    lesson.DeleteBy(Replacement::Predecessor);
+    EXPECT_EQ(lesson.StepPos(), 3) << "Find's run goes on";
+    EXPECT_TRUE(lesson.Prepared());
+}
+
+// The longest tree file: the keys -98..98 in ascending order, a chain of right children.
+std::vector<std::int32_t> ChainOf197()
+{
+    std::vector<std::int32_t> keys;
+    for (int key = -98; key <= 98; ++key)
+        keys.push_back(key);
+    return keys;
+}
+
+struct TreeRow
+{
+    const char *name;
+    std::vector<std::int32_t> keys;
+};
+
+class EveryOperation : public testing::TestWithParam<TreeRow>
+{};
+
+// Every operation runs on the tree, with a key from its middle, to its end and back to its
+// start, within the history: the last step shows the result, a walk lists every key once.
+TEST_P(EveryOperation, RunsToItsEndAndBack)
+{
+    const std::vector<std::int32_t> &keys = GetParam().keys;
+    const std::string key = keys.empty() ? "5" : std::to_string(keys[keys.size() / 2]);
+    for (const Replacement deleteBy : {Replacement::Predecessor, Replacement::Successor}) {
+        for (const Operation operation : Operations()) {
+            const OperationRow &row = Row(operation, deleteBy);
+            SCOPED_TRACE(testing::Message()
+                         << row.caption
+                         << (deleteBy == Replacement::Successor ? " by the successor" : ""));
+            Lesson lesson;
+            Load(lesson, keys);
+            lesson.DeleteBy(deleteBy);
+            lesson.ChooseAction(operation);
+            lesson.EditKey(key);
+            lesson.Next();
+            const int last = lesson.History().StepCount() - 1;
+            ASSERT_LT(last, StepHistory::MaxSteps);
+            while (lesson.StepPos() < last)
+                lesson.Next();
+            lesson.Next();
+            EXPECT_NE(Explain(lesson).result, "");
+            // The key is in the tree unless the tree is empty: Insert adds only to the empty
+            // tree, Delete takes it from any other.
+            const bool inserted = operation == Operation::Insert && keys.empty();
+            const bool deleted = operation == Operation::Delete && !keys.empty();
+            const int expectedNodes = int(keys.size()) + inserted - deleted;
+            EXPECT_EQ(NodeCount(lesson.Tree().Root.get()), expectedNodes);
+            if (row.writesWalkLine) {
+                std::istringstream line(lesson.Controls().inOrderLine);
+                std::multiset<std::int32_t> listed;
+                for (std::int32_t listedKey; line >> listedKey;)
+                    listed.insert(listedKey);
+                EXPECT_EQ(listed, std::multiset<std::int32_t>(keys.begin(), keys.end()));
+            }
+            while (lesson.StepPos() > 1)
+                lesson.Back();
+            EXPECT_EQ(lesson.Controls().inOrderLine, "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, EveryOperation,
+                         testing::Values(TreeRow{"Empty", {}}, TreeRow{"OneNode", {7}},
+                                         TreeRow{"Chain", {1, 2, 3, 4}},
+                                         TreeRow{"ChainOf197", ChainOf197()}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

@@ -14,8 +14,16 @@ enum class Op
 {
     Insert,
     Delete,
+    DeleteBySuccessor,
     Find,
-    Walk
+    Walk,
+    PreOrder,
+    PostOrder,
+    LevelOrder,
+    Minimum,
+    Maximum,
+    Successor,
+    Predecessor,
 };
 
 using Step = std::tuple<int, int, int>; // (Key1, Key2, Hit)
@@ -126,6 +134,143 @@ const std::vector<Row> rows = {
      "",
      TShape},
     {"WalkEmpty", {}, Op::Walk, 0, {}, "", ""},
+    {"WalkPreOrder",
+     T,
+     Op::PreOrder,
+     0,
+     {{50, 50, 0}, {30, 30, 0}, {20, 20, 0}, {40, 40, 0}, {70, 70, 0}, {60, 60, 0}, {80, 80, 0}},
+     "",
+     TShape},
+    {"WalkPostOrder",
+     T,
+     Op::PostOrder,
+     0,
+     {{20, 20, 0}, {40, 40, 0}, {30, 30, 0}, {60, 60, 0}, {80, 80, 0}, {70, 70, 0}, {50, 50, 0}},
+     "",
+     TShape},
+    {"WalkLevelOrder",
+     T,
+     Op::LevelOrder,
+     0,
+     {{50, 50, 0}, {30, 30, 0}, {70, 70, 0}, {20, 20, 0}, {40, 40, 0}, {60, 60, 0}, {80, 80, 0}},
+     "",
+     TShape},
+    // Level by level, a chain's order is its own.
+    {"WalkLevelOrderChain",
+     {1, 3, 2},
+     Op::LevelOrder,
+     0,
+     {{1, 1, 0}, {3, 3, 0}, {2, 2, 0}},
+     "",
+     "1(.,3(2,.))"},
+    {"WalkPreOrderEmpty", {}, Op::PreOrder, 0, {}, "", ""},
+    {"WalkPostOrderEmpty", {}, Op::PostOrder, 0, {}, "", ""},
+    {"WalkLevelOrderEmpty", {}, Op::LevelOrder, 0, {}, "", ""},
+    {"Minimum", T, Op::Minimum, 0, {{50, 50, 0}, {30, 30, 0}, {20, 20, 1}}, "", TShape},
+    {"Maximum", T, Op::Maximum, 0, {{50, 50, 0}, {70, 70, 0}, {80, 80, 1}}, "", TShape},
+    {"MinimumAtTheRoot", {5, 8}, Op::Minimum, 0, {{5, 5, 1}}, "", "5(.,8)"},
+    {"MinimumEmpty", {}, Op::Minimum, 0, {}, Messages::EmptyTree, ""},
+    {"MaximumEmpty", {}, Op::Maximum, 0, {}, Messages::EmptyTree, ""},
+    // A key with no right subtree: up to the node where the path last turned left.
+    {"SuccessorOfALeaf",
+     T,
+     Op::Successor,
+     40,
+     {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {50, 50, 1}},
+     "",
+     TShape},
+    // A key with a right subtree: down to that subtree's smallest key.
+    {"SuccessorOfTheRoot",
+     T,
+     Op::Successor,
+     50,
+     {{50, 50, 0}, {70, 70, 0}, {60, 60, 1}},
+     "",
+     TShape},
+    {"SuccessorOfAMissingKey",
+     T,
+     Op::Successor,
+     45,
+     {{50, 50, 0}, {30, 30, 0}, {40, 40, 0}, {50, 50, 1}},
+     "",
+     TShape},
+    {"SuccessorOfTheGreatest",
+     T,
+     Op::Successor,
+     80,
+     {{50, 50, 0}, {70, 70, 0}, {80, 80, 0}, {N, N, 0}},
+     Messages::NoSuccessor,
+     TShape},
+    {"SuccessorBeyondTheGreatest",
+     T,
+     Op::Successor,
+     90,
+     {{50, 50, 0}, {70, 70, 0}, {80, 80, 0}, {N, N, 0}},
+     Messages::NoSuccessor,
+     TShape},
+    {"SuccessorEmpty", {}, Op::Successor, 5, {}, Messages::EmptyTree, ""},
+    {"PredecessorOfALeaf",
+     T,
+     Op::Predecessor,
+     60,
+     {{50, 50, 0}, {70, 70, 0}, {60, 60, 0}, {50, 50, 1}},
+     "",
+     TShape},
+    {"PredecessorOfTheRoot",
+     T,
+     Op::Predecessor,
+     50,
+     {{50, 50, 0}, {30, 30, 0}, {40, 40, 1}},
+     "",
+     TShape},
+    {"PredecessorOfTheSmallest",
+     T,
+     Op::Predecessor,
+     20,
+     {{50, 50, 0}, {30, 30, 0}, {20, 20, 0}, {N, N, 0}},
+     Messages::NoPredecessor,
+     TShape},
+    {"PredecessorOfAMissingKey",
+     T,
+     Op::Predecessor,
+     65,
+     {{50, 50, 0}, {70, 70, 0}, {60, 60, 0}, {60, 60, 1}},
+     "",
+     TShape},
+    {"PredecessorEmpty", {}, Op::Predecessor, 5, {}, Messages::EmptyTree, ""},
+    // The successor 60 is a leaf, the left child of the deleted node's right child.
+    {"DeleteBySuccessorLeaf",
+     {50, 30, 20, 40, 35, 38, 70, 60},
+     Op::DeleteBySuccessor,
+     50,
+     {{50, 50, 1}, {70, 50, 0}, {60, 50, 0}, {N, N, 0}},
+     "",
+     "60(30(20,40(35(.,38),.)),70)"},
+    // The successor 60 has a right child, 65, which takes its place as 70's left child.
+    {"DeleteBySuccessorWithARightChild",
+     {50, 30, 70, 60, 65, 80},
+     Op::DeleteBySuccessor,
+     50,
+     {{50, 50, 1}, {70, 50, 0}, {60, 50, 0}, {N, N, 0}},
+     "",
+     "60(30,70(65,80))"},
+    // The successor 70 is the deleted node's right child; its right child 80 takes its place.
+    {"DeleteBySuccessorTheRightChild",
+     {50, 30, 70, 80},
+     Op::DeleteBySuccessor,
+     50,
+     {{50, 50, 1}, {70, 50, 0}, {N, N, 0}},
+     "",
+     "70(30,80)"},
+    // One child or none: as by the predecessor.
+    {"DeleteBySuccessorOnlyLeftChild",
+     {50, 30, 20},
+     Op::DeleteBySuccessor,
+     30,
+     {{50, 50, 0}, {30, 30, 1}, {N, N, 0}},
+     "",
+     "50(20,.)"},
+    {"DeleteBySuccessorEmpty", {}, Op::DeleteBySuccessor, 3, {}, Messages::DeleteNotFound, ""},
     {"SignedKeys",
      {5, -3, -10},
      Op::Find,
@@ -148,11 +293,35 @@ void run(LiveTree &live, Op op, int key)
     case Op::Delete:
         t.DeleteKey(key, t.Root);
         break;
+    case Op::DeleteBySuccessor:
+        t.DeleteKey(key, t.Root, Replacement::Successor);
+        break;
     case Op::Find:
         t.FindKey(t.Root.get(), key);
         break;
     case Op::Walk:
         t.WalkInOrder(t.Root.get());
+        break;
+    case Op::PreOrder:
+        t.WalkPreOrder(t.Root.get());
+        break;
+    case Op::PostOrder:
+        t.WalkPostOrder(t.Root.get());
+        break;
+    case Op::LevelOrder:
+        t.WalkLevelOrder(t.Root.get());
+        break;
+    case Op::Minimum:
+        t.FindMinimum(t.Root.get());
+        break;
+    case Op::Maximum:
+        t.FindMaximum(t.Root.get());
+        break;
+    case Op::Successor:
+        t.FindSuccessor(t.Root.get(), key);
+        break;
+    case Op::Predecessor:
+        t.FindPredecessor(t.Root.get(), key);
         break;
     }
 }
@@ -238,6 +407,61 @@ TEST(SearchTree, ChainOf199RecordsAStepPerNodeAndOneMore)
     EXPECT_EQ(live.history.StepCount() - 2, 200);
     EXPECT_EQ(NodeCount(live.history.Steps(200).Snapshot.get()), 199);
     EXPECT_EQ(NodeCount(live.history.Steps(201).Snapshot.get()), 198);
+    EXPECT_EQ(NodeCount(live.tree.Root.get()), 198);
+}
+
+// The keys of a level-order walk's queue after each visit: the children join at the back.
+TEST(SearchTree, LevelOrderQueueAfterEachVisit)
+{
+    const LiveTree live(T);
+    const struct
+    {
+        int visited;
+        std::vector<std::int32_t> queue;
+    } visits[] = {{50, {30, 70}},
+                  {30, {70, 20, 40}},
+                  {70, {20, 40, 60, 80}},
+                  {20, {40, 60, 80}},
+                  {40, {60, 80}},
+                  {60, {80}},
+                  {80, {}},
+                  {45, {}}};
+    for (const auto &visit : visits)
+        EXPECT_EQ(LevelOrderQueueAfter(live.tree.Root.get(), visit.visited), visit.queue)
+            << "after " << visit.visited;
+    EXPECT_EQ(LevelOrderQueueAfter(nullptr, 5), std::vector<std::int32_t>{});
+}
+
+// The longest runs the new operations record, on the deepest tree: each within the history.
+TEST(SearchTree, ChainOf199RecordsEachNewOperationWhole)
+{
+    std::vector<int> keys;
+    for (int k = -99; k <= 99; ++k)
+        keys.push_back(k);
+    LiveTree live(keys);
+    const struct
+    {
+        Op op;
+        int key;
+        int steps;
+        Step last;
+    } operations[] = {
+        {Op::PreOrder, 0, 199, {99, 99, 0}},         {Op::PostOrder, 0, 199, {-99, -99, 0}},
+        {Op::LevelOrder, 0, 199, {99, 99, 0}},       {Op::Minimum, 0, 1, {-99, -99, 1}},
+        {Op::Maximum, 0, 199, {99, 99, 1}},          {Op::Successor, 98, 199, {99, 99, 1}},
+        {Op::Predecessor, 99, 200, {98, 98, 1}},     {Op::Successor, 99, 200, {N, N, 0}},
+        {Op::DeleteBySuccessor, 99, 200, {N, N, 0}},
+    };
+    for (const auto &each : operations) {
+        live.tree.StartHistoryAfresh();
+        run(live, each.op, each.key);
+        const int last = live.history.StepCount() - 1;
+        EXPECT_EQ(last - 1, each.steps) << "operation " << int(each.op);
+        EXPECT_EQ(Step(live.history.Steps(last).Key1, live.history.Steps(last).Key2,
+                       live.history.Steps(last).Hit),
+                  each.last)
+            << "operation " << int(each.op);
+    }
     EXPECT_EQ(NodeCount(live.tree.Root.get()), 198);
 }
 

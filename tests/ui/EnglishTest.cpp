@@ -89,8 +89,19 @@ TEST_F(English, MainWindowAndMenusSpeakEnglishAndTheirTextsFit)
               QStringLiteral("An element with this key is already in the tree"));
     expectEnglishTextsThatFit(form.get());
 
+    // Each operation named in the action group's caption, each walk in the walk line's.
+    for (QAction *item : find<QMenu>("N21")->actions()) {
+        if (!item->objectName().startsWith(QLatin1String("NOperation")))
+            continue;
+        item->trigger();
+        expectEnglishTextsThatFit(form.get());
+    }
+    EXPECT_EQ(actions()->title(), QStringLiteral("Predecessor"));
+    menuItem("NOperation6")->trigger();
+    EXPECT_EQ(label("Label3")->text(), QStringLiteral("Result of the level-order walk"));
+
     const std::vector<std::pair<const char *, const char *>> menus = {
-        {"N1", "File"}, {"N7", "View"}, {"N2", "Help"}};
+        {"N1", "File"}, {"N7", "View"}, {"N21", "Action"}, {"N2", "Help"}};
     for (const auto &[name, title] : menus)
         EXPECT_EQ(find<QMenu>(name)->title(), QLatin1String(title));
     for (QMenu *menu : form->findChildren<QMenu *>())

@@ -63,7 +63,7 @@ TEST_F(Explanations, OpensFromTheViewMenuBesideTheMainWindow)
     EXPECT_EQ(window(), nullptr) << "made only when first opened";
     QMenu *view = find<QMenu>("N7");
     const QList<QAction *> menus = find<QMenuBar>("MainMenu1")->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[2], view->menuAction());
     EXPECT_EQ(view->title(), QStringLiteral("Вид"));
     EXPECT_EQ(menuItem("N8")->text(), QStringLiteral("Пояснения"));
@@ -238,18 +238,34 @@ TEST_F(Explanations, TextsFitTheWindow)
     typeKey(QStringLiteral("50"));
     for (int i = 0; i < 3; ++i)
         next();
-    window()->layout()->activate();
     ASSERT_GT(text("Sentence").size(), 60) << "a sentence long enough to wrap";
-    for (QLabel *label : window()->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window()) || label->text().isEmpty())
+    const auto expectTextsThatFit = [this] {
+        window()->layout()->activate();
+        for (QLabel *label : window()->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(window()) || label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_LE(label->mapTo(window(), label->rect().bottomRight()).x(), window()->width());
+            const QRect room = label->contentsRect();
+            const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+            const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+            EXPECT_LE(needed.width(), room.width());
+            EXPECT_LE(needed.height(), room.height());
+        }
+    };
+    expectTextsThatFit();
+
+    // Every operation's pseudocode, sentences and queue, some steps into a run.
+    for (QAction *item : find<QMenu>("N21")->actions()) {
+        if (!item->objectName().startsWith(QLatin1String("NOperation")))
             continue;
-        SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_LE(label->mapTo(window(), label->rect().bottomRight()).x(), window()->width());
-        const QRect room = label->contentsRect();
-        const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
-        EXPECT_LE(needed.width(), room.width());
-        EXPECT_LE(needed.height(), room.height());
+        SCOPED_TRACE(item->text().toStdString());
+        item->trigger();
+        if (keyField()->isEnabled())
+            typeKey(QStringLiteral("40"));
+        for (int i = 0; i < 3; ++i)
+            next();
+        expectTextsThatFit();
     }
 }
 

@@ -78,14 +78,16 @@ TEST_F(MainWindow, MenuHoldsItsItems)
 {
     QMenu *file = find<QMenu>("N1");
     QMenu *view = find<QMenu>("N7");
+    QMenu *action = find<QMenu>("N21");
     QMenu *help = find<QMenu>("N2");
     EXPECT_EQ(file->title(), QStringLiteral("Файл"));
     EXPECT_EQ(view->title(), QStringLiteral("Вид"));
+    EXPECT_EQ(action->title(), QStringLiteral("Действие"));
     EXPECT_EQ(help->title(), QStringLiteral("Справка"));
     QMenu *edit = find<QMenu>("N17");
     EXPECT_EQ(find<QMenuBar>("MainMenu1")->actions(),
               (QList<QAction *>{file->menuAction(), edit->menuAction(), view->menuAction(),
-                                help->menuAction()}));
+                                action->menuAction(), help->menuAction()}));
     // The items' names in order, "-" for a separator.
     const auto names = [](const QMenu *menu) {
         QStringList items;
@@ -114,6 +116,26 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     };
     for (const auto &[name, shortcut] : shortcuts)
         EXPECT_EQ(menuItem(name)->shortcut(), shortcut) << name;
+
+    // «Действие»: every operation in three groups, each with a shortcut of its own, then the
+    // replacement for Delete; nothing chosen yet.
+    QStringList items;
+    for (QAction *item : action->actions())
+        items << (item->isSeparator() ? QStringLiteral("-")
+                                      : item->text() + QLatin1Char(' ') +
+                                            item->shortcut().toString(QKeySequence::PortableText));
+    EXPECT_EQ(items, QStringList({"Добавить Ctrl+Alt+1", "Удалить Ctrl+Alt+2", "Найти Ctrl+Alt+3",
+                                  "-", "Инфиксный обход Ctrl+Alt+4", "Прямой обход Ctrl+Alt+5",
+                                  "Обратный обход Ctrl+Alt+6", "Обход в ширину Ctrl+Alt+7", "-",
+                                  "Минимум Ctrl+Alt+8", "Максимум Ctrl+Alt+9",
+                                  "Следующий ключ Ctrl+Alt+0", "Предыдущий ключ Ctrl+Alt+-", "-",
+                                  "Удалять с заменой на предшественника ",
+                                  "Удалять с заменой на преемника "}));
+    for (QAction *item : action->actions()) {
+        EXPECT_TRUE(item->isSeparator() || item->isCheckable());
+        EXPECT_EQ(item->isChecked(), item->objectName() == "NDeleteByPredecessor")
+            << item->text().toStdString();
+    }
     for (QAbstractButton *control : form->findChildren<QAbstractButton *>())
         EXPECT_TRUE(control->shortcut().isEmpty()) << control->objectName().toStdString();
 }

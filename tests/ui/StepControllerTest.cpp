@@ -1,6 +1,7 @@
 #include "KeyTexts.h"
 #include "MainWindowFixture.h"
 #include "NodeColours.h"
+#include "SettingsKeys.h"
 #include "StepScenarios.h"
 #include "TreeShape.h"
 
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QSettings>
 #include <QSignalSpy>
 
 #include <sstream>
@@ -167,6 +169,110 @@ TEST_F(StepController, ChoosingAnActionDrawsTheLiveTreeAndResetsTheRun)
     EXPECT_TRUE(keyField()->isEnabled());
     EXPECT_FALSE(inOrderLine()->isEnabled());
     EXPECT_EQ(inOrderLine()->text(), QString());
+}
+
+// The menu «Действие» and the radio buttons choose the same operations: an item of the four
+// checks its radio button, a new one leaves them unchecked and names itself in the group's
+// caption and the explanations' title; the walk line is named after the walk chosen, and the
+// key field takes a key only for an operation that has one. Shortcuts reach past the key field.
+TEST_F(StepController, ActionMenuAndRadioButtonsChooseTheSameOperations)
+{
+    buildTree(T);
+    RadioGroup *group = actions();
+    QLabel *walkCaption = label("Label3");
+    auto chosenInMenu = [this] {
+        QStringList checked;
+        for (QAction *item : find<QMenu>("N21")->actions())
+            if (item->isChecked() && item->objectName().startsWith("NOperation"))
+                checked << item->objectName();
+        return checked;
+    };
+
+    chooseMenuItem("N21", "NOperation6");
+    EXPECT_EQ(group->ItemIndex(), -1);
+    EXPECT_EQ(group->title(), QStringLiteral("Обход в ширину"));
+    EXPECT_EQ(chosenInMenu(), QStringList{"NOperation6"});
+    EXPECT_EQ(walkCaption->text(), QStringLiteral("Результат обхода в ширину"));
+    EXPECT_GE(walkCaption->width(), walkCaption->sizeHint().width()) << "the caption fits";
+    EXPECT_FALSE(keyField()->isEnabled());
+    for (int press = 0; press < 3; ++press)
+        next();
+    EXPECT_EQ(inOrderLine()->text(), QStringLiteral("50  30  70  "));
+    back();
+    EXPECT_EQ(inOrderLine()->text(), QStringLiteral("50  30  "));
+
+    choose(Walk);
+    EXPECT_EQ(group->title(), QStringLiteral("Действие"));
+    EXPECT_EQ(chosenInMenu(), QStringList{"NOperation3"});
+    EXPECT_EQ(walkCaption->text(), QStringLiteral("Результат инфиксного обхода"));
+    EXPECT_EQ(inOrderLine()->text(), QString());
+
+    chooseMenuItem("N21", "NOperation1");
+    EXPECT_EQ(group->ItemIndex(), Delete);
+    EXPECT_EQ(group->title(), QStringLiteral("Действие"));
+    EXPECT_TRUE(keyField()->isEnabled());
+
+    // Ctrl+Alt+5, the pre-order walk, typed in the key field.
+    keyField()->setFocus();
+    QTest::keyClick(keyField(), Qt::Key_5, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(keyField()->text(), QStringLiteral("80")) << "the last key inserted, kept";
+    EXPECT_EQ(chosenInMenu(), QStringList{"NOperation4"});
+    EXPECT_EQ(group->ItemIndex(), -1);
+    EXPECT_EQ(walkCaption->text(), QStringLiteral("Результат прямого обхода"));
+    next();
+    next();
+    EXPECT_EQ(inOrderLine()->text(), QStringLiteral("50  30  "));
+
+    // Ctrl+Alt+0, the successor of a key: the key field takes it, the walk line is put away.
+    QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(chosenInMenu(), QStringList{"NOperation9"});
+    EXPECT_EQ(group->title(), QStringLiteral("Следующий ключ"));
+    EXPECT_TRUE(keyField()->isEnabled());
+    EXPECT_FALSE(inOrderLine()->isEnabled());
+    EXPECT_EQ(walkCaption->text(), QStringLiteral("Результат инфиксного обхода"));
+    typeKey(QStringLiteral("45"));
+    for (int press = 0; press < 4; ++press)
+        next();
+    expectMarks({{50, Green}});
+    // Open, unless an earlier run left it open to open at the start.
+    if (!menuItem("N8")->isChecked())
+        chooseMenuItem("N7", "N8");
+    EXPECT_EQ(find<QWidget>("Explanations")->windowTitle(),
+              QStringLiteral("Пояснения — Следующий ключ"));
+
+    // A new tree: nothing chosen, in the menu either, and its items are still there to choose.
+    click(button("Button1"));
+    EXPECT_EQ(chosenInMenu(), QStringList());
+    EXPECT_EQ(group->title(), QStringLiteral("Действие"));
+    EXPECT_EQ(find<QWidget>("Explanations")->windowTitle(), QStringLiteral("Пояснения"));
+}
+
+// «Удалять с заменой на преемника» is kept for the next run; with it, a node with two children
+// takes the smallest key of its right subtree.
+TEST_F(StepController, DeletionBySuccessorIsRemembered)
+{
+    QSettings().remove(SettingsKeys::DeleteBySuccessor);
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(menuItem("NDeleteByPredecessor")->isChecked()) << "the predecessor at first";
+    chooseMenuItem("N21", "NDeleteBySuccessor");
+    EXPECT_TRUE(menuItem("NDeleteBySuccessor")->isChecked());
+    EXPECT_FALSE(menuItem("NDeleteByPredecessor")->isChecked());
+
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(menuItem("NDeleteBySuccessor")->isChecked());
+    buildTree({50, 30, 20, 40, 35, 38, 70, 60});
+    choose(Delete);
+    typeKey(QStringLiteral("50"));
+    for (int press = 0; press < 5; ++press)
+        next();
+    EXPECT_TRUE(Shows(shown(), "60 30 20 40 35 38 70"));
+
+    chooseMenuItem("N21", "NDeleteByPredecessor");
+    EXPECT_FALSE(QSettings().value(SettingsKeys::DeleteBySuccessor).toBool());
 }
 
 TEST_F(StepController, CreateKeepsTheStatusUntilAnActionIsChosen)

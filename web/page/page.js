@@ -13,12 +13,17 @@
   const Button4 = byId('Button4');
   const Button5 = byId('Button5');
   const RadioGroup1 = byId('RadioGroup1');
+  const RadioGroup1Caption = byId('RadioGroup1Caption');
   let radios = []; // the items of the action choice, made from the core's operations
+  let operationItems = []; // the menu «Действие»'s items, one per operation in the core's order
+  const NDeleteByPredecessor = byId('NDeleteByPredecessor');
+  const NDeleteBySuccessor = byId('NDeleteBySuccessor');
   const Edit1 = byId('Edit1');
   const CheckBox1 = byId('CheckBox1');
   const TrackBar1 = byId('TrackBar1');
   const Label1 = byId('Label1');
   const Label2 = byId('Label2');
+  const Label3 = byId('Label3');
   const Edit2 = byId('Edit2');
   const ScrollBox1 = byId('ScrollBox1');
   const PaintBox1 = byId('PaintBox1');
@@ -70,6 +75,10 @@
     if (element.textContent !== text) element.textContent = text;
   }
 
+  function setAttribute(element, name, value) {
+    if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+  }
+
   function mirror() {
     const c = lesson.controls();
     for (const radio of radios) if (radio.disabled === c.actionChoiceEnabled) radio.disabled = !c.actionChoiceEnabled;
@@ -78,6 +87,14 @@
     } else if (!radios[c.chosenItem].checked) {
       radios[c.chosenItem].checked = true;
     }
+    setText(RadioGroup1Caption, c.actionCaption);
+    operationItems.forEach((item, operation) => {
+      setAttribute(item, 'aria-disabled', String(!c.actionChoiceEnabled));
+      setAttribute(item, 'aria-checked', String(operation === c.chosen));
+    });
+    const bySuccessor = lesson.deletesBySuccessor();
+    setAttribute(NDeleteByPredecessor, 'aria-checked', String(!bySuccessor));
+    setAttribute(NDeleteBySuccessor, 'aria-checked', String(bySuccessor));
     // Setting the field's text from here is not the user's edit: no input event follows.
     if (Edit1.value !== c.keyText) Edit1.value = c.keyText;
     keyText = c.keyText;
@@ -91,6 +108,7 @@
     if (TrackBar1.hidden === c.autoMode) TrackBar1.hidden = !c.autoMode;
     setText(Label1, c.autoMode ? pageText('pace') : '');
     setText(Label2, c.resultCaption);
+    setText(Label3, c.walkCaption);
     if (Number(TrackBar1.value) !== c.pace) TrackBar1.value = c.pace;
     runTimer(c.autoMode, c.pace);
     if (c.draws !== drawsShown) {
@@ -145,6 +163,10 @@
       StepSentence.textContent = spoken;
     }
     if (Explanations.hidden) return;
+    setText(
+      byId('ExplanationsTitle'),
+      e.operation ? pageText('explanationsOf').replace('%1', e.operation) : pageText('explanationsWindow'),
+    );
     setText(byId('Progress'), e.progress);
     setText(byId('Comparisons'), e.comparisons);
     const code = byId('Code');
@@ -160,6 +182,7 @@
     });
     setText(byId('Sentence'), e.sentence);
     setText(byId('Interval'), e.interval);
+    setText(byId('Queue'), e.queue);
     setText(byId('Result'), e.result);
     setText(byId('Hint'), e.hint);
   }
@@ -693,7 +716,10 @@
   // ---- The menu bar ------------------------------------------------------------------------
 
   const menuButtons = Array.from(document.querySelectorAll('#MainMenu1 > .menu > button'));
-  const itemsOf = (button) => Array.from(byId(button.getAttribute('aria-controls')).children);
+  const itemsOf = (button) =>
+    Array.from(byId(button.getAttribute('aria-controls')).children).filter((item) =>
+      item.getAttribute('role').startsWith('menuitem'),
+    );
   let openMenu = null;
 
   function closeMenu(focusButton) {
@@ -738,23 +764,25 @@
         moves[event.key]();
       }
     });
-    itemsOf(button).forEach((item, at, items) => {
-      item.addEventListener('keydown', (event) => {
-        const moves = {
-          ArrowDown: () => items[(at + 1) % items.length].focus(),
-          ArrowUp: () => items[(at - 1 + items.length) % items.length].focus(),
-          Home: () => items[0].focus(),
-          End: () => items[items.length - 1].focus(),
-          ArrowRight: () => showMenu(neighbour(1), true),
-          ArrowLeft: () => showMenu(neighbour(-1), true),
-          Escape: () => closeMenu(true),
-          Tab: () => closeMenu(false),
-        };
-        if (moves[event.key]) {
-          if (event.key !== 'Tab') event.preventDefault();
-          moves[event.key]();
-        }
-      });
+    // The items are looked up at each key: the script adds some once the core is there.
+    byId(button.getAttribute('aria-controls')).addEventListener('keydown', (event) => {
+      const items = itemsOf(button);
+      const at = items.indexOf(event.target);
+      if (at < 0) return;
+      const moves = {
+        ArrowDown: () => items[(at + 1) % items.length].focus(),
+        ArrowUp: () => items[(at - 1 + items.length) % items.length].focus(),
+        Home: () => items[0].focus(),
+        End: () => items[items.length - 1].focus(),
+        ArrowRight: () => showMenu(neighbour(1), true),
+        ArrowLeft: () => showMenu(neighbour(-1), true),
+        Escape: () => closeMenu(true),
+        Tab: () => closeMenu(false),
+      };
+      if (moves[event.key]) {
+        if (event.key !== 'Tab') event.preventDefault();
+        moves[event.key]();
+      }
     });
   });
 
@@ -795,6 +823,8 @@
       drawVisible(true);
     },
     N20: () => showBounds(!lesson.boundsShown()),
+    NDeleteByPredecessor: () => deleteBy(false),
+    NDeleteBySuccessor: () => deleteBy(true),
     N3: () => openDialog(byId('Form3'), byId('Form3Button1')),
     N4: () => openDialog(byId('Form2'), byId('Form2Button1')),
   };
@@ -813,6 +843,7 @@
     explanations: 'kronolis.explanations', // the explanations panel open: '1', else '0'
     shapeMarks: 'kronolis.shapeMarks', // «Метки не только цветом»: '1', else '0'
     subtreeBounds: 'kronolis.subtreeBounds', // «Границы поддеревьев»: '1', else '0'
+    deleteBySuccessor: 'kronolis.deleteBySuccessor', // «Удалять с заменой на преемника»: '1', else '0'
   };
 
   function stored(key) {
@@ -842,6 +873,12 @@
     mirror();
   }
 
+  // «Удалять с заменой на»: the lesson starts Delete afresh when it is chosen.
+  function deleteBy(successor) {
+    remember(Setting.deleteBySuccessor, successor);
+    handle(() => lesson.deleteBy(successor));
+  }
+
   // ---- The controls ------------------------------------------------------------------------
 
   // The key field's rule is the core's. A paste, a drop or an input method's text is taken
@@ -866,6 +903,57 @@
     });
   }
 
+  // The menu «Действие» has an item for each operation, in the core's order and groups, each
+  // with its shortcut, before the choice of replacement for Delete.
+  function makeActionMenu() {
+    const operations = core.operations();
+    const separator = byId('N21Items').querySelector('[role="separator"]');
+    operationItems = operations.map((operation, index) => {
+      if (index > 0 && operations[index - 1].menuGroup !== operation.menuGroup) {
+        const line = document.createElement('div');
+        line.setAttribute('role', 'separator');
+        separator.before(line);
+      }
+      const item = document.createElement('button');
+      item.type = 'button';
+      item.id = `NOperation${index}`;
+      item.setAttribute('role', 'menuitemradio');
+      item.setAttribute('aria-checked', 'false');
+      item.setAttribute('aria-keyshortcuts', operation.shortcut.replace('Ctrl', 'Control'));
+      item.tabIndex = -1;
+      // Read out by its name alone: the shortcut is in aria-keyshortcuts.
+      const shortcut = document.createElement('span');
+      shortcut.className = 'shortcut';
+      shortcut.setAttribute('aria-hidden', 'true');
+      shortcut.textContent = operation.shortcut;
+      item.append(document.createElement('span'), shortcut);
+      separator.before(item);
+      item.addEventListener('click', () => {
+        closeMenu(true);
+        if (lesson.controls().actionChoiceEnabled) handle(() => lesson.chooseAction(index));
+      });
+      return item;
+    });
+  }
+
+  // Ctrl+Alt and a key of the row of digits chooses an operation, as its menu item does.
+  function wireShortcuts() {
+    const keyCode = (shortcut) => {
+      const key = shortcut.split('+').pop();
+      return key === '-' ? 'Minus' : `Digit${key}`;
+    };
+    const items = new Map(
+      core.operations().map((operation, index) => [keyCode(operation.shortcut), operationItems[index]]),
+    );
+    document.addEventListener('keydown', (event) => {
+      if (!event.ctrlKey || !event.altKey || event.shiftKey || event.metaKey) return;
+      const item = items.get(event.code);
+      if (!item || document.querySelector('dialog[open]')) return;
+      event.preventDefault();
+      item.click();
+    });
+  }
+
   // The operations' names in the page's language.
   function nameOperations() {
     const operations = core.operations();
@@ -873,6 +961,7 @@
       const operation = operations.find((o) => o.choiceItem === Number(radio.value));
       setText(radio.nextElementSibling, operation.caption);
     }
+    operationItems.forEach((item, index) => setText(item.firstChild, operations[index].caption));
   }
 
   function wireControls() {
@@ -948,7 +1037,10 @@
     for (let value = core.fastestPace; value <= core.slowestPace; value += 20)
       byId('TrackBar1Ticks').append(new Option('', String(value)));
     makeActionChoice();
+    makeActionMenu();
     wireControls();
+    wireShortcuts();
+    lesson.deleteBy(remembered(Setting.deleteBySuccessor));
     shapeMarks = remembered(Setting.shapeMarks);
     N9.setAttribute('aria-checked', String(shapeMarks));
     lesson.showBounds(remembered(Setting.subtreeBounds));

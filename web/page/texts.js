@@ -31,6 +31,8 @@ const PageTexts = {
   explanations: QT_TRANSLATE_NOOP('TForm1', 'Пояснения'),
   shapeMarks: QT_TRANSLATE_NOOP('TForm1', 'Метки не только цветом'),
   subtreeBounds: QT_TRANSLATE_NOOP('TForm1', 'Границы поддеревьев'),
+  deleteByPredecessor: QT_TRANSLATE_NOOP('TForm1', 'Удалять с заменой на предшественника'),
+  deleteBySuccessor: QT_TRANSLATE_NOOP('TForm1', 'Удалять с заменой на преемника'),
   menuHelp: QT_TRANSLATE_NOOP('TForm1', 'Справка'),
   help: QT_TRANSLATE_NOOP('TForm1', 'Помощь'),
   about: QT_TRANSLATE_NOOP('TForm1', 'О программе'),
@@ -49,13 +51,13 @@ const PageTexts = {
   pace: QT_TRANSLATE_NOOP('TForm1', 'Время между шагами'),
   picture: QT_TRANSLATE_NOOP('WebPage', 'Рисунок дерева'),
   pictureImage: QT_TRANSLATE_NOOP('WebPage', 'Дерево: посещённые узлы красные, искомый зелёный'),
-  walkResult: QT_TRANSLATE_NOOP('TForm1', 'Результат инфиксного обхода'),
 
   language: QT_TRANSLATE_NOOP('WebPage', 'Язык'),
   russian: [null, 'Русский'], // each language's name in its own language
   english: [null, 'English'],
 
   explanationsWindow: QT_TRANSLATE_NOOP('ExplanationWindow', 'Пояснения'),
+  explanationsOf: QT_TRANSLATE_NOOP('ExplanationWindow', 'Пояснения — %1'),
   closeExplanations: QT_TRANSLATE_NOOP('WebPage', 'Закрыть пояснения'),
   close: QT_TRANSLATE_NOOP('WebPage', 'Закрыть'),
   errorBoxTitle: [null, 'Kronolis'], // the program file's name, as the desktop's error box

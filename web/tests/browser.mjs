@@ -144,7 +144,9 @@ export function controls(page) {
     result: page.getByRole('status').first(),
     errorBox: page.getByRole('alertdialog'),
     menu: (name) =>
-      page.getByRole('menuitem', { name, exact: true }).or(page.getByRole('menuitemcheckbox', { name, exact: true })),
+      page.getByRole('menuitem', { name, exact: true })
+        .or(page.getByRole('menuitemcheckbox', { name, exact: true }))
+        .or(page.getByRole('menuitemradio', { name, exact: true })),
   };
 }
 

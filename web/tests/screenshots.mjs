@@ -85,6 +85,23 @@ await shoot(tab, 'chain-shrunk.png');
 await tab.context().close();
 fs.rmSync(chain);
 
+// Half-way through the level-order walk, chosen from the menu «Действие», with its queue in the
+// explanations, in both languages; the menu open over the page.
+for (const locale of ['ru-RU', 'en-US']) {
+  const suffix = locale === 'en-US' ? '.en' : '';
+  tab = await open({ width: 1380, height: 720 }, 1, locale);
+  await load(tab, path.join(examples, 'full-three-levels.btf'));
+  await tab.locator('#N7').click();
+  await tab.locator('#N8').click();
+  await tab.locator('#N21').click();
+  await tab.locator('#NOperation6').click();
+  for (let i = 0; i < 4; i++) await tab.locator('#Button3').click();
+  await shoot(tab, `level-order${suffix}.png`);
+  await tab.locator('#N21').click();
+  await shoot(tab, `menu-action${suffix}.png`, false);
+  await tab.context().close();
+}
+
 // The page in English: the same two views, then each menu and window over the page. At 200%
 // a window taller than the view scrolls inside: the shot shows what the view shows.
 for (const [zoom, viewport, scale] of [['100', { width: 1380, height: 720 }, 1], ['200', { width: 683, height: 384 }, 2]]) {
@@ -97,7 +114,7 @@ for (const [zoom, viewport, scale] of [['100', { width: 1380, height: 720 }, 1],
   await shoot(tab, `page-${zoom}.en.png`);
   await tab.locator('#Button5').click();
   const views = [
-    ['menu-file', '#N1'], ['menu-view', '#N7'], ['menu-help', '#N2'],
+    ['menu-file', '#N1'], ['menu-view', '#N7'], ['menu-action', '#N21'], ['menu-help', '#N2'],
     ['help', '#N2', '#N3'], ['about', '#N2', '#N4'], ['save-picture', '#N1', '#NSavePicture'],
   ];
   for (const [name, ...clicks] of views) {

@@ -126,6 +126,86 @@ describe('stepping by hand', () => {
     assert.deepEqual(problems, []);
   });
 
+  test('the menu «Действие» and the radio buttons choose the same operations; the walk line is named after its walk', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await loadFile(page, threeLevels);
+    const radiosChecked = () =>
+      page.evaluate(() => Array.from(document.querySelectorAll('#RadioGroup1 input'), (r) => r.checked));
+    const chosenInMenu = () =>
+      page.evaluate(() =>
+        Array.from(document.querySelectorAll('#N21Items [id^="NOperation"][aria-checked="true"]'), (item) => item.id));
+    const caption = (id) => page.locator(id).textContent();
+    const choose = async (name) => {
+      await c.menu('Действие').click();
+      await c.menu(name).click();
+    };
+
+    // A new operation: no radio button, its name over them, its walk's name over the line.
+    await choose('Обход в ширину');
+    assert.deepEqual(await radiosChecked(), [false, false, false, false]);
+    assert.equal(await caption('#RadioGroup1Caption'), 'Обход в ширину');
+    assert.deepEqual(await chosenInMenu(), ['NOperation6']);
+    assert.equal(await caption('#Label3'), 'Результат обхода в ширину');
+    assert.equal(await c.key.isDisabled(), true);
+    const levelLine = page.getByRole('textbox', { name: 'Результат обхода в ширину' });
+    for (let press = 0; press < 3; press++) await c.next.click();
+    assert.equal(await levelLine.inputValue(), '50  30  70  ');
+    await c.menu('Вид').click();
+    await c.menu('Пояснения').click();
+    assert.equal(await caption('#ExplanationsTitle'), 'Пояснения — Обход в ширину');
+    assert.equal(await caption('#Queue'), 'Очередь: 20 40 60 80');
+
+    // A radio button: the group's own caption, the menu's item of it checked.
+    await c.action('Инфиксный обход').check();
+    assert.equal(await caption('#RadioGroup1Caption'), 'Действие');
+    assert.deepEqual(await chosenInMenu(), ['NOperation3']);
+    assert.equal(await caption('#Label3'), 'Результат инфиксного обхода');
+    assert.equal(await c.walkLine.inputValue(), '');
+
+    // One of the four from the menu checks its radio button.
+    await choose('Удалить');
+    assert.deepEqual(await radiosChecked(), [false, true, false, false]);
+    assert.equal(await c.key.isDisabled(), false);
+
+    // Ctrl+Alt+5, typed in the key field: the pre-order walk.
+    await c.key.focus();
+    await page.keyboard.press('Control+Alt+5');
+    assert.deepEqual(await chosenInMenu(), ['NOperation4']);
+    assert.deepEqual(await radiosChecked(), [false, false, false, false]);
+    assert.equal(await caption('#Label3'), 'Результат прямого обхода');
+    assert.equal(await caption('#ExplanationsTitle'), 'Пояснения — Прямой обход');
+
+    // Ctrl+Alt+0, the successor of a key: the key field takes it.
+    await page.keyboard.press('Control+Alt+0');
+    assert.equal(await caption('#RadioGroup1Caption'), 'Следующий ключ');
+    await c.key.pressSequentially('45');
+    for (let press = 0; press < 4; press++) await c.next.click();
+    await assertMarks(page, { green: [50] }, 'the successor of 45');
+    assert.equal(await caption('#Result'), 'Следующий ключ за 45: 50');
+    assert.deepEqual(problems, []);
+  });
+
+  test('«Удалять с заменой на преемника» is remembered; deleting 50 then moves 60 up', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await c.menu('Действие').click();
+    assert.equal(await c.menu('Удалять с заменой на предшественника').getAttribute('aria-checked'), 'true');
+    await c.menu('Удалять с заменой на преемника').click();
+    await page.reload();
+    await page.evaluate(() => window.kronolis.ready);
+    await c.menu('Действие').click();
+    assert.equal(await c.menu('Удалять с заменой на преемника').getAttribute('aria-checked'), 'true');
+    await page.keyboard.press('Escape');
+    await loadFile(page, path.join(dataDir, 'examples/delete-predecessor-with-left-child.btf'));
+    await c.action('Удалить').check();
+    await c.key.pressSequentially('50');
+    for (let press = 0; press < 6; press++) await c.next.click();
+    const keys = (await picture(page)).nodes.map((node) => node.key);
+    assert.deepEqual(keys, [60, 30, 20, 40, 35, 38, 70]);
+    assert.deepEqual(problems, []);
+  });
+
   test('a key that is not a number stops "Далее" with the error box; nothing is run', async () => {
     const { page, problems } = await openPage();
     const c = await startRun(page, 'Добавить', '4x');

@@ -160,7 +160,8 @@ describe('the keyboard alone', () => {
   test('the menu bar: arrows move between menus and items, Escape closes, Enter chooses', async () => {
     const { page, problems } = await openPage();
     await page.keyboard.press('Tab');
-    const focused = () => page.evaluate(() => document.activeElement.textContent);
+    // An item's caption, without the shortcut written beside it.
+    const focused = () => page.evaluate(() => document.activeElement.firstChild.textContent);
     assert.equal(await focused(), 'Файл');
     await page.keyboard.press('ArrowRight');
     assert.equal(await focused(), 'Правка');
@@ -170,6 +171,10 @@ describe('the keyboard alone', () => {
     assert.equal(await focused(), 'Пояснения');
     await page.keyboard.press('ArrowDown');
     assert.equal(await focused(), 'Метки не только цветом');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), 'Добавить');
+    await page.keyboard.press('ArrowUp'); // past the separator, to the last item
+    assert.equal(await focused(), 'Удалять с заменой на преемника');
     await page.keyboard.press('ArrowRight');
     assert.equal(await focused(), 'Помощь');
     await page.keyboard.press('Escape');

@@ -1,0 +1,59 @@
+#include "Operation.h"
+#include "SearchTree.h"
+
+const OperationRow &PostOrderWalkRow()
+{
+    using enum StepEvent;
+    static const OperationRow row{
+        .operation = Operation::PostOrderWalk,
+        .name = "postorder",
+        .caption = QT_TRANSLATE_NOOP("TForm1", "Обратный обход"),
+        .choiceItem = -1,
+        .menuGroup = 1,
+        .shortcut = "Ctrl+Alt+6",
+        .takesKey = false,
+        .changesTree = false,
+        .writesWalkLine = true,
+        .walkCaption = QT_TRANSLATE_NOOP("TForm1", "Результат обратного обхода"),
+        .comparesKeys = false,
+        .showsIntervals = false,
+        .showsQueue = false,
+        .run = [](SearchTree &tree, std::int32_t) { tree.WalkPostOrder(tree.Root.get()); },
+        .pseudocode =
+            {
+                {QT_TRANSLATE_NOOP("Explanation", "ОбратныйОбход(узел):"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "  если узел пуст: вернуться"), {EmptyTree}},
+                {QT_TRANSLATE_NOOP("Explanation", "  ОбратныйОбход(левый потомок)"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "  ОбратныйОбход(правый потомок)"), {}},
+                {QT_TRANSLATE_NOOP("Explanation",
+                                   "  посетить узел: дописать его ключ в строку обхода"),
+                 {PostVisitedLeaf, PostVisitedBothDone, PostVisitedLeftDone, PostVisitedRightDone}},
+            },
+        .sentences =
+            {
+                {PostVisitedLeaf,
+                 QT_TRANSLATE_NOOP("Explanation", "У узла %2 нет поддеревьев: посещаем узел %2 и "
+                                                  "дописываем его ключ в строку обхода")},
+                {PostVisitedBothDone,
+                 QT_TRANSLATE_NOOP("Explanation", "Оба поддерева узла %2 обойдены: посещаем узел "
+                                                  "%2 и дописываем его ключ в строку обхода")},
+                {PostVisitedLeftDone,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Левое поддерево узла %2 обойдено, правого у него нет: "
+                                   "посещаем узел %2 и дописываем его ключ в строку обхода")},
+                {PostVisitedRightDone,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Левого поддерева у узла %2 нет, правое обойдено: посещаем "
+                                   "узел %2 и дописываем его ключ в строку обхода")},
+                {EmptyTree,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Корень пуст: ОбратныйОбход(корень) сразу возвращается")},
+            },
+        .result = {QT_TRANSLATE_NOOP("Explanation", "Обход закончен: каждый узел выписан после "
+                                                    "своих поддеревьев, корень — последним"),
+                   QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего")},
+        .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня, но "
+                                                 "посетит его последним, после обоих поддеревьев"),
+    };
+    return row;
+}

@@ -1,0 +1,92 @@
+#include "Operation.h"
+#include "SearchTree.h"
+
+const OperationRow &PredecessorRow()
+{
+    using enum StepEvent;
+    static const OperationRow row{
+        .operation = Operation::Predecessor,
+        .name = "predecessor",
+        .caption = QT_TRANSLATE_NOOP("TForm1", "Предыдущий ключ"),
+        .choiceItem = -1,
+        .menuGroup = 2,
+        .shortcut = "Ctrl+Alt+-",
+        .takesKey = true,
+        .changesTree = false,
+        .writesWalkLine = false,
+        .walkCaption = nullptr,
+        .comparesKeys = true,
+        .showsIntervals = true,
+        .showsQueue = false,
+        .run = [](SearchTree &tree,
+                  std::int32_t key) { tree.FindPredecessor(tree.Root.get(), key); },
+        // The search ends at the key's node, or at the empty place where the key would be.
+        .pseudocode =
+            {
+                {QT_TRANSLATE_NOOP("Explanation", "Предыдущий(ключ):"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "  кандидат := нет; узел := корень"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "  пока узел не пуст и ключ ≠ ключу узла:"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "    если ключ > ключа узла:"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "      кандидат := узел; узел := правый потомок"),
+                 {GoRight, GoRightToEmpty}},
+                {QT_TRANSLATE_NOOP("Explanation", "    иначе: узел := левый потомок"),
+                 {GoLeft, GoLeftToEmpty}},
+                {QT_TRANSLATE_NOOP("Explanation",
+                                   "  если узел не пуст и у него есть левый потомок:"),
+                 {EqualDown, EqualUp}},
+                {QT_TRANSLATE_NOOP("Explanation", "    вернуть Максимум(левый потомок)"),
+                 {GreatestOn, GreatestFound}},
+                {QT_TRANSLATE_NOOP("Explanation", "  вернуть кандидат (его может не быть)"),
+                 {AncestorFound, NoAncestor, EmptyTree}},
+            },
+        .sentences =
+            {
+                {GoRight, QT_TRANSLATE_NOOP("Explanation",
+                                            "Ищем предыдущий перед %1: %1 > %2, значит, %2 — "
+                                            "новый кандидат; ключи между %2 и %1 могут быть только "
+                                            "в правом поддереве узла %2, переходим в него")},
+                {GoRightToEmpty,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ищем предыдущий перед %1: %1 > %2, значит, %2 — новый "
+                                   "кандидат; правое поддерево узла %2 пусто: ключа %1 в дереве "
+                                   "нет, ключей между %2 и %1 тоже нет")},
+                {GoLeft, QT_TRANSLATE_NOOP("Explanation",
+                                           "Ищем предыдущий перед %1: %1 < %2, значит, узел %2 и "
+                                           "всё его правое поддерево больше %1; переходим в левое "
+                                           "поддерево узла %2")},
+                {GoLeftToEmpty,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ищем предыдущий перед %1: %1 < %2, а левое поддерево узла %2 "
+                                   "пусто: ключа %1 в дереве нет, ответ — последний кандидат")},
+                {EqualDown,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ищем предыдущий перед %1: %1 = %2, ключ найден. У узла %2 "
+                                   "есть левое поддерево, предыдущий ключ — наибольший в нём; "
+                                   "переходим к левому потомку %3")},
+                {EqualUp,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ищем предыдущий перед %1: %1 = %2, ключ найден. Левого "
+                                   "поддерева у узла %2 нет, значит, предыдущий ключ — последний "
+                                   "кандидат, ближайший предок, у которого путь свернул вправо")},
+                {GreatestOn, QT_TRANSLATE_NOOP("Explanation", "У узла %2 есть правый потомок %3, "
+                                                              "его ключ больше: переходим к нему")},
+                {GreatestFound,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "У узла %2 нет правого потомка: %2 — наибольший ключ левого "
+                                   "поддерева узла %1, предыдущий перед %1")},
+                {AncestorFound,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Последний раз путь свернул вправо у узла %2: он последний "
+                                   "кандидат, %2 — предыдущий ключ перед %1")},
+                {NoAncestor,
+                 QT_TRANSLATE_NOOP("Explanation", "Путь ни разу не свернул вправо, кандидата нет: "
+                                                  "ключей меньше %1 в дереве нет")},
+                {EmptyTree,
+                 QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: ключей меньше %1 в нём нет")},
+            },
+        .result = {QT_TRANSLATE_NOOP("Explanation", "Предыдущий ключ перед %1: %3")},
+        .hint = QT_TRANSLATE_NOOP("Explanation", "Введите ключ и нажмите «Далее»: поиск начнётся с "
+                                                 "корня; самого ключа в дереве может и не быть"),
+    };
+    return row;
+}

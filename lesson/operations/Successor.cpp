@@ -1,0 +1,91 @@
+#include "Operation.h"
+#include "SearchTree.h"
+
+const OperationRow &SuccessorRow()
+{
+    using enum StepEvent;
+    static const OperationRow row{
+        .operation = Operation::Successor,
+        .name = "successor",
+        .caption = QT_TRANSLATE_NOOP("TForm1", "Следующий ключ"),
+        .choiceItem = -1,
+        .menuGroup = 2,
+        .shortcut = "Ctrl+Alt+0",
+        .takesKey = true,
+        .changesTree = false,
+        .writesWalkLine = false,
+        .walkCaption = nullptr,
+        .comparesKeys = true,
+        .showsIntervals = true,
+        .showsQueue = false,
+        .run = [](SearchTree &tree, std::int32_t key) { tree.FindSuccessor(tree.Root.get(), key); },
+        // The search ends at the key's node, or at the empty place where the key would be.
+        .pseudocode =
+            {
+                {QT_TRANSLATE_NOOP("Explanation", "Следующий(ключ):"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "  кандидат := нет; узел := корень"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "  пока узел не пуст и ключ ≠ ключу узла:"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "    если ключ < ключа узла:"), {}},
+                {QT_TRANSLATE_NOOP("Explanation", "      кандидат := узел; узел := левый потомок"),
+                 {GoLeft, GoLeftToEmpty}},
+                {QT_TRANSLATE_NOOP("Explanation", "    иначе: узел := правый потомок"),
+                 {GoRight, GoRightToEmpty}},
+                {QT_TRANSLATE_NOOP("Explanation",
+                                   "  если узел не пуст и у него есть правый потомок:"),
+                 {EqualDown, EqualUp}},
+                {QT_TRANSLATE_NOOP("Explanation", "    вернуть Минимум(правый потомок)"),
+                 {SmallestOn, SmallestFound}},
+                {QT_TRANSLATE_NOOP("Explanation", "  вернуть кандидат (его может не быть)"),
+                 {AncestorFound, NoAncestor, EmptyTree}},
+            },
+        .sentences =
+            {
+                {GoLeft, QT_TRANSLATE_NOOP("Explanation",
+                                           "Ищем следующий за %1: %1 < %2, значит, %2 — новый "
+                                           "кандидат; ключи между %1 и %2 могут быть только в "
+                                           "левом поддереве узла %2, переходим в него")},
+                {GoLeftToEmpty,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ищем следующий за %1: %1 < %2, значит, %2 — новый кандидат; "
+                                   "левое поддерево узла %2 пусто: ключа %1 в дереве нет, "
+                                   "ключей между %1 и %2 тоже нет")},
+                {GoRight, QT_TRANSLATE_NOOP("Explanation",
+                                            "Ищем следующий за %1: %1 > %2, значит, узел %2 и всё "
+                                            "его левое поддерево меньше %1; переходим в правое "
+                                            "поддерево узла %2")},
+                {GoRightToEmpty,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ищем следующий за %1: %1 > %2, а правое поддерево узла %2 "
+                                   "пусто: ключа %1 в дереве нет, ответ — последний кандидат")},
+                {EqualDown,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ищем следующий за %1: %1 = %2, ключ найден. У узла %2 есть "
+                                   "правое поддерево, следующий ключ — наименьший в нём; "
+                                   "переходим к правому потомку %3")},
+                {EqualUp,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Ищем следующий за %1: %1 = %2, ключ найден. Правого поддерева "
+                                   "у узла %2 нет, значит, следующий ключ — последний кандидат, "
+                                   "ближайший предок, у которого путь свернул влево")},
+                {SmallestOn, QT_TRANSLATE_NOOP("Explanation", "У узла %2 есть левый потомок %3, "
+                                                              "его ключ меньше: переходим к нему")},
+                {SmallestFound,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "У узла %2 нет левого потомка: %2 — наименьший ключ правого "
+                                   "поддерева узла %1, следующий за %1")},
+                {AncestorFound,
+                 QT_TRANSLATE_NOOP("Explanation",
+                                   "Последний раз путь свернул влево у узла %2: он последний "
+                                   "кандидат, %2 — следующий ключ за %1")},
+                {NoAncestor,
+                 QT_TRANSLATE_NOOP("Explanation", "Путь ни разу не свернул влево, кандидата нет: "
+                                                  "ключей больше %1 в дереве нет")},
+                {EmptyTree,
+                 QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: ключей больше %1 в нём нет")},
+            },
+        .result = {QT_TRANSLATE_NOOP("Explanation", "Следующий ключ за %1: %3")},
+        .hint = QT_TRANSLATE_NOOP("Explanation", "Введите ключ и нажмите «Далее»: поиск начнётся с "
+                                                 "корня; самого ключа в дереве может и не быть"),
+    };
+    return row;
+}
