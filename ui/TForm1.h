@@ -144,28 +144,28 @@ private:
     QAction *N4;
     QAction *N5;
     QAction *N6;
-    QMenu *N7;              // "Вид"
-    QAction *N8;            // "Пояснения"
-    QAction *N9;            // "Метки не только цветом"
-    QAction *N20;           // "Границы поддеревьев"
-    QMenu *N21;             // "Действие": every operation, and the replacement for Delete
+    QMenu *N7;    // "Вид"
+    QAction *N8;  // "Пояснения"
+    QAction *N9;  // "Метки не только цветом"
+    QAction *N20; // "Границы поддеревьев"
+    QMenu *N21;   // "Действие": every operation, and the replacement for Delete
     std::vector<QAction *> OperationItems; // by the operation's place in Operations()
     QAction *DeleteByPredecessor; // "Удалять с заменой на предшественника"
-    QAction *DeleteBySuccessor;   // "Удалять с заменой на преемника"
-    QAction *N10;           // "Сохранить дерево…"
-    QAction *N11;           // "Сохранить рисунок…"
-    SaveDialog SaveDialog1; // the tree
-    SaveDialog SaveDialog2; // the picture
-    QAction *N12;           // "Создать из списка…"
-    QAction *N13;           // "Случайное дерево…"
-    QAction *N14;           // "Ссылка на урок"
-    QAction *N15;           // "Сохранить урок как страницу…"
-    QAction *N16;           // "Раздаточный материал…"
-    QMenu *N17;             // "Правка"
-    QAction *N18;           // "Отменить"
-    QAction *N19;           // "Повторить"
-    SaveDialog SaveDialog3; // the lesson as a page
-    SaveDialog SaveDialog4; // the handout
+    QAction *DeleteBySuccessor; // "Удалять с заменой на преемника"
+    QAction *N10;               // "Сохранить дерево…"
+    QAction *N11;               // "Сохранить рисунок…"
+    SaveDialog SaveDialog1;     // the tree
+    SaveDialog SaveDialog2;     // the picture
+    QAction *N12;               // "Создать из списка…"
+    QAction *N13;               // "Случайное дерево…"
+    QAction *N14;               // "Ссылка на урок"
+    QAction *N15;               // "Сохранить урок как страницу…"
+    QAction *N16;               // "Раздаточный материал…"
+    QMenu *N17;                 // "Правка"
+    QAction *N18;               // "Отменить"
+    QAction *N19;               // "Повторить"
+    SaveDialog SaveDialog3;     // the lesson as a page
+    SaveDialog SaveDialog4;     // the handout
     QLabel *Label2;
     QLabel *Label4;
     QLineEdit *Edit2;

@@ -210,9 +210,12 @@ describe('moving and zooming the picture', () => {
   test('two fingers pinching apart zoom it in, together zoom it out', { skip: inFirefox && 'touches are sent through Chromium\'s DevTools protocol' }, async () => {
     const { page, problems } = await openPage({ viewport: { width: 375, height: 667 }, scale: 2, touch: true });
     await loadFile(page, nineLevels());
+    // The fingers go on the middle of the part of the picture in view, above the step buttons
+    // that stay at the screen's foot.
     const box = await page.locator('#ScrollBox1').boundingBox();
+    const foot = (await page.locator('.steps').boundingBox()).y;
     const cx = box.x + box.width / 2;
-    const cy = box.y + box.height / 2;
+    const cy = (box.y + Math.min(box.y + box.height, foot)) / 2;
     const cdp = await page.context().newCDPSession(page);
     const pinch = async (from, to) => {
       const points = (d) => [{ x: cx - d, y: cy, id: 1 }, { x: cx + d, y: cy, id: 2 }];
