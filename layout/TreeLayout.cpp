@@ -122,7 +122,7 @@ Point ChildCentre(const TreeLayout &layout, const TNode *tree, Point parent, boo
     // Half its parent's offset in the doubling layout, between the parent's column and the next
     // in key order.
     const int depth = (parent.y - RootY) / LevelStep;
-    const int offset = TreeLevels(tree) > MaxSlotLevels ? SlotWidth / 2
-                                                        : layout.size.width / (1 << (depth + 2));
+    const int offset =
+        TreeLevels(tree) > MaxSlotLevels ? SlotWidth / 2 : layout.size.width / (1 << (depth + 2));
     return {parent.x + (left ? -offset : offset), parent.y + LevelStep};
 }

@@ -170,6 +170,7 @@ void Lesson::startAction(Operation operation)
     controls.chosen = operation;
     controls.chosenItem = row.choiceItem;
     nameAction();
+    atResult = false;
     controls.autoEnabled = true;
     controls.inOrderLine.clear();
     prepared = false;
@@ -366,9 +367,10 @@ void Lesson::refreshPractice()
 
 void Lesson::markPractice()
 {
-    picture.openPlaces.clear();
-    picture.focusRing.reset();
-    picture.answerMarks.clear();
+    const std::vector<OpenPlace> openBefore = std::exchange(picture.openPlaces, {});
+    const std::optional<Point> focusBefore = std::exchange(picture.focusRing, std::nullopt);
+    const std::vector<AnswerMark> marksBefore = std::exchange(picture.answerMarks, {});
+    const Size sizeBefore = picture.size;
     const TNode *shown = prepared ? tree.History.Steps(stepPos).Snapshot.get() : nullptr;
     // A node's centre; an empty place's where its node would be, drawn as an open place.
     const auto centreOf = [&](const AnswerPlace &place) -> std::optional<Point> {
@@ -406,7 +408,9 @@ void Lesson::markPractice()
         else
             practice.focus.reset();
     }
-    ++draws;
+    if (picture.openPlaces != openBefore || picture.focusRing != focusBefore ||
+        picture.answerMarks != marksBefore || picture.size != sizeBefore)
+        ++draws;
 }
 
 void Lesson::SwitchAutomatic()

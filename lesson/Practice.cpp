@@ -144,12 +144,13 @@ Reason WhyWrong(const StepHistory &history, int pos, const OperationRow &row,
 
     if (row.writesWalkLine) {
         if (given.node != NoKey && visitedBy(history, pos, given.node))
-            return {QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 уже посещён"), {number(given.node)}};
+            return {QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 уже посещён"),
+                    {number(given.node)}};
         return {row.practiceReason, {answer}};
     }
     if (ReplacementSearch.Has(answered.event)) {
-        const bool byPredecessor = answered.event == PredecessorFound ||
-                                   answered.event == PredecessorFirstFound;
+        const bool byPredecessor =
+            answered.event == PredecessorFound || answered.event == PredecessorFirstFound;
         return {byPredecessor
                     ? QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 заменит его предшественник — "
                                                     "наибольший ключ левого поддерева, %2")
@@ -166,26 +167,26 @@ Reason WhyWrong(const StepHistory &history, int pos, const OperationRow &row,
                 {answer}};
     }
     if (answered.event == AncestorFound)
-        return {successor ? QT_TRANSLATE_NOOP("Practice",
-                                              "Нет: ключей больше %1 ниже по пути нет, поэтому "
-                                              "ответ — ближайший узел на пути, где путь свернул "
-                                              "влево: %2")
-                          : QT_TRANSLATE_NOOP("Practice",
-                                              "Нет: ключей меньше %1 ниже по пути нет, поэтому "
-                                              "ответ — ближайший узел на пути, где путь свернул "
-                                              "вправо: %2"),
-                {key, answer}};
+        return {
+            successor
+                ? QT_TRANSLATE_NOOP("Practice", "Нет: ключей больше %1 ниже по пути нет, поэтому "
+                                                "ответ — ближайший узел на пути, где путь свернул "
+                                                "влево: %2")
+                : QT_TRANSLATE_NOOP("Practice", "Нет: ключей меньше %1 ниже по пути нет, поэтому "
+                                                "ответ — ближайший узел на пути, где путь свернул "
+                                                "вправо: %2"),
+            {key, answer}};
     switch (shown.Meaning.event) {
     case EqualDown:
-        return {successor ? QT_TRANSLATE_NOOP("Practice",
-                                              "Нет: у узла %1 есть правое поддерево, и следующий "
-                                              "ключ — наименьший в нём, поэтому путь идёт к его "
-                                              "корню %2")
-                          : QT_TRANSLATE_NOOP("Practice",
-                                              "Нет: у узла %1 есть левое поддерево, и предыдущий "
-                                              "ключ — наибольший в нём, поэтому путь идёт к его "
-                                              "корню %2"),
-                {here, answer}};
+        return {
+            successor
+                ? QT_TRANSLATE_NOOP("Practice", "Нет: у узла %1 есть правое поддерево, и следующий "
+                                                "ключ — наименьший в нём, поэтому путь идёт к его "
+                                                "корню %2")
+                : QT_TRANSLATE_NOOP("Practice", "Нет: у узла %1 есть левое поддерево, и предыдущий "
+                                                "ключ — наибольший в нём, поэтому путь идёт к его "
+                                                "корню %2"),
+            {here, answer}};
     case SmallestOn:
         return {QT_TRANSLATE_NOOP("Practice", "Нет: у узла %1 есть левый потомок %2, а меньшие "
                                               "ключи — только в левом поддереве"),
@@ -284,10 +285,9 @@ std::optional<AnswerPlace> MoveFocus(const TreeLayout &picture, std::optional<An
     const auto at = std::find_if(all.begin(), all.end(),
                                  [&](const Candidate &c) { return from && c.place == *from; });
     if (at == all.end()) // nothing focused yet: the topmost place, the root's
-        return std::min_element(all.begin(), all.end(),
-                                [](const Candidate &a, const Candidate &b) {
-                                    return a.centre.y < b.centre.y;
-                                })
+        return std::min_element(
+                   all.begin(), all.end(),
+                   [](const Candidate &a, const Candidate &b) { return a.centre.y < b.centre.y; })
             ->place;
     const Point here = at->centre;
     const bool across = move == FocusMove::Left || move == FocusMove::Right;
