@@ -534,6 +534,8 @@ void Lesson::OpenLink(const LessonLink &link)
     practice.on = false;
     openLink(link);
     practice.on = practising;
+    if (link.series)
+        StartSeries(*link.series);
     refreshPractice();
 }
 

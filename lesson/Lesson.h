@@ -129,7 +129,7 @@ public:
     void Redo();
     // Opens the lesson of a link (ReadLessonLink has checked it): its tree replaces the live
     // tree as a load does, then its action is chosen, its key typed, and its run stepped to its
-    // step, the result shown at the run's last step.
+    // step, the result shown at the run's last step. A link with a series starts that series.
     void OpenLink(const LessonLink &link);
     // The slider of the pace moved: milliseconds between automatic steps.
     void SetPace(int milliseconds);

@@ -808,6 +808,10 @@
         <source>замены «%1» нет</source>
         <translation>there is no replacement “%1”</translation>
     </message>
+    <message>
+        <source>серии «%1» нет: номер серии — от 0 до 999999</source>
+        <translation>there is no series “%1”: a series is numbered 0 to 999999</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
