@@ -841,6 +841,13 @@
     </message>
 </context>
 <context>
+    <name>PaintBox</name>
+    <message>
+        <source>Рисунок дерева</source>
+        <translation>Picture of the tree</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>Верно!</source>
@@ -1034,6 +1041,25 @@
     <message>
         <source>Создать</source>
         <translation>Create</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesDialog</name>
+    <message>
+        <source>Задания</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Зерно (0–%1):</source>
+        <translation>Seed (0–%1):</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -1320,6 +1346,18 @@
     <message>
         <source>Следующий ключ</source>
         <translation>Successor</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Задания…</source>
+        <translation>Exercises…</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "Explanation.h"
 #include "ProgramLook.h"
 #include "SettingsKeys.h"
+#include "StepLook.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -48,6 +49,8 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
     top->addStretch();
     top->addWidget(comparisons);
     layout->addLayout(top);
+    task = addLabel("Task", layout);
+    task->setFont(bold);
 
     code = new QWidget(this);
     code->setObjectName(QStringLiteral("Code"));
@@ -64,10 +67,18 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
     QFont larger = sentence->font();
     larger.setPixelSize(13);
     sentence->setFont(larger);
+    question = addLabel("Question", layout);
+    QFont largerBold = larger;
+    largerBold.setBold(true);
+    question->setFont(largerBold);
+    verdict = addLabel("Verdict", layout);
+    verdict->setFont(larger);
+    score = addLabel("Score", layout);
     interval = addLabel("Interval", layout);
     queue = addLabel("Queue", layout);
     result = addLabel("Result", layout);
     result->setFont(bold);
+    taskScores = addLabel("TaskScores", layout);
     hint = addLabel("Hint", layout);
     layout->addStretch();
 
@@ -150,6 +161,24 @@ void ExplanationWindow::Show(const Explanation &explanation)
     result->setVisible(!explanation.result.empty());
     hint->setText(QString::fromStdString(explanation.hint));
     hint->setVisible(!explanation.hint.empty());
+
+    const auto show = [](QLabel *label, const std::string &text) {
+        label->setText(QString::fromStdString(text));
+        label->setVisible(!text.empty());
+    };
+    show(task, explanation.task);
+    show(question, explanation.question);
+    // The words tell a right answer from a wrong one; the colour only adds to them.
+    show(verdict, explanation.verdict);
+    const Rgb ink = explanation.verdictRight ? StepLook::RightInk : StepLook::WrongInk;
+    QPalette look = verdict->palette();
+    look.setColor(QPalette::WindowText, QColor(ink.red, ink.green, ink.blue));
+    verdict->setPalette(look);
+    show(score, explanation.score);
+    QStringList scores;
+    for (const std::string &line : explanation.taskScores)
+        scores << QString::fromStdString(line);
+    show(taskScores, scores.join(QLatin1Char('\n')).toStdString());
 }
 
 void ExplanationWindow::closeEvent(QCloseEvent *event)
