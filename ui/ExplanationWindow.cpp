@@ -4,10 +4,12 @@
 #include "ProgramLook.h"
 #include "SettingsKeys.h"
 #include "StepLook.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -179,6 +181,19 @@ void ExplanationWindow::Show(const Explanation &explanation)
     for (const std::string &line : explanation.taskScores)
         scores << QString::fromStdString(line);
     show(taskScores, scores.join(QLatin1Char('\n')).toStdString());
+    keepOnScreen();
+}
+
+void ExplanationWindow::keepOnScreen()
+{
+    if (!isVisible())
+        return;
+    // The window grows with what it shows: at once, so that its grown frame stays on screen.
+    layout()->activate();
+    const QRect frame = frameGeometry();
+    const QPoint fitted = FittedOnScreen(frame, screen()->availableGeometry());
+    if (fitted != frame.topLeft())
+        move(pos() + (fitted - frame.topLeft()));
 }
 
 void ExplanationWindow::closeEvent(QCloseEvent *event)

@@ -38,6 +38,9 @@ protected:
 
 private:
     QLabel *addLabel(const char *name, QVBoxLayout *layout);
+    // Moves the window up or left as far as it must for its frame, grown by what it shows now,
+    // to lie on its screen.
+    void keepOnScreen();
     // One more line of pseudocode, below the others.
     QLabel *addCodeLine();
 
