@@ -69,12 +69,13 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
     QFont larger = sentence->font();
     larger.setPixelSize(13);
     sentence->setFont(larger);
+    // The verdict on the last answer stands above the question asked next.
+    verdict = addLabel("Verdict", layout);
+    verdict->setFont(larger);
     question = addLabel("Question", layout);
     QFont largerBold = larger;
     largerBold.setBold(true);
     question->setFont(largerBold);
-    verdict = addLabel("Verdict", layout);
-    verdict->setFont(larger);
     score = addLabel("Score", layout);
     interval = addLabel("Interval", layout);
     queue = addLabel("Queue", layout);
