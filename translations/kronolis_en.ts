@@ -1546,8 +1546,8 @@
         <translation>Start</translation>
     </message>
     <message>
-        <source>Ответ — щелчок по узлу или пустому месту; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
-        <translation>Answer by clicking a node or an empty place; by keyboard, the arrows and Enter, and typing a key goes to its node.</translation>
+        <source>Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
+        <translation>Answer by clicking or tapping a node or an empty place; by keyboard, the arrows and Enter, and typing a key goes to its node.</translation>
     </message>
 </context>
 </TS>

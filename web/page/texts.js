@@ -103,7 +103,7 @@ const PageTexts = {
   exercisesTitle: QT_TRANSLATE_NOOP('WebPage', 'Задания'),
   exercisesNote: QT_TRANSLATE_NOOP('WebPage', 'Десять заданий: в каждом случайное дерево, действие и ключ. Одно и то же зерно даёт одну и ту же серию, так что её можно дать всему классу.'),
   startSeries: QT_TRANSLATE_NOOP('WebPage', 'Начать'),
-  practiceKeys: QT_TRANSLATE_NOOP('WebPage', 'Ответ — щелчок по узлу или пустому месту; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.'),
+  practiceKeys: QT_TRANSLATE_NOOP('WebPage', 'Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.'),
   handoutTitle: QT_TRANSLATE_NOOP('WebPage', 'Раздаточный материал'),
   orientation: QT_TRANSLATE_NOOP('WebPage', 'Ориентация страниц A4'),
   portrait: QT_TRANSLATE_NOOP('WebPage', 'Книжная'),
