@@ -424,6 +424,7 @@ describe('every caption fits', () => {
       await menu('#N22', '#N24');
       await page.locator('#SeriesSeed').fill('123456');
       await page.locator('#Series .buttons button[value="start"]').click();
+      await page.locator('#Question:not(:empty)').waitFor(); // the window's close is handled
       await page.locator('#ScrollBox1').focus();
       await page.keyboard.press('ArrowDown');
       await page.keyboard.press('ArrowDown');
