@@ -1559,5 +1559,21 @@
         <source>Перетащено несколько файлов: загружается только первый, «%1», остальные пропущены.</source>
         <translation>Several files were dropped: only the first, “%1”, is loaded; the others were skipped.</translation>
     </message>
+    <message>
+        <source>Задания</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Десять заданий: в каждом случайное дерево, действие и ключ. Одно и то же зерно даёт одну и ту же серию, так что её можно дать всему классу.</source>
+        <translation>Ten tasks, each a random tree, action and key. The same seed gives the same series, so a whole class can be given it.</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
+        <translation>Answer by clicking or tapping a node or an empty place; by keyboard, the arrows and Enter, and typing a key goes to its node.</translation>
+    </message>
 </context>
 </TS>
