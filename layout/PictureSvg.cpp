@@ -98,6 +98,11 @@ std::string PictureSvg(const TreeLayout &layout, Marks marks)
                    "\" fill=\"none\" stroke=\"" + ink + "\" stroke-width=\"" + n(ring.width) +
                    "\"/>\n";
     }
+    // The empty places offered as answers, dashed over paper.
+    for (const OpenPlace &place : layout.openPlaces)
+        svg += "<circle cx=\"" + n(place.centre.x) + "\" cy=\"" + n(place.centre.y) + "\" r=\"" +
+               n(NodeRadius) + "\" fill=\"" + Hex(StepLook::Paper) + "\" stroke=\"" + ink +
+               "\" stroke-dasharray=\"" + n(StepLook::OpenPlaceDash) + "\"/>\n";
     // Over the nodes, the intervals of the step's way, each on its box of paper, an empty
     // place's under its dashed link.
     for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
@@ -112,6 +117,25 @@ std::string PictureSvg(const TreeLayout &layout, Marks marks)
         svg += "<text x=\"" + n(anchorX(text)) + "\" y=\"" + n(text.corner.y) +
                "\" dominant-baseline=\"text-before-edge\" text-anchor=\"" + anchorOf(text.align) +
                "\" fill=\"" + Hex(StepLook::BoundsInk) + "\">" + escaped(text.text) + "</text>\n";
+    }
+    // Over all, the keyboard's focus ring and the marks of the last answer.
+    if (layout.focusRing) {
+        const StepLook::Ring ring = StepLook::FocusRing;
+        svg += "<circle cx=\"" + n(layout.focusRing->x) + "\" cy=\"" + n(layout.focusRing->y) +
+               "\" r=\"" + n(NodeRadius + ring.gap + ring.width / 2) +
+               "\" fill=\"none\" stroke=\"" + Hex(StepLook::FocusInk) + "\" stroke-width=\"" +
+               n(ring.width) + "\" stroke-dasharray=\"" + n(StepLook::FocusDash) + "\"/>\n";
+    }
+    for (const AnswerMark &mark : layout.answerMarks) {
+        const StepLook::MarkShape shape = StepLook::AnswerMarkShape(mark);
+        const std::string stroke =
+            "\" stroke=\"" + Hex(shape.ink) + "\" stroke-width=\"" + n(shape.width) + "\"";
+        svg += "<circle cx=\"" + n(shape.centre.x) + "\" cy=\"" + n(shape.centre.y) + "\" r=\"" +
+               n(shape.radius) + "\" fill=\"" + Hex(StepLook::Paper) + stroke + "/>\n";
+        for (const StepLook::Segment &segment : shape.strokes)
+            svg += "<line x1=\"" + n(segment.from.x) + "\" y1=\"" + n(segment.from.y) + "\" x2=\"" +
+                   n(segment.to.x) + "\" y2=\"" + n(segment.to.y) + stroke +
+                   " stroke-linecap=\"round\"/>\n";
     }
     svg += "</g>\n</svg>\n";
     return svg;

@@ -247,4 +247,17 @@ Point ScrollToShow(Point centre, Point scroll, Size view, Size picture)
             scrollAlong(centre.y, scroll.y, view.height, picture.height)};
 }
 
+MarkShape AnswerMarkShape(const AnswerMark &mark)
+{
+    MarkShape shape;
+    shape.centre = {mark.centre.x + 14, mark.centre.y - 14};
+    shape.ink = mark.right ? RightInk : WrongInk;
+    const auto at = [&](int dx, int dy) { return Point{shape.centre.x + dx, shape.centre.y + dy}; };
+    if (mark.right)
+        shape.strokes = {{at(-5, 0), at(-2, 4)}, {at(-2, 4), at(5, -4)}};
+    else
+        shape.strokes = {{at(-4, -4), at(4, 4)}, {at(-4, 4), at(4, -4)}};
+    return shape;
+}
+
 } // namespace StepLook

@@ -134,4 +134,26 @@ std::vector<BoundsText> BoundsTexts(const TreeLayout &layout);
 // shows the circle with half a level's room around it, kept within the picture.
 Point ScrollToShow(Point centre, Point scroll, Size view, Size picture);
 
+// Practice. An empty place offered as an answer is a dashed circle of a node's size in ink,
+// over paper. The keyboard's focus ring is a dashed ring in the focus colour around the place.
+// An answer's mark is a small disc at the place's upper right holding a tick for a right
+// answer and a cross for a wrong one: the shape tells them apart, not the colour alone.
+inline constexpr int OpenPlaceDash = 4; // pixels drawn, as many left out
+inline constexpr Rgb FocusInk{26, 95, 180};
+inline constexpr Ring FocusRing{5, 2};
+inline constexpr int FocusDash = 4;
+inline constexpr Rgb RightInk{0, 110, 0};
+inline constexpr Rgb WrongInk{190, 0, 0};
+
+struct MarkShape
+{
+    Point centre; // the disc's
+    int radius = 9;
+    Rgb ink;            // the disc's outline and the strokes
+    double width = 2.5; // of the outline and the strokes
+    std::vector<Segment> strokes;
+};
+
+MarkShape AnswerMarkShape(const AnswerMark &mark);
+
 } // namespace StepLook

@@ -111,16 +111,18 @@ std::vector<BoundsLabel> LabelBounds(const TreeLayout &layout, const TNode *tree
         const Point *parent = centreOf(place.parent);
         if (!parent) // the empty tree: no picture to write in
             continue;
-        // As a child there would be placed: half its parent's offset in the doubling layout,
-        // between the parent's column and the next in key order.
-        const int depth = (parent->y - RootY) / LevelStep;
-        const int offset = TreeLevels(tree) > MaxSlotLevels
-                               ? SlotWidth / 2
-                               : layout.size.width / (1 << (depth + 2));
-        labels.push_back({{parent->x + (place.left ? -offset : offset), parent->y + LevelStep},
-                          false,
-                          place.interval,
+        labels.push_back({ChildCentre(layout, tree, *parent, place.left), false, place.interval,
                           text(place.interval)});
     }
     return labels;
+}
+
+Point ChildCentre(const TreeLayout &layout, const TNode *tree, Point parent, bool left)
+{
+    // Half its parent's offset in the doubling layout, between the parent's column and the next
+    // in key order.
+    const int depth = (parent.y - RootY) / LevelStep;
+    const int offset =
+        TreeLevels(tree) > MaxSlotLevels ? SlotWidth / 2 : layout.size.width / (1 << (depth + 2));
+    return {parent.x + (left ? -offset : offset), parent.y + LevelStep};
 }

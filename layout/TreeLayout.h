@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,15 +67,41 @@ struct BoundsLabel
     friend bool operator==(const BoundsLabel &, const BoundsLabel &) = default;
 };
 
+// An empty link drawn as a place to answer with in practice: below `parent`, or the root's
+// place of an empty tree when `parent` is NoKey.
+struct OpenPlace
+{
+    std::int32_t parent = NoKey;
+    bool left = false;
+    Point centre;
+    friend bool operator==(const OpenPlace &, const OpenPlace &) = default;
+};
+
+// The mark of an answer in practice beside the place answered: right or wrong.
+struct AnswerMark
+{
+    Point centre; // the place's
+    bool right = false;
+    friend bool operator==(const AnswerMark &, const AnswerMark &) = default;
+};
+
 // A picture of a step: its size and its nodes in drawing order (pre-order: a node, then its
 // left subtree, then its right subtree), and the intervals of the places on the step's way.
+// In practice, also the empty places offered as answers, the keyboard's focus ring and the
+// marks of the last answer.
 struct TreeLayout
 {
     Size size{Geometry::StartWidth, Geometry::ViewHeight};
     std::vector<PlacedNode> nodes;
     int focus = -1; // the index of the node the step looks at, -1 when it marks none
     std::vector<BoundsLabel> bounds;
+    std::vector<OpenPlace> openPlaces;
+    std::optional<Point> focusRing; // the centre of the place it is around
+    std::vector<AnswerMark> answerMarks;
 };
+
+// Where a node would be placed as the `left` (or right) child of the node centred at `parent`.
+Point ChildCentre(const TreeLayout &layout, const TNode *tree, Point parent, bool left);
 
 // The picture's size for a tree: 825 x 449 up to four levels; then 30 x 2^L wide up to eight
 // levels, and one column of 30 pixels per node (and one spare) from nine on; 70 x L + 30 high

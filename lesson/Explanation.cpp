@@ -94,9 +94,74 @@ std::string queueOf(const TNode *tree, const StepMeaning &meaning)
 
 } // namespace
 
+namespace {
+
+void explainPractice(const Lesson &lesson, Explanation &explanation)
+{
+    const PracticeState &practice = lesson.Practice();
+    if (!practice.on)
+        return;
+    if (practice.asked) {
+        explanation.question = Translate("Practice", practice.asked->text);
+        explanation.sentence.clear();
+        explanation.line = -1;
+    }
+    if (practice.verdict) {
+        explanation.verdictRight = practice.verdict->right;
+        explanation.verdict = practice.verdict->right
+                                  ? Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Верно!"))
+                                  : ReasonText(practice.verdict->reason);
+    }
+    if (lesson.Prepared() && practice.answered > 0)
+        explanation.score =
+            Format(Translate("Practice",
+                             QT_TRANSLATE_NOOP("Practice", "Верно с первой попытки: %1 из %2")),
+                   {number(practice.rightFirstTime), number(practice.answered)});
+}
+
+std::string taskName(const Exercise &task)
+{
+    const OperationRow &row = Row(task.operation);
+    const std::string name = Translate("TForm1", row.caption);
+    return row.takesKey ? name + " " + number(task.key) : name;
+}
+
+void explainSeries(const Lesson &lesson, Explanation &explanation)
+{
+    const std::optional<SeriesState> &series = lesson.Series();
+    if (!series)
+        return;
+    const int tasks = int(series->tasks.size());
+    if (!series->finished) {
+        explanation.task = Format(
+            Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Задание %1 из %2 · серия %3")),
+            {number(series->task + 1), number(tasks), number(std::int32_t(series->seed))});
+        return;
+    }
+    int right = 0, answered = 0;
+    for (int n = 0; n < tasks; ++n) {
+        const SeriesState::Score &score = series->scores[std::size_t(n)];
+        right += score.rightFirstTime;
+        answered += score.answered;
+        explanation.taskScores.push_back(
+            Format(Translate("Practice", QT_TRANSLATE_NOOP("Practice", "%1. %2: %3 из %4")),
+                   {number(n + 1), taskName(series->tasks[std::size_t(n)]),
+                    number(score.rightFirstTime), number(score.answered)}));
+    }
+    explanation.task = Format(
+        Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Серия %1 закончена: верно с первой "
+                                                            "попытки %2 из %3")),
+        {number(std::int32_t(series->seed)), number(right), number(answered)});
+}
+
+} // namespace
+
 Explanation Explain(const Lesson &lesson)
 {
-    return ExplainStep(lesson, lesson.StepPos());
+    Explanation explanation = ExplainStep(lesson, lesson.StepPos());
+    explainPractice(lesson, explanation);
+    explainSeries(lesson, explanation);
+    return explanation;
 }
 
 Explanation ExplainStep(const Lesson &lesson, int stepPos)

@@ -21,6 +21,16 @@ struct Explanation
     std::string comparisons;             // the keys compared so far, when the action compares
     std::string result;                  // after the last step: the message, or what was achieved
     std::string hint;                    // what to do next, when there is no run to follow
+    // In practice: the question waiting for an answer (the step's sentence and line, which
+    // would tell it, are left out meanwhile), the verdict on the last answer, and the score.
+    std::string question;
+    std::string verdict;
+    bool verdictRight = false;
+    std::string score;
+    // During «Задания…»: which task of which series; at its end, the score of each task and
+    // of the whole series.
+    std::string task;
+    std::vector<std::string> taskScores;
 };
 
 Explanation Explain(const Lesson &lesson);

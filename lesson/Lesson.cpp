@@ -57,6 +57,7 @@ void Lesson::drawStep(std::uint8_t forward)
                     PlacesOnTheWay(ActionRow(), step.Snapshot.get(), step.Meaning), IntervalText);
     if (showBounds)
         picture.bounds = wayBounds;
+    atResult = false;
 }
 
 void Lesson::drawLiveTree()
@@ -98,6 +99,7 @@ void Lesson::resetToNewTree()
     controls.handoutEnabled = false;
     nameAction();
     endAutomaticStepping();
+    refreshPractice();
 }
 
 void Lesson::nameAction()
@@ -143,7 +145,9 @@ void Lesson::ChooseAction(Operation operation)
 {
     if (controls.chosen == operation)
         return;
+    leaveSeries();
     startAction(operation);
+    refreshPractice();
 }
 
 void Lesson::DeleteBy(Replacement replacement)
@@ -152,8 +156,11 @@ void Lesson::DeleteBy(Replacement replacement)
         return;
     deleteBy = replacement;
     // The run shown, if any, was by the other replacement: Delete starts again by this one.
-    if (controls.chosen == Operation::Delete)
+    if (controls.chosen == Operation::Delete) {
+        leaveSeries();
         startAction(Operation::Delete);
+        refreshPractice();
+    }
 }
 
 void Lesson::startAction(Operation operation)
@@ -163,6 +170,7 @@ void Lesson::startAction(Operation operation)
     controls.chosen = operation;
     controls.chosenItem = row.choiceItem;
     nameAction();
+    atResult = false;
     controls.autoEnabled = true;
     controls.inOrderLine.clear();
     prepared = false;
@@ -174,6 +182,7 @@ void Lesson::startAction(Operation operation)
     drawLiveTree();
     showResult({});
     stepPos = 0;
+    refreshPractice();
 }
 
 void Lesson::prepareRun()
@@ -195,6 +204,8 @@ void Lesson::prepareRun()
         }
     }
     runKey = key;
+    answeredSteps.clear();
+    practice.rightFirstTime = practice.answered = 0;
     changeTree([&] { row.run(tree, key); });
     prepared = true;
     controls.handoutEnabled = true;
@@ -202,14 +213,35 @@ void Lesson::prepareRun()
 
 void Lesson::Next()
 {
-    if (!prepared)
+    if (practice.asked || (series && series->finished))
+        return; // the student answers it
+    if (series && atResult) {
+        series->scores.push_back({practice.rightFirstTime, practice.answered});
+        if (++series->task < int(series->tasks.size())) {
+            showTask();
+        } else {
+            series->finished = true;
+            refreshPractice();
+        }
+        return;
+    }
+    if (!prepared) {
         prepareRun();
+        // In practice the run starts from the tree before it, and its first step is asked.
+        if (practice.on && QuestionAfter(tree.History, stepPos, ActionRow())) {
+            drawStep(1);
+            refreshPractice();
+            return;
+        }
+    }
     if (stepPos < tree.History.StepCount() - 1) {
         ++stepPos;
         drawStep(1);
     } else {
         showResult(tree.ResultMessage);
+        atResult = true;
     }
+    refreshPractice();
 }
 
 void Lesson::Back()
@@ -219,10 +251,172 @@ void Lesson::Back()
         drawStep(0);
     }
     showResult({});
+    atResult = false;
+    refreshPractice();
+}
+
+void Lesson::Practise(bool on)
+{
+    if (practice.on == on)
+        return;
+    if (!on)
+        leaveSeries();
+    practice.on = on;
+    practice.verdict.reset();
+    practice.focus.reset();
+    if (controls.chosen)
+        stepByHand(); // automatic stepping ends either way
+    refreshPractice();
+}
+
+void Lesson::Answer(const AnswerPlace &place)
+{
+    if (!practice.asked)
+        return;
+    const Question question = *practice.asked;
+    const bool right = place == question.answer;
+    if (answeredSteps.insert(stepPos).second) {
+        ++practice.answered;
+        practice.rightFirstTime += right;
+    }
+    PracticeState::Verdict verdict{right, place, question.answer, {}, question.answerStep};
+    if (!right)
+        verdict.reason = WhyWrong(tree.History, stepPos, ActionRow(), question, place);
+    while (stepPos < question.answerStep) {
+        ++stepPos;
+        drawStep(1);
+    }
+    practice.verdict = verdict;
+    practice.focus.reset();
+    refreshPractice();
+}
+
+void Lesson::AnswerAt(Point point, int slack)
+{
+    if (!practice.asked)
+        return;
+    if (const std::optional<AnswerPlace> place = PlaceAt(picture, point, slack))
+        Answer(*place);
+}
+
+void Lesson::MoveFocus(FocusMove move)
+{
+    if (!practice.asked)
+        return;
+    practice.focus = ::MoveFocus(picture, practice.focus, move);
+    markPractice();
+}
+
+void Lesson::FocusKey(std::int32_t key)
+{
+    if (!practice.asked || !CentreOf(picture, NodePlace(key)))
+        return;
+    practice.focus = NodePlace(key);
+    markPractice();
+}
+
+void Lesson::AnswerFocused()
+{
+    if (practice.focus)
+        Answer(*practice.focus);
+}
+
+void Lesson::StartSeries(std::uint32_t seed)
+{
+    series = SeriesState{seed, ExerciseSeries(seed), 0, {}, false};
+    practice.on = true;
+    showTask();
+}
+
+void Lesson::showTask()
+{
+    const Exercise &task = series->tasks[std::size_t(series->task)];
+    resetToNewTree();
+    prepared = false;
+    showResult({});
+    changeTree([&] { loadKeys(task.keys); });
+    startAction(task.operation);
+    if (Row(task.operation).takesKey)
+        controls.keyText = std::to_string(task.key);
+    controls.keyMaxLength = KeyFieldMaxLength(controls.keyText.starts_with('-'));
+    Next(); // the tree before the run, and its first question
+}
+
+void Lesson::leaveSeries()
+{
+    series.reset();
+}
+
+void Lesson::refreshPractice()
+{
+    practice.asked.reset();
+    if (practice.on && prepared && stepPos >= 1)
+        practice.asked = QuestionAfter(tree.History, stepPos, ActionRow());
+    if (practice.verdict && practice.verdict->shownStep != stepPos)
+        practice.verdict.reset();
+    if (practice.on) {
+        controls.autoEnabled = false;
+        const bool finished = series && series->finished;
+        controls.nextEnabled = controls.chosen && !practice.asked && !finished;
+        controls.backEnabled = controls.chosen && !finished;
+    } else {
+        controls.autoEnabled = controls.chosen.has_value();
+    }
+    markPractice();
+}
+
+void Lesson::markPractice()
+{
+    const std::vector<OpenPlace> openBefore = std::exchange(picture.openPlaces, {});
+    const std::optional<Point> focusBefore = std::exchange(picture.focusRing, std::nullopt);
+    const std::vector<AnswerMark> marksBefore = std::exchange(picture.answerMarks, {});
+    const Size sizeBefore = picture.size;
+    const TNode *shown = prepared ? tree.History.Steps(stepPos).Snapshot.get() : nullptr;
+    // A node's centre; an empty place's where its node would be, drawn as an open place.
+    const auto centreOf = [&](const AnswerPlace &place) -> std::optional<Point> {
+        if (place.node != NoKey)
+            return CentreOf(picture, place);
+        Point centre{picture.size.width / 2, Geometry::RootY}; // the empty tree's root place
+        if (place.parent != NoKey) {
+            const std::optional<Point> parent = CentreOf(picture, NodePlace(place.parent));
+            if (!parent)
+                return std::nullopt;
+            centre = ChildCentre(picture, shown, *parent, place.left);
+        }
+        if (!PlaceAt(picture, centre, 0)) {
+            picture.openPlaces.push_back({place.parent, place.left, centre});
+            // Room below the place for its circle.
+            picture.size.height =
+                std::max(picture.size.height, centre.y + 2 * Geometry::NodeRadius);
+        }
+        return centre;
+    };
+    if (practice.asked)
+        for (const AnswerPlace &place : practice.asked->emptyPlaces)
+            centreOf(place);
+    if (practice.verdict) {
+        const PracticeState::Verdict &v = *practice.verdict;
+        if (const std::optional<Point> centre = centreOf(v.given))
+            picture.answerMarks.push_back({*centre, v.right});
+        if (!v.right)
+            if (const std::optional<Point> centre = centreOf(v.expected))
+                picture.answerMarks.push_back({*centre, true});
+    }
+    if (practice.focus) {
+        if (const std::optional<Point> centre = CentreOf(picture, *practice.focus))
+            picture.focusRing = centre;
+        else
+            practice.focus.reset();
+    }
+    if (picture.openPlaces != openBefore || picture.focusRing != focusBefore ||
+        picture.answerMarks != marksBefore || picture.size != sizeBefore)
+        ++draws;
 }
 
 void Lesson::SwitchAutomatic()
 {
+    if (practice.on)
+        return; // «Авто» is off in practice
     if (!autoMode) {
         controls.nextEnabled = false;
         controls.backEnabled = false;
@@ -244,10 +438,13 @@ void Lesson::EditKey(const std::string &text)
     controls.handoutEnabled = false;
     stepByHand();
     controls.keyMaxLength = KeyFieldMaxLength(text.starts_with('-'));
+    leaveSeries();
+    refreshPractice();
 }
 
 void Lesson::CreateEmptyTree()
 {
+    leaveSeries();
     changeTree([this] { tree.ClearTree(); });
     resetToNewTree();
     drawLiveTree();
@@ -256,6 +453,7 @@ void Lesson::CreateEmptyTree()
 
 void Lesson::LoadTreeFile(const std::function<std::vector<std::int32_t>()> &read)
 {
+    leaveSeries();
     resetToNewTree();
     prepared = false;
     // The whole file is read before the live tree changes.
@@ -265,6 +463,7 @@ void Lesson::LoadTreeFile(const std::function<std::vector<std::int32_t>()> &read
 
 void Lesson::CreateFromKeys(const std::vector<std::int32_t> &keys)
 {
+    leaveSeries();
     resetToNewTree();
     prepared = false;
     showResult({});
@@ -310,6 +509,7 @@ void Lesson::Undo()
 {
     if (undoTrees.empty())
         return;
+    leaveSeries();
     redoTrees.push_back(PreOrderKeys(tree.Root.get()));
     std::vector<std::int32_t> keys = std::move(undoTrees.back());
     undoTrees.pop_back();
@@ -320,6 +520,7 @@ void Lesson::Redo()
 {
     if (redoTrees.empty())
         return;
+    leaveSeries();
     undoTrees.push_back(PreOrderKeys(tree.Root.get()));
     std::vector<std::int32_t> keys = std::move(redoTrees.back());
     redoTrees.pop_back();
@@ -327,6 +528,18 @@ void Lesson::Redo()
 }
 
 void Lesson::OpenLink(const LessonLink &link)
+{
+    // The link's step is reached by stepping, which practice would stop at each question.
+    const bool practising = practice.on;
+    practice.on = false;
+    openLink(link);
+    practice.on = practising;
+    if (link.series)
+        StartSeries(*link.series);
+    refreshPractice();
+}
+
+void Lesson::openLink(const LessonLink &link)
 {
     CreateFromKeys(link.tree);
     if (!link.operation)
@@ -366,4 +579,5 @@ void Lesson::loadKeys(const std::vector<std::int32_t> &keys)
     drawLiveTree();
     tree.StartHistoryAfresh();
     stepPos = 0;
+    refreshPractice();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Exercises.h"
 #include "Operation.h"
+#include "Practice.h"
 #include "SearchTree.h"
 #include "TreeLayout.h"
 
@@ -8,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,42 @@ struct LessonControls
 };
 
 struct LessonLink;
+
+// Practice in a lesson: the question waiting for an answer, the verdict on the last answer
+// while the step it showed is shown, the score of the run and the place the keyboard's focus
+// ring is on.
+struct PracticeState
+{
+    bool on = false;
+    std::optional<Question> asked;
+    struct Verdict
+    {
+        bool right = false;
+        AnswerPlace given;
+        AnswerPlace expected;
+        Reason reason; // why the answer is wrong
+        int shownStep = 0;
+    };
+    std::optional<Verdict> verdict;
+    int rightFirstTime = 0; // the run's questions answered right at the first try
+    int answered = 0;       // the run's questions answered
+    std::optional<AnswerPlace> focus;
+};
+
+// «Задания…» under way: the series, the task shown (from 0) and the score of each task done.
+struct SeriesState
+{
+    std::uint32_t seed = 0;
+    std::vector<Exercise> tasks;
+    int task = 0;
+    struct Score
+    {
+        int rightFirstTime = 0;
+        int answered = 0;
+    };
+    std::vector<Score> scores; // of the tasks done, in order
+    bool finished = false;     // every task is done: the explanations show the scores
+};
 
 // One lesson: the live tree and its recorded steps, the action chosen and its key, and
 // stepping through a run by hand or automatically. Each operation is one thing the user does,
@@ -90,7 +129,7 @@ public:
     void Redo();
     // Opens the lesson of a link (ReadLessonLink has checked it): its tree replaces the live
     // tree as a load does, then its action is chosen, its key typed, and its run stepped to its
-    // step, the result shown at the run's last step.
+    // step, the result shown at the run's last step. A link with a series starts that series.
     void OpenLink(const LessonLink &link);
     // The slider of the pace moved: milliseconds between automatic steps.
     void SetPace(int milliseconds);
@@ -100,6 +139,27 @@ public:
     // «Вид → Границы поддеревьев»: whether the picture writes the interval of keys beside each
     // place on the step's way. Off at first.
     void ShowBounds(bool on);
+
+    // «Режим → Тренировка»: while it is on, a step that asks a question is not shown by
+    // «Далее» but by the student's answer, and «Авто» is off.
+    void Practise(bool on);
+    // The student's answer to the question asked: the step is shown, and the verdict kept.
+    // Nothing when no question is asked.
+    void Answer(const AnswerPlace &place);
+    // A click or tap at this point of the picture answers with the place there, if any;
+    // `slack` pixels around a circle count as on it.
+    void AnswerAt(Point point, int slack);
+    // The arrow keys: the focus ring moves over the nodes and empty places.
+    void MoveFocus(FocusMove move);
+    // A key typed: the focus ring goes to its node, if the tree has it.
+    void FocusKey(std::int32_t key);
+    // Enter: the place in the focus ring is the answer.
+    void AnswerFocused();
+    // «Задания…»: the series of the seed starts in practice, at its first task; «Далее» after
+    // a task's result goes on to the next, and after the last one shows the scores.
+    void StartSeries(std::uint32_t seed);
+    const PracticeState &Practice() const { return practice; }
+    const std::optional<SeriesState> &Series() const { return series; }
 
     const LessonControls &Controls() const { return controls; }
     Operation Action() const { return action; }
@@ -144,6 +204,11 @@ private:
     // The keys, inserted in this order with no step recorded, replace the live tree.
     void replaceTree(const std::vector<std::int32_t> &keys);
     void showUndoState();
+    void openLink(const LessonLink &link);
+    void refreshPractice();
+    void markPractice();
+    void showTask();
+    void leaveSeries();
 
     SearchTree tree;
     LessonControls controls;
@@ -160,6 +225,10 @@ private:
     std::vector<BoundsLabel> wayBounds;
     bool showBounds = false;
     std::uint64_t draws = 0;
+    PracticeState practice;
+    bool atResult = false;       // the run's result is shown after its last step
+    std::set<int> answeredSteps; // the steps of the run whose question has been answered
+    std::optional<SeriesState> series;
     // The trees before the changes that can be taken back, the latest last, and those after the
     // changes taken back, the latest taken back last: pre-order keys give a tree's shape.
     std::deque<std::vector<std::int32_t>> undoTrees;

@@ -123,6 +123,8 @@ std::optional<LessonLink> LinkOf(const Lesson &lesson)
     }
     if (run && c.chosen)
         link.step = lesson.StepPos() - 1;
+    if (lesson.Series() && !lesson.Series()->finished)
+        link.series = lesson.Series()->seed;
     return link;
 }
 
@@ -146,6 +148,8 @@ std::string LessonLinkText(const LessonLink &link)
     }
     if (link.language)
         text += link.language == Language::English ? "&lang=en" : "&lang=ru";
+    if (link.series)
+        text += "&series=" + std::to_string(*link.series);
     return text;
 }
 
@@ -153,7 +157,7 @@ LessonLink ReadLessonLink(std::string_view fragment)
 {
     if (fragment.size() > LongestLink)
         refuse(QT_TRANSLATE_NOOP("LessonLink", "она слишком длинная"));
-    static constexpr std::array names{"tree", "op", "by", "key", "step", "view", "lang"};
+    static constexpr std::array names{"tree", "op", "by", "key", "step", "view", "lang", "series"};
     std::array<std::optional<std::string_view>, names.size()> values;
     for (const std::string_view part : split(fragment, '&')) {
         const std::size_t equals = part.find('=');
@@ -166,7 +170,7 @@ LessonLink ReadLessonLink(std::string_view fragment)
             refuse(QT_TRANSLATE_NOOP("LessonLink", "часть «%1» в ней дважды"), name);
         value = part.substr(equals + 1);
     }
-    const auto &[tree, op, by, key, step, view, lang] = values;
+    const auto &[tree, op, by, key, step, view, lang, series] = values;
 
     LessonLink link;
     if (!tree)
@@ -215,6 +219,15 @@ LessonLink ReadLessonLink(std::string_view fragment)
         if (*lang != "ru" && *lang != "en")
             refuse(QT_TRANSLATE_NOOP("LessonLink", "языка «%1» нет"), *lang);
         link.language = *lang == "en" ? Language::English : Language::Russian;
+    }
+    if (series) {
+        const bool number = !series->empty() && series->size() <= 6 &&
+                            std::all_of(series->begin(), series->end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+        if (!number)
+            refuse(QT_TRANSLATE_NOOP("LessonLink", "серии «%1» нет: номер серии — от 0 до 999999"),
+                   *series);
+        link.series = std::uint32_t(std::stoul(std::string(*series)));
     }
     return link;
 }

@@ -27,6 +27,8 @@ class Lesson;
 //        at the last one the run's result shows too. Without it, no run has started.
 // view   the picture shrunk to the view's width, the explanations open (each or none)
 // lang   ru or en
+// series the seed of a series of tasks («Задания…», 0..999999): the link opens the series at
+//        its first task, in practice; the other parts are then those of the task shown
 //
 // The parts may come in any order (a link is written in this one), each at most once. The tree is
 // the one the run started from, so that the run can be made again: an insertion or a deletion has
@@ -41,6 +43,7 @@ struct LessonLink
     bool shrunk = false;
     bool explanations = false;
     std::optional<Language> language;
+    std::optional<std::uint32_t> series;
 
     friend bool operator==(const LessonLink &, const LessonLink &) = default;
 };

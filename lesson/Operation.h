@@ -100,6 +100,9 @@ struct OperationRow
     std::vector<StepSentence> sentences;
     ResultTexts result;
     const char *hint; // what to do before the run starts, context "Explanation"
+    // For a walk: why a node other than the one visited next is a wrong answer in practice,
+    // context "Practice"; %1 stands for the node visited next.
+    const char *practiceReason = nullptr;
 };
 
 // Every operation, in the order of the menu.

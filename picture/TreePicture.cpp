@@ -133,6 +133,74 @@ void drawBounds(Raster &raster, const std::vector<StepLook::BoundsText> &texts)
     }
 }
 
+QPen dashedPen(Rgb colour, double width, int dash)
+{
+    QPen pen(colourOf(colour), width);
+    pen.setCapStyle(Qt::FlatCap);
+    // Qt counts the dashes in widths of the pen.
+    const qreal step = dash / std::max(width, 1.0);
+    pen.setDashPattern({step, step});
+    return pen;
+}
+
+QRectF circleAround(Point centre, double radius)
+{
+    return QRectF(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
+}
+
+// The empty places offered as answers, as dashed circles over paper; `circle` gives the box a
+// node's circle is drawn in at its centre.
+template <class CircleBox>
+void drawOpenPlaces(QPainter &painter, const TreeLayout &layout, double pixel, CircleBox circle)
+{
+    painter.setBrush(colourOf(StepLook::Paper));
+    painter.setPen(dashedPen(StepLook::Ink, pixel, StepLook::OpenPlaceDash));
+    for (const OpenPlace &place : layout.openPlaces)
+        painter.drawEllipse(circle(place.centre));
+}
+
+// Over everything else: the keyboard's focus ring and the marks of the last answer. Widths are
+// in pixels of the device, `pixel` of the picture's units each.
+void drawFocusAndMarks(QPainter &painter, const TreeLayout &layout, double pixel)
+{
+    if (layout.focusRing) {
+        const StepLook::Ring ring = StepLook::FocusRing;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(dashedPen(StepLook::FocusInk, ring.width * pixel, StepLook::FocusDash));
+        painter.drawEllipse(
+            circleAround(*layout.focusRing, NodeRadius + ring.gap + ring.width / 2));
+    }
+    for (const AnswerMark &mark : layout.answerMarks) {
+        const StepLook::MarkShape shape = StepLook::AnswerMarkShape(mark);
+        QPen pen(colourOf(shape.ink), shape.width * pixel);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.setBrush(colourOf(StepLook::Paper));
+        painter.drawEllipse(circleAround(shape.centre, shape.radius));
+        for (const StepLook::Segment &stroke : shape.strokes)
+            painter.drawLine(QPointF(at(stroke.from)), QPointF(at(stroke.to)));
+    }
+}
+
+// The parts of the picture the practice's places, ring and marks may cover.
+std::vector<QRect> practiceAreas(const TreeLayout &layout)
+{
+    std::vector<QRect> areas;
+    const auto around = [](Point centre, double radius) {
+        return circleAround(centre, radius + 2).toAlignedRect();
+    };
+    for (const OpenPlace &place : layout.openPlaces)
+        areas.push_back(around(place.centre, NodeRadius));
+    if (layout.focusRing)
+        areas.push_back(around(*layout.focusRing,
+                               NodeRadius + StepLook::FocusRing.gap + StepLook::FocusRing.width));
+    for (const AnswerMark &mark : layout.answerMarks) {
+        const StepLook::MarkShape shape = StepLook::AnswerMarkShape(mark);
+        areas.push_back(around(shape.centre, shape.radius + shape.width));
+    }
+    return areas;
+}
+
 void paint(Raster &raster, const TreeLayout &layout, const std::vector<StepLook::BoundsText> &texts,
            Marks marks)
 {
@@ -149,7 +217,15 @@ void paint(Raster &raster, const TreeLayout &layout, const std::vector<StepLook:
             raster.Draw([&](QPainter &painter) { drawRings(painter, circle, rings); });
         }
     }
+    // Each place's circle in the box a node's outline is drawn in, as Ellipse draws it.
+    raster.Draw([&](QPainter &painter) {
+        drawOpenPlaces(painter, layout, 1, [](Point centre) {
+            return QRect(centre.x - NodeRadius, centre.y - NodeRadius, 2 * NodeRadius - 1,
+                         2 * NodeRadius - 1);
+        });
+    });
     drawBounds(raster, texts);
+    raster.Draw([&](QPainter &painter) { drawFocusAndMarks(painter, layout, 1); });
 }
 
 } // namespace
@@ -181,9 +257,11 @@ void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area, Marks ma
     const bool blank =
         std::none_of(layout.nodes.begin(), layout.nodes.end(),
                      [&](const PlacedNode &node) { return reachOf(node, 1).intersects(area); }) &&
-        std::none_of(texts.begin(), texts.end(), [&](const StepLook::BoundsText &text) {
-            return areaOf(text).intersects(area);
-        });
+        std::none_of(
+            texts.begin(), texts.end(),
+            [&](const StepLook::BoundsText &text) { return areaOf(text).intersects(area); }) &&
+        std::ranges::none_of(practiceAreas(layout),
+                             [&](const QRect &reach) { return reach.intersects(area); });
     if (blank)
         painter.fillRect(area, colourOf(StepLook::Paper));
     else {
@@ -271,6 +349,10 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
                              QString::fromStdString(text.text));
         }
     }
+    // The practice's marks are drawn at any scale: they are what the student answers with.
+    drawOpenPlaces(painter, layout, pixel,
+                   [](Point centre) { return circleAround(centre, NodeRadius); });
+    drawFocusAndMarks(painter, layout, pixel);
     painter.restore();
 }
 

@@ -808,6 +808,10 @@
         <source>замены «%1» нет</source>
         <translation>there is no replacement “%1”</translation>
     </message>
+    <message>
+        <source>серии «%1» нет: номер серии — от 0 до 999999</source>
+        <translation>there is no series “%1”: a series is numbered 0 to 999999</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -834,6 +838,132 @@
     <message>
         <source>Предыдущего ключа в дереве нет</source>
         <translation>The key has no predecessor in the tree</translation>
+    </message>
+</context>
+<context>
+    <name>PaintBox</name>
+    <message>
+        <source>Рисунок дерева</source>
+        <translation>Picture of the tree</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Верно!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Верно с первой попытки: %1 из %2</source>
+        <translation>Right at the first try: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Задание %1 из %2 · серия %3</source>
+        <translation>Task %1 of %2 · series %3</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 из %4</source>
+        <translation>%1. %2: %3 of %4</translation>
+    </message>
+    <message>
+        <source>Серия %1 закончена: верно с первой попытки %2 из %3</source>
+        <translation>Series %1 done: right at the first try %2 of %3</translation>
+    </message>
+    <message>
+        <source>Нет: симметричный обход посещает узел только после всего его левого поддерева, поэтому следующим он посетит %1</source>
+        <translation>No: an in-order walk visits a node only after its whole left subtree, so it visits %1 next</translation>
+    </message>
+    <message>
+        <source>Нет: обход в ширину берёт узлы из очереди по уровням, каждый уровень слева направо, поэтому следующим он посетит %1</source>
+        <translation>No: a level-order walk takes the nodes from its queue level by level, each level left to right, so it visits %1 next</translation>
+    </message>
+    <message>
+        <source>Нет: обратный обход посещает узел только после обоих его поддеревьев, поэтому следующим он посетит %1</source>
+        <translation>No: a post-order walk visits a node only after both its subtrees, so it visits %1 next</translation>
+    </message>
+    <message>
+        <source>Нет: прямой обход посещает узел раньше его поддеревьев, а левое поддерево обходит раньше правого, поэтому следующим он посетит %1</source>
+        <translation>No: a pre-order walk visits a node before its subtrees, and the left subtree before the right one, so it visits %1 next</translation>
+    </message>
+    <message>
+        <source>Какой узел заменит удаляемый?</source>
+        <translation>Which node replaces the one deleted?</translation>
+    </message>
+    <message>
+        <source>Какой узел обход посетит следующим?</source>
+        <translation>Which node does the walk visit next?</translation>
+    </message>
+    <message>
+        <source>Какой узел рассмотрим следующим?</source>
+        <translation>Which node comes next?</translation>
+    </message>
+    <message>
+        <source>Нет: узел %1 уже посещён</source>
+        <translation>No: node %1 is visited already</translation>
+    </message>
+    <message>
+        <source>Нет: узел %1 заменит его предшественник — наибольший ключ левого поддерева, %2</source>
+        <translation>No: node %1 is replaced by its predecessor, the greatest key of its left subtree, %2</translation>
+    </message>
+    <message>
+        <source>Нет: узел %1 заменит его преемник — наименьший ключ правого поддерева, %2</source>
+        <translation>No: node %1 is replaced by its successor, the smallest key of its right subtree, %2</translation>
+    </message>
+    <message>
+        <source>Нет: дерево пусто, и новый узел %1 становится корнем</source>
+        <translation>No: the tree is empty, and the new node %1 becomes its root</translation>
+    </message>
+    <message>
+        <source>Нет: поиск всегда начинается с корня, узла %1</source>
+        <translation>No: a search always starts at the root, node %1</translation>
+    </message>
+    <message>
+        <source>Нет: ключей больше %1 ниже по пути нет, поэтому ответ — ближайший узел на пути, где путь свернул влево: %2</source>
+        <translation>No: there is no key greater than %1 further down the path, so the answer is the nearest node on the path where it turned left: %2</translation>
+    </message>
+    <message>
+        <source>Нет: ключей меньше %1 ниже по пути нет, поэтому ответ — ближайший узел на пути, где путь свернул вправо: %2</source>
+        <translation>No: there is no key less than %1 further down the path, so the answer is the nearest node on the path where it turned right: %2</translation>
+    </message>
+    <message>
+        <source>Нет: у узла %1 есть правое поддерево, и следующий ключ — наименьший в нём, поэтому путь идёт к его корню %2</source>
+        <translation>No: node %1 has a right subtree, and the next key is the smallest in it, so the path goes to its root %2</translation>
+    </message>
+    <message>
+        <source>Нет: у узла %1 есть левое поддерево, и предыдущий ключ — наибольший в нём, поэтому путь идёт к его корню %2</source>
+        <translation>No: node %1 has a left subtree, and the previous key is the greatest in it, so the path goes to its root %2</translation>
+    </message>
+    <message>
+        <source>Нет: у узла %1 есть левый потомок %2, а меньшие ключи — только в левом поддереве</source>
+        <translation>No: node %1 has a left child %2, and smaller keys are only in the left subtree</translation>
+    </message>
+    <message>
+        <source>Нет: у узла %1 есть правый потомок %2, а большие ключи — только в правом поддереве</source>
+        <translation>No: node %1 has a right child %2, and greater keys are only in the right subtree</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &lt; %2, а левое поддерево узла %2 пусто: новый узел %1 встаёт на это место</source>
+        <translation>No: %1 &lt; %2, and the left subtree of node %2 is empty: the new node %1 goes in that place</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &gt; %2, а правое поддерево узла %2 пусто: новый узел %1 встаёт на это место</source>
+        <translation>No: %1 &gt; %2, and the right subtree of node %2 is empty: the new node %1 goes in that place</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &lt; %2, а левое поддерево узла %2 пусто: поиск кончается на этом месте</source>
+        <translation>No: %1 &lt; %2, and the left subtree of node %2 is empty: the search ends in that place</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &gt; %2, а правое поддерево узла %2 пусто: поиск кончается на этом месте</source>
+        <translation>No: %1 &gt; %2, and the right subtree of node %2 is empty: the search ends in that place</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &lt; %2, поэтому поиск идёт в левое поддерево узла %2</source>
+        <translation>No: %1 &lt; %2, so the search goes into the left subtree of node %2</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &gt; %2, поэтому поиск идёт в правое поддерево узла %2</source>
+        <translation>No: %1 &gt; %2, so the search goes into the right subtree of node %2</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1041,25 @@
     <message>
         <source>Создать</source>
         <translation>Create</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesDialog</name>
+    <message>
+        <source>Задания</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Зерно (0–%1):</source>
+        <translation>Seed (0–%1):</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -1198,6 +1347,18 @@
         <source>Следующий ключ</source>
         <translation>Successor</translation>
     </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Задания…</source>
+        <translation>Exercises…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1397,6 +1558,22 @@
     <message>
         <source>Перетащено несколько файлов: загружается только первый, «%1», остальные пропущены.</source>
         <translation>Several files were dropped: only the first, “%1”, is loaded; the others were skipped.</translation>
+    </message>
+    <message>
+        <source>Задания</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Десять заданий: в каждом случайное дерево, действие и ключ. Одно и то же зерно даёт одну и ту же серию, так что её можно дать всему классу.</source>
+        <translation>Ten tasks, each a random tree, action and key. The same seed gives the same series, so a whole class can be given it.</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
+        <translation>Answer by clicking or tapping a node or an empty place; by keyboard, the arrows and Enter, and typing a key goes to its node.</translation>
     </message>
 </context>
 </TS>

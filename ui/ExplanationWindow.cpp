@@ -3,10 +3,13 @@
 #include "Explanation.h"
 #include "ProgramLook.h"
 #include "SettingsKeys.h"
+#include "StepLook.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -48,6 +51,8 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
     top->addStretch();
     top->addWidget(comparisons);
     layout->addLayout(top);
+    task = addLabel("Task", layout);
+    task->setFont(bold);
 
     code = new QWidget(this);
     code->setObjectName(QStringLiteral("Code"));
@@ -64,10 +69,19 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
     QFont larger = sentence->font();
     larger.setPixelSize(13);
     sentence->setFont(larger);
+    // The verdict on the last answer stands above the question asked next.
+    verdict = addLabel("Verdict", layout);
+    verdict->setFont(larger);
+    question = addLabel("Question", layout);
+    QFont largerBold = larger;
+    largerBold.setBold(true);
+    question->setFont(largerBold);
+    score = addLabel("Score", layout);
     interval = addLabel("Interval", layout);
     queue = addLabel("Queue", layout);
     result = addLabel("Result", layout);
     result->setFont(bold);
+    taskScores = addLabel("TaskScores", layout);
     hint = addLabel("Hint", layout);
     layout->addStretch();
 
@@ -150,6 +164,37 @@ void ExplanationWindow::Show(const Explanation &explanation)
     result->setVisible(!explanation.result.empty());
     hint->setText(QString::fromStdString(explanation.hint));
     hint->setVisible(!explanation.hint.empty());
+
+    const auto show = [](QLabel *label, const std::string &text) {
+        label->setText(QString::fromStdString(text));
+        label->setVisible(!text.empty());
+    };
+    show(task, explanation.task);
+    show(question, explanation.question);
+    // The words tell a right answer from a wrong one; the colour only adds to them.
+    show(verdict, explanation.verdict);
+    const Rgb ink = explanation.verdictRight ? StepLook::RightInk : StepLook::WrongInk;
+    QPalette look = verdict->palette();
+    look.setColor(QPalette::WindowText, QColor(ink.red, ink.green, ink.blue));
+    verdict->setPalette(look);
+    show(score, explanation.score);
+    QStringList scores;
+    for (const std::string &line : explanation.taskScores)
+        scores << QString::fromStdString(line);
+    show(taskScores, scores.join(QLatin1Char('\n')).toStdString());
+    keepOnScreen();
+}
+
+void ExplanationWindow::keepOnScreen()
+{
+    if (!isVisible())
+        return;
+    // The window grows with what it shows: at once, so that its grown frame stays on screen.
+    layout()->activate();
+    const QRect frame = frameGeometry();
+    const QPoint fitted = FittedOnScreen(frame, screen()->availableGeometry());
+    if (fitted != frame.topLeft())
+        move(pos() + (fitted - frame.topLeft()));
 }
 
 void ExplanationWindow::closeEvent(QCloseEvent *event)

@@ -2,13 +2,17 @@
 
 #include "TreePicture.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 PaintBox::PaintBox(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Рисунок дерева"));
 }
 
 void PaintBox::SetSize(int width, int height)
@@ -26,6 +30,45 @@ void PaintBox::paintEvent(QPaintEvent *event)
     exposed = event->rect();
     OnPaint();
     painter = nullptr;
+    if (hasFocus()) {
+        const QRect shown = visibleRegion().boundingRect();
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(shown).adjusted(1, 1, -1, -1));
+    }
+}
+
+void PaintBox::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && OnMouseDown)
+        OnMouseDown(event->position().toPoint());
+}
+
+void PaintBox::keyPressEvent(QKeyEvent *event)
+{
+    if (OnKeyDown && OnKeyDown(event))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void PaintBox::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void PaintBox::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (hasFocus())
+        update();
 }
 
 void PaintBox::Draw(const TreeLayout &picture, Marks marks)

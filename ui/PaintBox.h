@@ -6,11 +6,13 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QPainter;
 
 // A plain area that the program paints itself: its paint handler runs on every repaint, and
 // Draw or StretchDraw, called from that handler, paint a picture into the area to be painted.
-// Called at any other time, they ask for a repaint.
+// Called at any other time, they ask for a repaint. It takes the keyboard's focus by a click
+// or Tab, and shows that it has it by a frame around the part of it in view.
 class PaintBox : public QWidget
 {
     Q_OBJECT
@@ -19,6 +21,11 @@ public:
     explicit PaintBox(QWidget *parent = nullptr);
 
     std::function<void()> OnPaint;
+    // A press of the left mouse button at this point of the area.
+    std::function<void(QPoint)> OnMouseDown;
+    // A key pressed while the area has the focus; false leaves it to the area's parents (a
+    // scroll area scrolls by the arrows).
+    std::function<bool(QKeyEvent *)> OnKeyDown;
 
     // Sets the size; setting the size it already has does nothing.
     void SetSize(int width, int height);
@@ -30,6 +37,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    // Scrolling moves the area: the focus frame goes to the part now in view.
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     // Set while the paint handler runs: outside it, drawing asks for a repaint instead.

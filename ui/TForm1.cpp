@@ -142,6 +142,13 @@ void TForm1::createMenu()
     N20->setChecked(QSettings().value(SettingsKeys::SubtreeBounds, false).toBool());
     lesson.ShowBounds(N20->isChecked());
     createActionMenu();
+    N22 = named(MainMenu1->addMenu(tr("Режим")), "N22");
+    N23 = named(N22->addAction(tr("Тренировка")), "N23");
+    N23->setCheckable(true);
+    N23->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    // From the explanations window too, where the question is asked.
+    N23->setShortcutContext(Qt::ApplicationShortcut);
+    N24 = named(N22->addAction(tr("Задания…")), "N24");
     N2 = named(MainMenu1->addMenu(tr("Справка")), "N2");
     N3 = named(N2->addAction(tr("Помощь")), "N3");
     N4 = named(N2->addAction(tr("О программе")), "N4");
@@ -261,7 +268,8 @@ void TForm1::createControls()
     setTabOrder(previous, Edit1);
     setTabOrder(Edit1, CheckBox1);
     setTabOrder(CheckBox1, TrackBar1);
-    setTabOrder(TrackBar1, Edit2);
+    setTabOrder(TrackBar1, PaintBox1);
+    setTabOrder(PaintBox1, Edit2);
 }
 
 void TForm1::connectHandlers()
@@ -301,6 +309,14 @@ void TForm1::connectHandlers()
     connect(N16, &QAction::triggered, this, on(&TForm1::N16Click));
     connect(N18, &QAction::triggered, this, on(&TForm1::N18Click));
     connect(N19, &QAction::triggered, this, on(&TForm1::N19Click));
+    connect(N23, &QAction::triggered, this, on(&TForm1::N23Click));
+    connect(N24, &QAction::triggered, this, on(&TForm1::N24Click));
+    PaintBox1->OnMouseDown = [this](QPoint at) { handle([this, at] { PaintBox1MouseDown(at); }); };
+    PaintBox1->OnKeyDown = [this](QKeyEvent *event) {
+        bool taken = false;
+        handle([this, event, &taken] { taken = PaintBox1KeyDown(event); });
+        return taken;
+    };
     // The web page may have been installed or built since the menu was last open.
     connect(N1, &QMenu::aboutToShow, this, [this] {
         lessonPagePath = LessonPage::Path();
@@ -384,6 +400,7 @@ void TForm1::mirror()
     N18->setEnabled(c.undoEnabled);
     N19->setEnabled(c.redoEnabled);
     N16->setEnabled(c.handoutEnabled);
+    N23->setChecked(lesson.Practice().on);
     showLessonPageItems();
 
     if (Explanations && Explanations->isVisible())
@@ -393,12 +410,15 @@ void TForm1::mirror()
 void TForm1::followFocus()
 {
     const TreeLayout &picture = lesson.Picture();
-    if (CheckBox1->isChecked() || picture.focus < 0)
+    // In practice, the focus ring: the student moves it with the keys.
+    std::optional<Point> followed = picture.focusRing;
+    if (!followed && picture.focus >= 0)
+        followed = picture.nodes[std::size_t(picture.focus)].centre;
+    if (CheckBox1->isChecked() || !followed)
         return;
     QScrollBar *across = ScrollBox1->horizontalScrollBar(), *down = ScrollBox1->verticalScrollBar();
     const QSize view = ScrollBox1->viewport()->size();
-    const Point scroll = StepLook::ScrollToShow(picture.nodes[std::size_t(picture.focus)].centre,
-                                                {across->value(), down->value()},
+    const Point scroll = StepLook::ScrollToShow(*followed, {across->value(), down->value()},
                                                 {view.width(), view.height()}, picture.size);
     across->setValue(scroll.x);
     down->setValue(scroll.y);

@@ -4,6 +4,7 @@
 #include "OpenDialog.h"
 #include "RandomTreeDialog.h"
 #include "TreePicture.h"
+#include "TypedKey.h"
 
 #include <QMainWindow>
 
@@ -18,6 +19,7 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -84,6 +86,12 @@ private:
     void N16Click(); // «Раздаточный материал…»
     void N18Click(); // «Отменить»
     void N19Click(); // «Повторить»
+    void N23Click(); // «Тренировка»
+    void N24Click(); // «Задания…»
+    // In practice, a click in the picture answers with the place there, and the keys move the
+    // focus ring and answer with its place; true when the key was taken.
+    void PaintBox1MouseDown(QPoint at);
+    bool PaintBox1KeyDown(QKeyEvent *event);
 
 protected:
     // Shown, the window moves onto its screen as far as it must, and the explanations window
@@ -99,10 +107,12 @@ private:
     // Shows the lesson's state in the controls; a new picture shows at once.
     void mirror();
     void ShowPicture();
-    // At natural size, scrolls the least that shows the node the step looks at, when it is
-    // not wholly in view.
+    // At natural size, scrolls the least that shows the node the step looks at (in practice,
+    // the focus ring), when it is not wholly in view.
     void followFocus();
     void openExplanations();
+    // Practice asks its questions in the explanations window: it opens when closed.
+    void showQuestions();
     // Where the explanations window goes when first made: see ExplanationsPlace.
     void placeExplanations();
     // The screen under the frame's middle, else the window's own.
@@ -164,6 +174,9 @@ private:
     QMenu *N17;                 // "Правка"
     QAction *N18;               // "Отменить"
     QAction *N19;               // "Повторить"
+    QMenu *N22;                 // "Режим"
+    QAction *N23;               // "Тренировка"
+    QAction *N24;               // "Задания…"
     SaveDialog SaveDialog3;     // the lesson as a page
     SaveDialog SaveDialog4;     // the handout
     QLabel *Label2;
@@ -182,4 +195,7 @@ private:
     QString keyListText;                 // as typed last in «Создать из списка…»
     RandomTreeDialog::Choice randomTree; // as chosen last in «Случайное дерево…»
     std::uint64_t drawsShown = 0;        // the lesson's draws when the picture was last shown
+    TypedKey typedKey;                   // typed on the picture in practice
+    // Pixels around a circle that a click still counts as on it.
+    static constexpr int MouseSlack = 4;
 };

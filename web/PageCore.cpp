@@ -55,6 +55,27 @@ int OperationNumber(Operation operation)
     return -1;
 }
 
+// An answer's mark as StepLook shapes it: {x, y, radius, ink, width, right, strokes: [[x1, y1,
+// x2, y2], …]}, a disc to fill with paper and outline in the ink, and its strokes in the ink.
+val MarkShapeOf(const AnswerMark &mark)
+{
+    const StepLook::MarkShape shape = StepLook::AnswerMarkShape(mark);
+    val drawn = val::object();
+    drawn.set("x", shape.centre.x);
+    drawn.set("y", shape.centre.y);
+    drawn.set("radius", shape.radius);
+    drawn.set("ink", Hex(shape.ink));
+    drawn.set("width", shape.width);
+    drawn.set("right", mark.right);
+    val strokes = val::array();
+    for (const StepLook::Segment &stroke : shape.strokes) {
+        const std::vector<int> ends{stroke.from.x, stroke.from.y, stroke.to.x, stroke.to.y};
+        strokes.call<void>("push", val::array(ends));
+    }
+    drawn.set("strokes", strokes);
+    return drawn;
+}
+
 } // namespace
 
 class PageLesson
@@ -83,6 +104,33 @@ public:
     bool BoundsShown() const { return lesson.BoundsShown(); }
     // The page's language changed (after useTranslations).
     void Retranslate() { lesson.Retranslate(); }
+
+    // «Режим → Тренировка».
+    void Practise(bool on) { lesson.Practise(on); }
+    bool Practising() const { return lesson.Practice().on; }
+    // A click or tap at (x, y) of the picture (its natural pixels), `slack` pixels around a
+    // circle counting as on it.
+    void AnswerAt(int x, int y, int slack) { lesson.AnswerAt({x, y}, slack); }
+    // An arrow key: 'left', 'right', 'up' or 'down'.
+    void MoveFocus(const std::string &direction)
+    {
+        if (direction == "left")
+            lesson.MoveFocus(FocusMove::Left);
+        else if (direction == "right")
+            lesson.MoveFocus(FocusMove::Right);
+        else if (direction == "up")
+            lesson.MoveFocus(FocusMove::Up);
+        else if (direction == "down")
+            lesson.MoveFocus(FocusMove::Down);
+    }
+    void FocusKey(int key) { lesson.FocusKey(key); }
+    void AnswerFocused() { lesson.AnswerFocused(); }
+    // «Задания…» with the seed; a seed out of 0..MaxSeed does nothing.
+    void StartSeries(double seed)
+    {
+        if (seed >= 0 && seed <= MaxSeed && seed == double(std::uint32_t(seed)))
+            lesson.StartSeries(std::uint32_t(seed));
+    }
 
     // "Далее" and each tick: the error box's text when the key does not convert, else "".
     std::string Next()
@@ -215,6 +263,24 @@ public:
             bounds.call<void>("push", each);
         }
         picture.set("bounds", bounds);
+        // Practice: the empty places offered, [x1, y1, x2, y2, …] their centres; the focus
+        // ring's centre {x, y} or null; the marks of the answer as StepLook shapes them.
+        std::vector<int> places;
+        for (const OpenPlace &place : layout.openPlaces)
+            places.insert(places.end(), {place.centre.x, place.centre.y});
+        picture.set("openPlaces", val::array(places));
+        if (layout.focusRing) {
+            val ring = val::object();
+            ring.set("x", layout.focusRing->x);
+            ring.set("y", layout.focusRing->y);
+            picture.set("focusRing", ring);
+        } else {
+            picture.set("focusRing", val::null());
+        }
+        val marks = val::array();
+        for (const AnswerMark &mark : layout.answerMarks)
+            marks.call<void>("push", MarkShapeOf(mark));
+        picture.set("answerMarks", marks);
         return picture;
     }
 
@@ -232,6 +298,12 @@ public:
         explanation.set("comparisons", e.comparisons);
         explanation.set("result", e.result);
         explanation.set("hint", e.hint);
+        explanation.set("question", e.question);
+        explanation.set("verdict", e.verdict);
+        explanation.set("verdictRight", e.verdictRight);
+        explanation.set("score", e.score);
+        explanation.set("task", e.task);
+        explanation.set("taskScores", val::array(e.taskScores));
         return explanation;
     }
 
@@ -393,7 +465,8 @@ int PageShrunkHeight(int width, int height)
 
 // How a step is drawn (StepLook), for the page's painter: the colours as CSS colours, the fills
 // by node kind (1 plain, 2 visited, 3 target), the intervals' ink and the dashes of an empty
-// place's link, and the keys' font size in pixels.
+// place's link, the keys' font size in pixels, and practice's: the dashes of an empty place
+// offered as an answer, the focus ring's ink, ring and dashes, and the inks of the marks.
 val PageStepLook()
 {
     val fills = val::array();
@@ -406,6 +479,15 @@ val PageStepLook()
     look.set("boundsInk", Hex(StepLook::BoundsInk));
     look.set("linkDash", StepLook::LinkDash);
     look.set("keyFontPixels", StepLook::KeyFontPixels);
+    look.set("openPlaceDash", StepLook::OpenPlaceDash);
+    look.set("focusInk", Hex(StepLook::FocusInk));
+    val focusRing = val::object();
+    focusRing.set("gap", StepLook::FocusRing.gap);
+    focusRing.set("width", StepLook::FocusRing.width);
+    look.set("focusRing", focusRing);
+    look.set("focusDash", StepLook::FocusDash);
+    look.set("rightInk", Hex(StepLook::RightInk));
+    look.set("wrongInk", Hex(StepLook::WrongInk));
     return look;
 }
 
@@ -497,6 +579,13 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("showBounds", &PageLesson::ShowBounds)
         .function("boundsShown", &PageLesson::BoundsShown)
         .function("retranslate", &PageLesson::Retranslate)
+        .function("practise", &PageLesson::Practise)
+        .function("practising", &PageLesson::Practising)
+        .function("answerAt", &PageLesson::AnswerAt)
+        .function("moveFocus", &PageLesson::MoveFocus)
+        .function("focusKey", &PageLesson::FocusKey)
+        .function("answerFocused", &PageLesson::AnswerFocused)
+        .function("startSeries", &PageLesson::StartSeries)
         .function("beginTreeFile", &PageLesson::BeginTreeFile)
         .function("readTreeFilePart", &PageLesson::ReadTreeFilePart)
         .function("endTreeFile", &PageLesson::EndTreeFile)

@@ -46,6 +46,9 @@ const OperationRow &InOrderWalkRow()
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня и "
                                                  "спустится по левым потомкам к узлу без левого "
                                                  "поддерева"),
+        .practiceReason = QT_TRANSLATE_NOOP(
+            "Practice", "Нет: симметричный обход посещает узел только после всего его "
+                        "левого поддерева, поэтому следующим он посетит %1"),
     };
     return row;
 }

@@ -65,6 +65,9 @@ const OperationRow &LevelOrderWalkRow()
                    QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: сначала в очереди только "
                                                  "корень, и обход посетит его первым"),
+        .practiceReason = QT_TRANSLATE_NOOP(
+            "Practice", "Нет: обход в ширину берёт узлы из очереди по уровням, каждый "
+                        "уровень слева направо, поэтому следующим он посетит %1"),
     };
     return row;
 }

@@ -54,6 +54,9 @@ const OperationRow &PostOrderWalkRow()
                    QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня, но "
                                                  "посетит его последним, после обоих поддеревьев"),
+        .practiceReason = QT_TRANSLATE_NOOP(
+            "Practice", "Нет: обратный обход посещает узел только после обоих его "
+                        "поддеревьев, поэтому следующим он посетит %1"),
     };
     return row;
 }

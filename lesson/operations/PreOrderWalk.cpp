@@ -62,6 +62,10 @@ const OperationRow &PreOrderWalkRow()
         .hint =
             QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня, его ключ "
                                              "будет в строке обхода первым"),
+        .practiceReason = QT_TRANSLATE_NOOP(
+            "Practice", "Нет: прямой обход посещает узел раньше его поддеревьев, а "
+                        "левое поддерево обходит раньше правого, поэтому следующим он "
+                        "посетит %1"),
     };
     return row;
 }

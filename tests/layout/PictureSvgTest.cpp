@@ -91,3 +91,33 @@ TEST(PictureSvg, WritesTheIntervalsOfTheWayWhenShown)
 }
 
 } // namespace
+
+namespace {
+
+// Practice: the empty places offered are dashed circles over paper, the focus ring a dashed
+// ring in its colour, and an answer's mark a disc of paper with its strokes, over the nodes.
+TEST(PictureSvg, DrawsThePracticesPlacesRingAndMarks)
+{
+    const LiveTree live({50, 30});
+    TreeLayout layout = LayOutTree(live.tree.Root.get(), NoKey, NoKey, 0);
+    layout.openPlaces = {{30, true, {100, 170}}};
+    layout.focusRing = Point{100, 170};
+    layout.answerMarks = {{{100, 170}, false}};
+    const std::string svg = PictureSvg(layout, Marks::Colour);
+    EXPECT_NE(svg.find("<circle cx=\"100\" cy=\"170\" r=\"15\" fill=\"#ffffff\" stroke=\"#000000\" "
+                       "stroke-dasharray=\"4\"/>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("<circle cx=\"100\" cy=\"170\" r=\"21\" fill=\"none\" stroke=\"" +
+                       Hex(StepLook::FocusInk) + "\" stroke-width=\"2\" stroke-dasharray=\"4\"/>"),
+              std::string::npos);
+    const auto mark = svg.find("<circle cx=\"114\" cy=\"156\" r=\"9\" fill=\"#ffffff\" stroke=\"" +
+                               Hex(StepLook::WrongInk) + "\" stroke-width=\"2.5\"/>");
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_GT(mark, svg.rfind("</text>")) << "over the nodes";
+    EXPECT_NE(svg.find("<line x1=\"110\" y1=\"152\" x2=\"118\" y2=\"160\" stroke=\"" +
+                       Hex(StepLook::WrongInk) + "\""),
+              std::string::npos);
+}
+
+} // namespace

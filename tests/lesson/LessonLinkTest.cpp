@@ -254,6 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ReplacementOfAFind", "tree=1&op=find&by=successor",
                 "замена (by=) бывает только у удаления"},
         Refused{"UnknownReplacement", "tree=1&op=delete&by=left", "замены «left» нет"},
+        Refused{"SeriesNotANumber", "tree=1&series=12a",
+                "серии «12a» нет: номер серии — от 0 до 999999"},
+        Refused{"SeriesTooLong", "tree=1&series=1234567",
+                "серии «1234567» нет: номер серии — от 0 до 999999"},
         Refused{"UnknownView", "tree=1&view=large", "вид «large» непонятен"},
         Refused{"ViewTwice", "tree=1&view=shrunk,shrunk", "вид «shrunk» непонятен"},
         Refused{"UnknownLanguage", "tree=1&lang=de", "языка «de» нет"},
@@ -261,6 +265,22 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"LongPieceShortened", "tree=1&op=abcdefghijklmnopqrstuvwxyz0123",
                 "действия «abcdefghijklmnopqrstuvwx…» нет"}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// A series' link gives the class the same series: it opens at the first task, in practice.
+TEST(LessonLink, OfASeriesStartsIt)
+{
+    Lesson made;
+    made.StartSeries(123456);
+    const std::string text = LessonLinkText(*LinkOf(made));
+    EXPECT_TRUE(text.ends_with("&series=123456")) << text;
+    Lesson opened;
+    opened.OpenLink(ReadLessonLink(text));
+    ASSERT_TRUE(opened.Series());
+    EXPECT_EQ(opened.Series()->seed, 123456u);
+    EXPECT_TRUE(opened.Practice().on);
+    EXPECT_EQ(DrawnText(opened), DrawnText(made));
+    EXPECT_EQ(Explain(opened).question, Explain(made).question);
+}
 
 TEST(LessonLink, TooLongIsRefused)
 {

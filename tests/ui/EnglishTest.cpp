@@ -101,7 +101,7 @@ TEST_F(English, MainWindowAndMenusSpeakEnglishAndTheirTextsFit)
     EXPECT_EQ(label("Label3")->text(), QStringLiteral("Result of the level-order walk"));
 
     const std::vector<std::pair<const char *, const char *>> menus = {
-        {"N1", "File"}, {"N7", "View"}, {"N21", "Action"}, {"N2", "Help"}};
+        {"N1", "File"}, {"N7", "View"}, {"N21", "Action"}, {"N22", "Mode"}, {"N2", "Help"}};
     for (const auto &[name, title] : menus)
         EXPECT_EQ(find<QMenu>(name)->title(), QLatin1String(title));
     for (QMenu *menu : form->findChildren<QMenu *>())

@@ -63,7 +63,7 @@ TEST_F(Explanations, OpensFromTheViewMenuBesideTheMainWindow)
     EXPECT_EQ(window(), nullptr) << "made only when first opened";
     QMenu *view = find<QMenu>("N7");
     const QList<QAction *> menus = find<QMenuBar>("MainMenu1")->actions();
-    ASSERT_EQ(menus.size(), 5);
+    ASSERT_EQ(menus.size(), 6);
     EXPECT_EQ(menus[2], view->menuAction());
     EXPECT_EQ(view->title(), QStringLiteral("Вид"));
     EXPECT_EQ(menuItem("N8")->text(), QStringLiteral("Пояснения"));

@@ -156,7 +156,7 @@ protected:
 TEST_F(LessonTools, MenusHoldTheNewItemsAndTheEditMenuBeforeView)
 {
     const QList<QAction *> menus = find<QMenuBar>("MainMenu1")->actions();
-    ASSERT_EQ(menus.size(), 5);
+    ASSERT_EQ(menus.size(), 6);
     EXPECT_EQ(menus[1], find<QMenu>("N17")->menuAction());
     EXPECT_EQ(find<QMenu>("N17")->title(), QStringLiteral("Правка"));
     const std::pair<const char *, const char *> items[] = {

@@ -87,7 +87,8 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     QMenu *edit = find<QMenu>("N17");
     EXPECT_EQ(find<QMenuBar>("MainMenu1")->actions(),
               (QList<QAction *>{file->menuAction(), edit->menuAction(), view->menuAction(),
-                                action->menuAction(), help->menuAction()}));
+                                action->menuAction(), find<QMenu>("N22")->menuAction(),
+                                help->menuAction()}));
     // The items' names in order, "-" for a separator.
     const auto names = [](const QMenu *menu) {
         QStringList items;

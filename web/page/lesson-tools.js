@@ -4,7 +4,8 @@
 
 // `page` gives what the page's script has: core() and lesson() once started, handle(), mirror(),
 // showError(), openDialog(), download(), showExplanations(), showPicture(), useLanguage(),
-// shapeMarks() (whether «Метки не только цветом» is on). Called by the page's last script once
+// shapeMarks() (whether «Метки не только цветом» is on), showPractice() (opens the
+// explanations, where practice asks its questions). Called by the page's last script once
 // the page is parsed, before anything changes it.
 function LessonTools(page) {
   'use strict';
@@ -70,6 +71,28 @@ function LessonTools(page) {
       seed: Number(Seed.value),
     });
     page.handle(() => page.lesson().createRandom(randomChoice.count, randomChoice.shape, randomChoice.seed));
+  });
+
+  // ---- A series of tasks -------------------------------------------------------------------
+
+  // «Режим → Задания…»: the series of the seed, a fresh one drawn each time the window opens,
+  // so that a class given a seed types it in.
+  const Series = byId('Series');
+  const SeriesSeed = byId('SeriesSeed');
+
+  function openSeries() {
+    SeriesSeed.value = freshSeed();
+    page.openDialog(Series, SeriesSeed);
+  }
+
+  byId('FreshSeriesSeed').addEventListener('click', () => {
+    SeriesSeed.value = freshSeed();
+  });
+
+  Series.addEventListener('close', () => {
+    if (Series.returnValue !== 'start') return;
+    page.handle(() => page.lesson().startSeries(Number(SeriesSeed.value)));
+    page.showPractice();
   });
 
   // ---- Taking changes back -----------------------------------------------------------------
@@ -279,6 +302,7 @@ function LessonTools(page) {
   const menuItems = {
     N12: () => page.openDialog(TreeFromList, KeyList),
     N13: openRandomTree,
+    N24: openSeries,
     N14: guarded('N14', copyLink),
     N15: guarded('N15', saveLessonPage),
     N16: guarded('N16', () => page.openDialog(HandoutDialog, HandoutDialog.querySelector('input[name="orientation"]:checked'))),

@@ -38,6 +38,7 @@
   const N8 = byId('N8');
   const N9 = byId('N9');
   const N20 = byId('N20');
+  const N23 = byId('N23');
 
   let core = null;
   let lesson = null;
@@ -95,6 +96,7 @@
     const bySuccessor = lesson.deletesBySuccessor();
     setAttribute(NDeleteByPredecessor, 'aria-checked', String(!bySuccessor));
     setAttribute(NDeleteBySuccessor, 'aria-checked', String(bySuccessor));
+    setAttribute(N23, 'aria-checked', String(lesson.practising()));
     // Setting the field's text from here is not the user's edit: no input event follows.
     if (Edit1.value !== c.keyText) Edit1.value = c.keyText;
     keyText = c.keyText;
@@ -152,12 +154,17 @@
 
   // ---- The explanations --------------------------------------------------------------------
 
+  // Sentences read out one after another: a full stop between them unless one ends a sentence.
+  const joined = (texts) =>
+    texts.filter(Boolean).reduce((all, text) => (all ? `${all}${/[.!?…]$/.test(all) ? '' : '.'} ${text}` : text), '');
+
   // The step's sentence goes to the live region, which screen readers read out, and with the
-  // last step the run's result, as the panel shows it; the panel, when open, shows the whole
-  // explanation.
+  // last step the run's result, as the panel shows it; in practice the question asked too, and
+  // the verdict when the panel, whose verdict is read out by itself, is closed. The panel, when
+  // open, shows the whole explanation.
   function explain() {
     const e = lesson.explain();
-    const spoken = e.result ? [e.sentence, e.result].filter(Boolean).join('. ') : e.sentence;
+    const spoken = joined([Explanations.hidden ? e.verdict : '', e.sentence, e.question, e.result]);
     if (spoken !== lastSentence) {
       lastSentence = spoken;
       StepSentence.textContent = spoken;
@@ -170,10 +177,10 @@
     setText(byId('Progress'), e.progress);
     setText(byId('Comparisons'), e.comparisons);
     const code = byId('Code');
-    const lines = e.pseudocode;
-    while (code.children.length > lines.length) code.lastChild.remove();
-    while (code.children.length < lines.length) code.append(document.createElement('li'));
-    lines.forEach((text, i) => {
+    const codeLines = e.pseudocode;
+    while (code.children.length > codeLines.length) code.lastChild.remove();
+    while (code.children.length < codeLines.length) code.append(document.createElement('li'));
+    codeLines.forEach((text, i) => {
       const line = code.children[i];
       const current = i === e.line;
       setText(line, (current ? '▶ ' : '  ') + text);
@@ -185,6 +192,20 @@
     setText(byId('Queue'), e.queue);
     setText(byId('Result'), e.result);
     setText(byId('Hint'), e.hint);
+    setText(byId('Task'), e.task);
+    setText(byId('Question'), e.question);
+    const keys = byId('PracticeKeys');
+    if (keys.hidden === Boolean(e.question)) keys.hidden = !e.question;
+    const verdict = byId('Verdict');
+    setText(verdict, e.verdict);
+    const ink = e.verdict ? (e.verdictRight ? look.rightInk : look.wrongInk) : '';
+    if (verdict.style.getPropertyValue('--verdict-ink') !== ink) verdict.style.setProperty('--verdict-ink', ink);
+    setText(byId('Score'), e.score);
+    const scores = byId('TaskScores');
+    const lines = e.taskScores;
+    while (scores.children.length > lines.length) scores.lastChild.remove();
+    while (scores.children.length < lines.length) scores.append(document.createElement('li'));
+    lines.forEach((text, i) => setText(scores.children[i], text));
   }
 
   function showExplanations(on) {
@@ -337,6 +358,50 @@
       g.fillText(text, x - textOffset, y - textOffset + keyMetrics.ascent);
     }
     if (detail.key) drawBounds(g, p.bounds, x0, y0, x1, y1, mid);
+    drawPractice(g, p, outline, natural ? 1 : pixel);
+  }
+
+  // Practice, over the step: the empty places offered as answers, dashed circles of a node's
+  // size on paper; the keyboard's focus ring around its place; and the marks of the answer,
+  // each a disc of paper outlined in its ink, holding a tick or a cross in that ink.
+  function drawPractice(g, p, outline, lineWidth) {
+    g.save();
+    g.lineWidth = lineWidth;
+    g.strokeStyle = look.ink;
+    g.fillStyle = look.paper;
+    g.setLineDash([look.openPlaceDash, look.openPlaceDash]);
+    for (let i = 0; i < p.openPlaces.length; i += 2) {
+      g.beginPath();
+      g.arc(p.openPlaces[i], p.openPlaces[i + 1], outline, 0, 2 * Math.PI);
+      g.fill();
+      g.stroke();
+    }
+    if (p.focusRing) {
+      g.setLineDash([look.focusDash, look.focusDash]);
+      g.strokeStyle = look.focusInk;
+      g.lineWidth = look.focusRing.width;
+      g.beginPath();
+      g.arc(p.focusRing.x, p.focusRing.y, outline + look.focusRing.gap, 0, 2 * Math.PI);
+      g.stroke();
+    }
+    g.setLineDash([]);
+    g.lineCap = 'round';
+    g.lineJoin = 'round';
+    for (const mark of p.answerMarks) {
+      g.lineWidth = mark.width;
+      g.strokeStyle = mark.ink;
+      g.beginPath();
+      g.arc(mark.x, mark.y, mark.radius, 0, 2 * Math.PI);
+      g.fill();
+      g.stroke();
+      g.beginPath();
+      for (const [fromX, fromY, toX, toY] of mark.strokes) {
+        g.moveTo(fromX, fromY);
+        g.lineTo(toX, toY);
+      }
+      g.stroke();
+    }
+    g.restore();
   }
 
   // The intervals whose boxes meet the part from (x0, y0) to (x1, y1), each text placed
@@ -378,16 +443,19 @@
     g.lineWidth = width;
   }
 
-  // Scrolls as the core says to show the node the step looks at, in the picture's own pixels
-  // at whatever size it is shown.
+  // Scrolls as the core says to show the keyboard's focus ring in practice, else the node the
+  // step looks at, in the picture's own pixels at whatever size it is shown.
   function followFocus() {
-    if (picture.focus < 0) return;
-    const at = picture.focus * 6;
+    if (picture.focusRing) showPoint(picture.focusRing.x, picture.focusRing.y);
+    else if (picture.focus >= 0) showPoint(picture.nodes[picture.focus * 6 + 2], picture.nodes[picture.focus * 6 + 3]);
+  }
+
+  function showPoint(x, y) {
     const scaleX = shown.width / picture.width;
     const scaleY = shown.height / picture.height;
     const left = Math.round(ScrollBox1.scrollLeft / scaleX);
     const top = Math.round(ScrollBox1.scrollTop / scaleY);
-    const to = core.scrollToShow(picture.nodes[at + 2], picture.nodes[at + 3], left, top,
+    const to = core.scrollToShow(x, y, left, top,
       Math.floor(ScrollBox1.clientWidth / scaleX), Math.floor(ScrollBox1.clientHeight / scaleY),
       picture.width, picture.height);
     if (to.left !== left) ScrollBox1.scrollLeft = to.left * scaleX;
@@ -430,17 +498,20 @@
       return { distance: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY),
         middle: inView({ clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2 }) };
     };
+    let tap = null; // a press on the picture that answers, in practice, unless it moves on
     ScrollBox1.addEventListener('pointerdown', (event) => {
       if (event.target === ScrollBox1) return; // on a scroll bar
       if (event.pointerType === 'mouse' && event.button !== 0) return;
       ScrollBox1.setPointerCapture(event.pointerId);
       pointers.set(event.pointerId, { clientX: event.clientX, clientY: event.clientY });
       pinch = pointers.size === 2 ? { zoom, distance: spread().distance } : null;
+      tap = pointers.size === 1 && event.target === canvas ? { id: event.pointerId, clientX: event.clientX, clientY: event.clientY } : null;
     });
     ScrollBox1.addEventListener('pointermove', (event) => {
       const last = pointers.get(event.pointerId);
       if (!last) return;
       const now = { clientX: event.clientX, clientY: event.clientY };
+      if (tap && Math.hypot(now.clientX - tap.clientX, now.clientY - tap.clientY) > Tap.travel) tap = null;
       pointers.set(event.pointerId, now);
       if (pointers.size === 1) {
         ScrollBox1.scrollLeft -= now.clientX - last.clientX;
@@ -453,8 +524,14 @@
     const lift = (event) => {
       pointers.delete(event.pointerId);
       pinch = pointers.size === 2 ? { zoom, distance: spread().distance } : null;
+      if (event.pointerId !== tap?.id) tap = null;
     };
-    ScrollBox1.addEventListener('pointerup', lift);
+    ScrollBox1.addEventListener('pointerup', (event) => {
+      const tapped = tap?.id === event.pointerId && pointers.size === 1;
+      lift(event);
+      tap = null;
+      if (tapped && lesson.practising()) answerAt(event);
+    });
     ScrollBox1.addEventListener('pointercancel', lift);
     ScrollBox1.addEventListener('wheel', (event) => {
       if (!event.ctrlKey) return;
@@ -465,10 +542,77 @@
     }, { passive: false });
     ScrollBox1.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey) return;
+      if (lesson.practising() && practiceKey(event)) return;
       const to = { '+': zoom * Zoom.step, '=': zoom * Zoom.step, '-': zoom / Zoom.step, '−': zoom / Zoom.step, 0: 1 }[event.key];
       if (to === undefined) return;
       event.preventDefault();
       zoomTo(to);
+    });
+  }
+
+  // ---- Practice ----------------------------------------------------------------------------
+
+  // A press that moves no further than `travel` page pixels is a tap; it answers with the place
+  // within `slack` picture pixels of its circle: a mouse points finely, a finger or a pen less so.
+  const Tap = { travel: 6, mouseSlack: 4, fingerSlack: 10 };
+
+  // The tap's point in the picture's own pixels, whatever its zoom, shrink and scroll.
+  function answerAt(event) {
+    const box = PaintBox1.getBoundingClientRect();
+    const x = Math.floor(((event.clientX - box.left) * picture.width) / box.width);
+    const y = Math.floor(((event.clientY - box.top) * picture.height) / box.height);
+    const slack = event.pointerType === 'mouse' ? Tap.mouseSlack : Tap.fingerSlack;
+    handle(() => lesson.answerAt(x, y, slack));
+  }
+
+  // With the focus on the picture: the arrows move the focus ring, Enter answers with its place,
+  // and a key typed (digits, a minus first) takes the ring to its node. The key typed is
+  // forgotten after a pause, or at Enter.
+  const TypingPause = 1000; // milliseconds
+  let typed = '';
+  let typedTimer = null;
+  const Arrows = { ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down' };
+
+  function practiceKey(event) {
+    if (Arrows[event.key]) {
+      event.preventDefault();
+      handle(() => lesson.moveFocus(Arrows[event.key]));
+      return true;
+    }
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      typed = '';
+      handle(() => lesson.answerFocused());
+      return true;
+    }
+    if (!/^[0-9-]$/.test(event.key)) return false;
+    event.preventDefault();
+    typed = event.key === '-' || typed.length >= 11 ? event.key : typed + event.key;
+    clearTimeout(typedTimer);
+    typedTimer = setTimeout(() => (typed = ''), TypingPause);
+    const key = Number(typed);
+    if (typed !== '-' && Math.abs(key) <= 0x7fffffff) handle(() => lesson.focusKey(key));
+    return true;
+  }
+
+  // «Режим → Тренировка», and a series started: the questions are asked in the explanations.
+  function practise(on) {
+    handle(() => lesson.practise(on));
+    if (on) showPractice();
+  }
+
+  function showPractice() {
+    if (Explanations.hidden) showExplanations(true);
+    tools.showLink();
+  }
+
+  // Ctrl+T, where the browser leaves it to the page (most keep it for a new tab).
+  function wirePracticeShortcut() {
+    document.addEventListener('keydown', (event) => {
+      if (event.code !== 'KeyT' || !(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
+      if (document.querySelector('dialog[open]')) return;
+      event.preventDefault();
+      practise(!lesson.practising());
     });
   }
 
@@ -807,6 +951,7 @@
     showExplanations,
     useLanguage,
     shapeMarks: () => shapeMarks,
+    showPractice: () => showPractice(),
   });
 
   // Each item closes its menu, then does its work (which may open a window).
@@ -823,6 +968,7 @@
       drawVisible(true);
     },
     N20: () => showBounds(!lesson.boundsShown()),
+    N23: () => practise(!lesson.practising()),
     NDeleteByPredecessor: () => deleteBy(false),
     NDeleteBySuccessor: () => deleteBy(true),
     N3: () => openDialog(byId('Form3'), byId('Form3Button1')),
@@ -1040,6 +1186,7 @@
     makeActionMenu();
     wireControls();
     wireShortcuts();
+    wirePracticeShortcut();
     lesson.deleteBy(remembered(Setting.deleteBySuccessor));
     shapeMarks = remembered(Setting.shapeMarks);
     N9.setAttribute('aria-checked', String(shapeMarks));
@@ -1054,6 +1201,7 @@
     document.body.classList.remove('starting');
     if (linked) tools.showView(linked);
     else if (remembered(Setting.explanations)) showExplanations(true);
+    if (lesson.practising()) showPractice(); // a link's series asks its questions there
     if (opened?.error) showError(opened.error);
     // Settles once the first picture is on the screen.
     return new Promise((resolve) =>

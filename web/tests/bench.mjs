@@ -151,6 +151,81 @@ const eightLevels = await stepTimes(balanced(range(-98, 98)), 98);
 const chain = await stepTimes(range(-98, 98), 98, { batches: 3 });
 const chainShrunk = await stepTimes(range(-98, 98), 98, { batches: 3, shrink: true });
 
+// ---- A tap in practice ----------------------------------------------------------------------
+
+// Practice on the tree, a search for the key: the first question asked, the root is tapped with
+// the mouse, the answer's verdict shows, «Назад» asks again, and so on. The time from the tap's
+// pointerup to the verdict written in the explanations and the canvas repainted (read back, so
+// that its drawing is done), and on to the next frame; against, as the floor, a fill of the
+// view's canvas read back the same way. Wall times (the page's clock), medians.
+async function tapTimes(keys, find, taps = 40) {
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.evaluate(() => window.kronolis.ready);
+  const file = path.join(scratch, `tap-${keys.length}-${find}.btf`);
+  fs.writeFileSync(file, keys.join(' '));
+  const chooser = page.waitForEvent('filechooser');
+  await page.locator('#Button2').click();
+  await (await chooser).setFiles(file);
+  await page.waitForFunction(() => window.kronolis.loads > 0);
+  await page.locator('#N22').click();
+  await page.locator('#N23').click();
+  await page.getByRole('radio', { name: 'Найти' }).check();
+  await page.locator('#Edit1').pressSequentially(String(find));
+  await page.locator('#Button3').click();
+  // The root brought into the middle of the view.
+  const at = await page.evaluate(() => {
+    const p = window.kronolis.picture();
+    const view = document.getElementById('ScrollBox1');
+    const shown = view.getBoundingClientRect();
+    const box = () => document.getElementById('PaintBox1').getBoundingClientRect();
+    view.scrollLeft += box().left + p.nodes[2] - (shown.left + shown.right) / 2;
+    view.scrollTop += box().top + p.nodes[3] - (shown.top + shown.bottom) / 2;
+    return { x: box().left + p.nodes[2], y: box().top + p.nodes[3] };
+  });
+  const times = { work: [], frame: [], floor: [] };
+  for (let tap = 0; tap < taps; tap++) {
+    await page.evaluate(() => {
+      window.tapped = new Promise((resolve) => {
+        let start = 0;
+        document.addEventListener('pointerup', () => (start = performance.now()), { capture: true, once: true });
+        window.addEventListener(
+          'pointerup',
+          () => {
+            const verdict = document.getElementById('Verdict').textContent;
+            document.getElementById('Picture').getContext('2d').getImageData(0, 0, 1, 1);
+            const work = performance.now() - start;
+            requestAnimationFrame(() => setTimeout(() => resolve({ work, frame: performance.now() - start, verdict })));
+          },
+          { once: true },
+        );
+      });
+    });
+    await page.mouse.click(at.x, at.y);
+    const { work, frame, verdict } = await page.evaluate(() => window.tapped);
+    if (!verdict) throw new Error('the tap gave no verdict');
+    times.work.push(work);
+    times.frame.push(frame);
+    times.floor.push(
+      await page.evaluate(() => {
+        const canvas = document.getElementById('Picture');
+        const g = canvas.getContext('2d');
+        const start = performance.now();
+        g.setTransform(1, 0, 0, 1, 0, 0);
+        g.fillStyle = '#ffffff';
+        g.fillRect(0, 0, canvas.width, canvas.height);
+        g.getImageData(0, 0, 1, 1);
+        return performance.now() - start;
+      }),
+    );
+    await page.locator('#Button4').click(); // «Назад»: the question again
+  }
+  await page.close();
+  return times;
+}
+
+const tapsEightLevels = await tapTimes(balanced(range(-98, 98)), 98);
+
 // ---- The file's size -----------------------------------------------------------------------
 
 const html = fs.readFileSync(pagePath);
@@ -193,6 +268,16 @@ const rows = [
   frameRow('8 levels, 197 keys', eightLevels),
   frameRow('197 chain, view follows', chain),
   {
+    what: 'web page, tap to verdict (practice)', shape: '8 levels, 197 keys',
+    program: median(tapsEightLevels.work), floor: median(tapsEightLevels.floor), unit: 'ms',
+    goal: 'report', met: null,
+  },
+  {
+    what: 'web page, tap to verdict on screen', shape: '8 levels, 197 keys, next frame',
+    program: median(tapsEightLevels.frame), floor: median(tapsEightLevels.floor), unit: 'ms',
+    goal: 'report', met: null,
+  },
+  {
     what: 'web page file size',
     shape: `against its wasm (gzip ${number(zlib.gzipSync(html, { level: 9 }).length / 1000, 'KB')})`,
     program: html.length / 1000, floor: wasmBytes / 1000, unit: 'KB',
@@ -209,7 +294,7 @@ console.log(`\n${header}\n${table.join('\n')}`);
 console.log(`(CPU times; open: ${opening.page.length} runs each, wall time to the first picture ` +
   `${number(median(opening.page.map((o) => o.wall)), 'ms')} against ${number(median(opening.floor.map((o) => o.wall)), 'ms')}; ` +
   `steps a batch, 8 levels and chain: ${20 * (eightLevels.steps - 2)} and ${20 * (chain.steps - 2)} back to back, ` +
-  `${2 * (eightLevels.steps - 2)} and ${2 * (chain.steps - 2)} one a frame)`);
+  `${2 * (eightLevels.steps - 2)} and ${2 * (chain.steps - 2)} one a frame; taps: wall times, ${tapsEightLevels.work.length} taps)`);
 const summary = process.env.KRONOLIS_BENCH_SUMMARY;
 if (summary) {
   const empty = !fs.existsSync(summary) || fs.statSync(summary).size === 0;

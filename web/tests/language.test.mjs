@@ -399,7 +399,7 @@ describe('every caption fits', () => {
       await page.locator('#Button5').click();
       await check('stepping automatically');
       await page.locator('#Button5').click();
-      for (const id of ['#N1', '#N7', '#N2']) {
+      for (const id of ['#N1', '#N7', '#N22', '#N2']) {
         await page.locator(id).click();
         await check(`menu ${id}`);
         await page.keyboard.press('Escape');
@@ -408,6 +408,7 @@ describe('every caption fits', () => {
         { open: ['#N2', '#N3'], close: '#Form3Button1', name: 'help' },
         { open: ['#N2', '#N4'], close: '#Form2Button1', name: 'about' },
         { open: ['#N1', '#NSavePicture'], close: '#SavePicture .buttons button[value="cancel"]', name: 'saving the picture' },
+        { open: ['#N22', '#N24'], close: '#Series .buttons button[value="cancel"]', name: 'a series of tasks' },
       ];
       for (const window of windows) {
         await menu(...window.open);
@@ -419,6 +420,17 @@ describe('every caption fits', () => {
       await page.locator('#ErrorBox').waitFor();
       await check('the error box');
       assert.equal(await closeErrorBox(page), "'ab' is not a valid integer value.");
+      // A series of tasks: its task, question, verdict and score.
+      await menu('#N22', '#N24');
+      await page.locator('#SeriesSeed').fill('123456');
+      await page.locator('#Series .buttons button[value="start"]').click();
+      await page.locator('#Question:not(:empty)').waitFor(); // the window's close is handled
+      await page.locator('#ScrollBox1').focus();
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('Enter');
+      await page.locator('#Verdict:not(:empty)').waitFor();
+      await check('a wrong answer in a series');
       assert.deepEqual(problems, []);
     });
   }

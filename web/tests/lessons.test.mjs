@@ -313,6 +313,8 @@ describe('the printed handout', () => {
     await menuItem(page, 'Файл', 'Раздаточный материал…');
     const dialog = page.getByRole('dialog', { name: 'Раздаточный материал' });
     await dialog.getByRole('button', { name: 'Печать' }).click();
+    // The pages are made once the page has handled the dialog's closing.
+    await page.locator('#Handout article').nth(6).waitFor({ state: 'attached' });
     assert.equal(await page.locator('#Handout article').count(), 7);
     const pdf = scratch('handout.pdf');
     await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
@@ -334,6 +336,7 @@ describe('the printed handout', () => {
     await menuItem(page, 'Файл', 'Раздаточный материал…');
     await dialog.getByRole('radio', { name: 'Альбомная' }).check();
     await dialog.getByRole('button', { name: 'Печать' }).click();
+    await page.locator('#Handout article').first().waitFor({ state: 'attached' });
     await page.pdf({ path: pdf, preferCSSPageSize: true });
     assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /Page size:\s+84\d(\.\d+)? x 59\d(\.\d+)? pts/);
     assert.deepEqual(problems, []);

@@ -16,3 +16,4 @@ import './language.test.mjs';
 import './translations.test.mjs';
 import './lessons.test.mjs';
 import './screens.test.mjs';
+import './practice.test.mjs';

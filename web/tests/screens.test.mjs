@@ -107,7 +107,7 @@ describe('every screen', () => {
         assert.ok((await placed(page, '#Button3')).bottom > screen.viewport.height - 60, '«Далее» at the bottom');
       }
       // Each menu's items inside the screen, large enough.
-      for (const menu of ['#N1', '#N17', '#N7', '#N2']) {
+      for (const menu of ['#N1', '#N17', '#N7', '#N22', '#N2']) {
         await page.locator(menu).click();
         const items = await page.locator(`#${await page.locator(menu).getAttribute('aria-controls')} > button`).evaluateAll((buttons) =>
           buttons.map((b) => b.getBoundingClientRect()).map((r) => [r.left, r.right, r.height]));
@@ -120,7 +120,7 @@ describe('every screen', () => {
       }
       // Each window inside the screen, its controls large enough.
       await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('refused')); });
-      for (const [menu, item] of [['#N1', '#N12'], ['#N1', '#N13'], ['#N1', '#N16'], ['#N1', '#N14'], ['#N1', '#NSavePicture'], ['#N2', '#N3'], ['#N2', '#N4']]) {
+      for (const [menu, item] of [['#N1', '#N12'], ['#N1', '#N13'], ['#N1', '#N16'], ['#N1', '#N14'], ['#N1', '#NSavePicture'], ['#N2', '#N3'], ['#N2', '#N4'], ['#N22', '#N24']]) {
         await page.locator(menu).click();
         await page.locator(item).click();
         await page.locator('dialog[open]').waitFor();
@@ -261,14 +261,14 @@ describe('axe finds no serious fault', () => {
       await page.locator('#Button5').click();
       await check('stepping automatically');
       await page.locator('#Button5').click();
-      for (const menu of ['#N1', '#N17', '#N7', '#N2']) {
+      for (const menu of ['#N1', '#N17', '#N7', '#N22', '#N2']) {
         await page.locator(menu).click();
         await check(`menu ${menu}`);
         await page.keyboard.press('Escape');
       }
       // The link's window shows where the clipboard refuses the link.
       await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('refused')); });
-      const windows = [['#N2', '#N3'], ['#N2', '#N4'], ['#N1', '#NSavePicture'], ['#N1', '#N12'], ['#N1', '#N13'], ['#N1', '#N16'], ['#N1', '#N14']];
+      const windows = [['#N2', '#N3'], ['#N2', '#N4'], ['#N1', '#NSavePicture'], ['#N1', '#N12'], ['#N1', '#N13'], ['#N1', '#N16'], ['#N1', '#N14'], ['#N22', '#N24']];
       for (const [menu, item] of windows) {
         await page.locator(menu).click();
         await page.locator(item).click();
@@ -282,6 +282,19 @@ describe('axe finds no serious fault', () => {
       await page.locator('#ErrorBox').waitFor();
       await check('the error box');
       await closeErrorBox(page);
+      // Practice: a question, then the verdict on an answer given by the keyboard.
+      await page.locator('#N22').click();
+      await page.locator('#N23').click();
+      await page.locator('#Edit1').fill('20');
+      await page.locator('#Button3').click();
+      await page.locator('#Question:not(:empty)').waitFor();
+      await check('a question in practice');
+      await page.locator('#ScrollBox1').focus();
+      await page.keyboard.press('ArrowDown');
+      await check('the focus ring');
+      await page.keyboard.press('Enter');
+      await page.locator('#Verdict:not(:empty)').waitFor();
+      await check('a verdict');
       assert.deepEqual(problems, []);
     });
   }

@@ -1,6 +1,7 @@
 // Screenshots of the web page to look at: at 100% zoom with the explanations beside it, at 200%
 // zoom, and with a deep tree at natural size and shrunk; the page in English at both zooms, with
-// its menus and windows (*.en.png). Not a test: a person looks at them.
+// its menus and windows (*.en.png); practice on a phone in both languages (page-question,
+// page-wrong, page-series-end). Not a test: a person looks at them.
 //
 //   node web/tests/screenshots.mjs [build-web/kronolis.html] [folder, default build-web/screenshots]
 
@@ -20,13 +21,16 @@ const browser = await chromium.launch({
   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking'],
 });
 
-async function open(viewport, scale, locale = 'ru-RU') {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, locale });
+async function open(viewport, scale, locale = 'ru-RU', touch = false) {
+  const device = touch ? { hasTouch: true, isMobile: true } : {};
+  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, locale, ...device });
   const tab = await context.newPage();
   await tab.goto(pathToFileURL(page).href);
   await tab.evaluate(() => window.kronolis.ready);
   return tab;
 }
+
+let tab;
 
 async function load(tab, file) {
   const loads = await tab.evaluate(() => window.kronolis.loads);
@@ -48,8 +52,68 @@ async function shoot(tab, name, fullPage = true) {
   console.log(file);
 }
 
+// Taps the picture's point (x, y), the view and the page scrolled first to bring it in reach.
+async function tapPicture(tab, x, y) {
+  const at = await tab.evaluate(([px, py]) => {
+    const view = document.getElementById('ScrollBox1');
+    const box = () => document.getElementById('PaintBox1').getBoundingClientRect();
+    const p = window.kronolis.picture();
+    const client = () => ({ x: box().left + (px * box().width) / p.width, y: box().top + (py * box().height) / p.height });
+    const shown = view.getBoundingClientRect();
+    if (client().x < shown.left + 20 || client().x > shown.right - 20) view.scrollLeft += client().x - (shown.left + shown.right) / 2;
+    if (client().y < 60 || client().y > innerHeight - 120) window.scrollBy(0, client().y - innerHeight / 2);
+    return client();
+  }, [x, y]);
+  await tab.touchscreen.tap(at.x, at.y);
+}
+
+async function tapNode(tab, key) {
+  const p = await tab.evaluate(() => window.kronolis.picture());
+  for (let i = 0; i < p.nodes.length; i += 6) if (p.nodes[i] === key) await tapPicture(tab, p.nodes[i + 2], p.nodes[i + 3]);
+}
+
+// Practice on a phone: inserting 35 into 50 30 70 20 40, the question with the two empty places
+// of 40 dashed, then the wrong one tapped, marked and told why; and the scores at the end of a
+// series answered by the keyboard, root first each time, so with mistakes.
+for (const locale of ['ru-RU', 'en-US']) {
+  const suffix = locale === 'en-US' ? '.en' : '.ru';
+  tab = await open({ width: 375, height: 667 }, 2, locale, true);
+  await tab.locator('#N1').click();
+  await tab.locator('#N12').click();
+  await tab.locator('#KeyList').fill('50 30 70 20 40');
+  await tab.locator('#TreeFromList button[value="create"]').click();
+  await tab.locator('#N22').click();
+  await tab.locator('#N23').click();
+  await tab.locator('#RadioGroup1 input[value="0"]').check();
+  await tab.locator('#Edit1').fill('35');
+  await tab.locator('#Button3').click();
+  for (const key of [50, 30, 40]) await tapNode(tab, key);
+  await tab.evaluate(() => window.scrollTo(0, 0));
+  await shoot(tab, `page-question${suffix}.png`);
+  const places = await tab.evaluate(() => window.kronolis.picture().openPlaces);
+  await tapPicture(tab, places[2], places[3]);
+  await tab.evaluate(() => window.scrollTo(0, 0));
+  await shoot(tab, `page-wrong${suffix}.png`);
+  await tab.locator('#N22').click();
+  await tab.locator('#N24').click();
+  await tab.locator('#SeriesSeed').fill('123456');
+  await tab.locator('#Series button[value="start"]').click();
+  for (let guard = 0; guard < 500 && (await tab.locator('#TaskScores > li').count()) === 0; guard++) {
+    if (await tab.locator('#Question').textContent()) {
+      await tab.locator('#ScrollBox1').focus();
+      await tab.keyboard.press('ArrowDown');
+      await tab.keyboard.press('Enter');
+    } else {
+      await tab.locator('#Button3').click();
+    }
+  }
+  await tab.evaluate(() => window.scrollTo(0, 0));
+  await shoot(tab, `page-series-end${suffix}.png`);
+  await tab.context().close();
+}
+
 // 100%: a tree of four levels half-way through a search, the explanations beside the window.
-let tab = await open({ width: 1380, height: 720 }, 1);
+tab = await open({ width: 1380, height: 720 }, 1);
 await load(tab, path.join(examples, 'delete-two-children.btf'));
 await tab.locator('#N7').click();
 await tab.locator('#N8').click();

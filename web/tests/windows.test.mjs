@@ -176,6 +176,8 @@ describe('the keyboard alone', () => {
     await page.keyboard.press('ArrowUp'); // past the separator, to the last item
     assert.equal(await focused(), 'Удалять с заменой на преемника');
     await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), 'Тренировка');
+    await page.keyboard.press('ArrowRight');
     assert.equal(await focused(), 'Помощь');
     await page.keyboard.press('Escape');
     assert.equal(await focused(), 'Справка');

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Operation.h"
+#include "StepHistory.h"
+#include "TreeLayout.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Practice: before a step is shown, the student says which place it goes to, and is told
+// whether that is right and, when it is not, why, in one sentence with the keys.
+
+// A place the student can answer with: a node, or an empty link below one (the root's place in
+// an empty tree).
+struct AnswerPlace
+{
+    std::int32_t node = NoKey;   // the node's key; NoKey for an empty place
+    std::int32_t parent = NoKey; // an empty place's node above it, NoKey for the root's place
+    bool left = false;           // an empty place is its parent's left link
+    friend bool operator==(const AnswerPlace &, const AnswerPlace &) = default;
+};
+
+inline AnswerPlace NodePlace(std::int32_t key)
+{
+    return {key, NoKey, false};
+}
+
+inline AnswerPlace EmptyPlace(std::int32_t parent, bool left)
+{
+    return {NoKey, parent, left};
+}
+
+// What the student is asked while the step at `pos` is shown: where the step after it goes.
+struct Question
+{
+    const char *text = nullptr; // context "Practice"
+    AnswerPlace answer;
+    // The history entry a right answer shows: the next, or, for the node that replaces a
+    // deleted one, the end of the search for it.
+    int answerStep = 0;
+    // The empty places offered besides the nodes: those below the node shown, in an operation
+    // whose path may end in an empty place.
+    std::vector<AnswerPlace> emptyPlaces;
+};
+
+// The question the steps after `pos` answer, none when the next step asks nothing of the
+// student: one that only relinks nodes, marks again the node shown, or has no place.
+std::optional<Question> QuestionAfter(const StepHistory &history, int pos, const OperationRow &row);
+
+// One sentence (context "Practice") with up to three arguments.
+struct Reason
+{
+    const char *pattern = nullptr;
+    std::string arguments[3];
+};
+
+std::string ReasonText(const Reason &reason);
+
+// Why `given` is not the answer to the question asked at `pos`.
+Reason WhyWrong(const StepHistory &history, int pos, const OperationRow &row,
+                const Question &question, const AnswerPlace &given);
+
+// Where the place is drawn in the picture; none when it is not there.
+std::optional<Point> CentreOf(const TreeLayout &picture, const AnswerPlace &place);
+
+// The node or offered empty place whose circle, grown by `slack` pixels, holds the point;
+// the nearest when several do.
+std::optional<AnswerPlace> PlaceAt(const TreeLayout &picture, Point point, int slack);
+
+// The arrow keys move the focus ring between the places of the picture: left and right to the
+// next place across, up and down to the nearest place on the level above or below.
+enum class FocusMove
+{
+    Left,
+    Right,
+    Up,
+    Down,
+};
+
+// The place the focus goes to from `from` (none: the root's place first).
+std::optional<AnswerPlace> MoveFocus(const TreeLayout &picture, std::optional<AnswerPlace> from,
+                                     FocusMove move);

@@ -1,0 +1,335 @@
+#include "Practice.h"
+
+#include "Exercises.h"
+#include "Explanation.h"
+#include "Lesson.h"
+#include "LessonText.h"
+#include "RandomTree.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::int32_t> Small = {50, 30, 70, 20, 40};
+const std::vector<std::int32_t> Full = {50, 30, 70, 20, 40, 60, 80};
+
+// "40" the node 40; "L40" and "R40" the empty left and right places of 40; "root" the empty
+// tree's root place.
+AnswerPlace placeNamed(const std::string &name)
+{
+    if (name == "root")
+        return EmptyPlace(NoKey, false);
+    if (name[0] == 'L' || name[0] == 'R')
+        return EmptyPlace(std::stoi(name.substr(1)), name[0] == 'L');
+    return NodePlace(std::stoi(name));
+}
+
+std::string nameOf(const AnswerPlace &place)
+{
+    if (place.node != NoKey)
+        return std::to_string(place.node);
+    if (place.parent == NoKey)
+        return "root";
+    return (place.left ? "L" : "R") + std::to_string(place.parent);
+}
+
+void startPractice(Lesson &lesson, const std::vector<std::int32_t> &keys, Operation operation,
+                   const char *key)
+{
+    lesson.CreateFromKeys(keys);
+    if (keys.empty())
+        lesson.CreateEmptyTree();
+    lesson.Practise(true);
+    lesson.ChooseAction(operation);
+    if (*key)
+        lesson.EditKey(key);
+    lesson.Next();
+}
+
+struct PracticeRun
+{
+    const char *name;
+    std::vector<std::int32_t> tree;
+    Operation operation;
+    const char *key;
+    const char *answers; // given in turn, each to the question asked
+    // For each answer, the question asked before it and the verdict after it, "|"-separated:
+    // "question -> verdict"; then the score.
+    std::vector<std::string> seen;
+    const char *score;
+};
+
+void PrintTo(const PracticeRun &run, std::ostream *out)
+{
+    *out << run.name;
+}
+
+class Runs : public testing::TestWithParam<PracticeRun>
+{};
+
+// Each answer is judged against the run, the wrong ones with the reason in the keys, and the
+// score counts the questions answered right the first time.
+TEST_P(Runs, JudgeEachAnswerAndCountTheScore)
+{
+    const PracticeRun &run = GetParam();
+    Lesson lesson;
+    startPractice(lesson, run.tree, run.operation, run.key);
+    std::istringstream answers(run.answers);
+    std::vector<std::string> seen;
+    for (std::string answer; answers >> answer;) {
+        const Explanation asked = Explain(lesson);
+        ASSERT_FALSE(asked.question.empty()) << "no question before " << answer;
+        EXPECT_FALSE(lesson.Controls().nextEnabled) << "«Далее» waits for the answer";
+        EXPECT_TRUE(asked.sentence.empty()) << "the step's sentence would tell the answer";
+        lesson.Answer(placeNamed(answer));
+        seen.push_back(asked.question + " -> " + Explain(lesson).verdict);
+    }
+    EXPECT_EQ(seen, run.seen);
+    EXPECT_EQ(Explain(lesson).score, run.score);
+}
+
+constexpr const char *Next = "Какой узел рассмотрим следующим?";
+constexpr const char *Visit = "Какой узел обход посетит следующим?";
+constexpr const char *Replace = "Какой узел заменит удаляемый?";
+
+std::string ask(const char *question, const char *verdict)
+{
+    return std::string(question) + " -> " + verdict;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Runs,
+    testing::Values(
+        PracticeRun{
+            "InsertAllRight",
+            Small,
+            Operation::Insert,
+            "35",
+            "50 30 40 L40",
+            {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!")},
+            "Верно с первой попытки: 4 из 4"},
+        PracticeRun{
+            "InsertIntoTheWrongEmptyPlace",
+            Small,
+            Operation::Insert,
+            "35",
+            "50 30 40 R40",
+            {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"),
+             ask(Next, "Нет: 35 < 40, а левое поддерево узла 40 пусто: новый узел 35 встаёт на "
+                       "это место")},
+            "Верно с первой попытки: 3 из 4"},
+        PracticeRun{"InsertIntoAnEmptyTree",
+                    {},
+                    Operation::Insert,
+                    "7",
+                    "root",
+                    {ask(Next, "Верно!")},
+                    "Верно с первой попытки: 1 из 1"},
+        PracticeRun{"FindStartsAtTheRootAndComparesAtEachNode",
+                    Full,
+                    Operation::Find,
+                    "60",
+                    "30 70 80",
+                    {ask(Next, "Нет: поиск всегда начинается с корня, узла 50"),
+                     ask(Next, "Верно!"),
+                     ask(Next, "Нет: 60 < 70, поэтому поиск идёт в левое поддерево узла 70")},
+                    "Верно с первой попытки: 1 из 3"},
+        PracticeRun{
+            "FindEndsInTheEmptyPlace",
+            Full,
+            Operation::Find,
+            "45",
+            "50 30 40 L40",
+            {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"),
+             ask(Next, "Нет: 45 > 40, а правое поддерево узла 40 пусто: поиск кончается на этом "
+                       "месте")},
+            "Верно с первой попытки: 3 из 4"},
+        PracticeRun{
+            "DeleteAsksForTheReplacement",
+            Full,
+            Operation::Delete,
+            "50",
+            "50 30",
+            {ask(Next, "Верно!"),
+             ask(Replace, "Нет: узел 50 заменит его предшественник — наибольший ключ левого "
+                          "поддерева, 40")},
+            "Верно с первой попытки: 1 из 2"},
+        PracticeRun{
+            "MinimumFollowsTheLeftLinks",
+            Full,
+            Operation::Minimum,
+            "",
+            "50 40",
+            {ask(Next, "Верно!"),
+             ask(Next, "Нет: у узла 50 есть левый потомок 30, а меньшие ключи — только в левом "
+                       "поддереве")},
+            "Верно с первой попытки: 1 из 2"},
+        PracticeRun{
+            "SuccessorIsTheAncestorWhereThePathTurnedLeft",
+            Full,
+            Operation::Successor,
+            "40",
+            "50 30 40 30",
+            {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"),
+             ask(Next, "Нет: ключей больше 40 ниже по пути нет, поэтому ответ — ближайший узел на "
+                       "пути, где путь свернул влево: 50")},
+            "Верно с первой попытки: 3 из 4"},
+        PracticeRun{
+            "InOrderWalk",
+            Small,
+            Operation::InOrderWalk,
+            "",
+            "50 20 20",
+            {ask(Visit, "Нет: симметричный обход посещает узел только после всего его левого "
+                        "поддерева, поэтому следующим он посетит 20"),
+             ask(Visit, "Нет: узел 20 уже посещён"), ask(Visit, "Нет: узел 20 уже посещён")},
+            "Верно с первой попытки: 0 из 3"},
+        PracticeRun{
+            "LevelOrderWalk",
+            Small,
+            Operation::LevelOrderWalk,
+            "",
+            "50 30 20",
+            {ask(Visit, "Верно!"), ask(Visit, "Верно!"),
+             ask(Visit, "Нет: обход в ширину берёт узлы из очереди по уровням, каждый уровень "
+                        "слева направо, поэтому следующим он посетит 70")},
+            "Верно с первой попытки: 2 из 3"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// A wrong answer shows the right step, with the wrong place and the right one marked.
+TEST(Practice, AWrongAnswerShowsTheRightStepWithBothMarked)
+{
+    Lesson lesson;
+    startPractice(lesson, Small, Operation::Insert, "35");
+    for (const char *answer : {"50", "30", "40"})
+        lesson.Answer(placeNamed(answer));
+    const TreeLayout before = lesson.Picture();
+    ASSERT_EQ(before.openPlaces.size(), 2u) << "both empty links of 40, dashed";
+    lesson.Answer(placeNamed("R40"));
+    EXPECT_EQ(DrawnText(lesson), "50 30 20 40 35+ 70");
+    const TreeLayout &after = lesson.Picture();
+    ASSERT_EQ(after.answerMarks.size(), 2u);
+    EXPECT_FALSE(after.answerMarks[0].right);
+    EXPECT_EQ(after.answerMarks[0].centre, before.openPlaces[1].centre) << "the right place of 40";
+    EXPECT_TRUE(after.answerMarks[1].right);
+    EXPECT_EQ(after.answerMarks[1].centre, before.openPlaces[0].centre) << "35, in the left place";
+    EXPECT_EQ(Explain(lesson).sentence.empty(), false) << "the run has ended: the step is told";
+}
+
+// «Назад» works as always; an answer given again does not change the score, and «Авто» is off.
+TEST(Practice, BackAndAnswerAgainKeepTheFirstTry)
+{
+    Lesson lesson;
+    startPractice(lesson, Full, Operation::Find, "60");
+    EXPECT_FALSE(lesson.Controls().autoEnabled);
+    lesson.Answer(placeNamed("50"));
+    lesson.Answer(placeNamed("30")); // wrong: 60 > 50
+    EXPECT_EQ(DrawnText(lesson), "50 30 20 40 70* 60 80");
+    lesson.Back();
+    EXPECT_EQ(Explain(lesson).question, Next);
+    lesson.Answer(placeNamed("70"));
+    EXPECT_EQ(Explain(lesson).score, "Верно с первой попытки: 1 из 2");
+    lesson.Next(); // nothing: a question is waiting
+    EXPECT_EQ(DrawnText(lesson), "50 30 20 40 70* 60 80");
+    lesson.Answer(placeNamed("60"));
+    // The find's target, marked again: no question, «Далее» shows it.
+    EXPECT_TRUE(Explain(lesson).question.empty());
+    EXPECT_TRUE(lesson.Controls().nextEnabled);
+    lesson.Practise(false);
+    EXPECT_TRUE(lesson.Controls().autoEnabled);
+}
+
+TEST(Practice, ClicksAndKeysChooseThePlace)
+{
+    Lesson lesson;
+    startPractice(lesson, Small, Operation::Insert, "35");
+    const auto centre = [&](std::int32_t key) {
+        return *CentreOf(lesson.Picture(), NodePlace(key));
+    };
+    const Point root = centre(50);
+    lesson.AnswerAt({root.x + 40, root.y}, 6); // beside the circle: nothing
+    EXPECT_EQ(Explain(lesson).score, "");
+    lesson.AnswerAt({root.x + 18, root.y + 2}, 6); // within the slack of a finger
+    EXPECT_EQ(Explain(lesson).verdict, "Верно!");
+
+    // Arrows: down from the root to the level below, right across it; Enter answers.
+    lesson.MoveFocus(FocusMove::Down);
+    EXPECT_EQ(lesson.Picture().focusRing, centre(50)) << "the first arrow shows the root's ring";
+    lesson.MoveFocus(FocusMove::Down);
+    EXPECT_EQ(lesson.Picture().focusRing, centre(30));
+    lesson.MoveFocus(FocusMove::Right);
+    EXPECT_EQ(lesson.Picture().focusRing, centre(70));
+    lesson.MoveFocus(FocusMove::Left);
+    lesson.AnswerFocused();
+    EXPECT_EQ(Explain(lesson).verdict, "Верно!");
+    // Typing a key jumps to its node.
+    lesson.FocusKey(40);
+    EXPECT_EQ(lesson.Picture().focusRing, centre(40));
+    lesson.AnswerFocused();
+    lesson.FocusKey(40);
+    lesson.MoveFocus(FocusMove::Down);
+    lesson.MoveFocus(FocusMove::Right);
+    lesson.MoveFocus(FocusMove::Left);
+    ASSERT_TRUE(lesson.Practice().focus);
+    EXPECT_EQ(nameOf(*lesson.Practice().focus), "L40") << "the dashed places take the focus too";
+    lesson.AnswerFocused();
+    EXPECT_EQ(Explain(lesson).score, "Верно с первой попытки: 4 из 4");
+}
+
+// A series is made from its seed alone: the same tasks each time, trees of the sizes asked,
+// keys that fit the key field.
+TEST(Exercises, ASeedGivesItsSeries)
+{
+    const std::vector<Exercise> series = ExerciseSeries(123456);
+    EXPECT_EQ(series, ExerciseSeries(123456));
+    EXPECT_NE(series, ExerciseSeries(123457));
+    ASSERT_EQ(series.size(), std::size_t(ExercisesInSeries));
+    std::set<Operation> operations;
+    for (const Exercise &task : ExerciseSeries(42)) {
+        EXPECT_GE(task.keys.size(), std::size_t(LeastExerciseKeys));
+        EXPECT_LE(task.keys.size(), std::size_t(MostExerciseKeys));
+        EXPECT_LE(std::abs(task.key), 99);
+        operations.insert(task.operation);
+    }
+    EXPECT_GT(operations.size(), 3u) << "the operations vary";
+    // The page's test starts this series too and expects this first task.
+    const Exercise &first = series.front();
+    std::string keys;
+    for (const std::int32_t key : first.keys)
+        keys += std::to_string(key) + " ";
+    EXPECT_EQ(std::string(Row(first.operation).name) + " " + std::to_string(first.key) + " | " +
+                  keys,
+              "levelorder 0 | -33 -86 50 6 -66 63 ");
+}
+
+// A whole series answered: each task asks until its run ends, «Далее» goes on, and the end
+// shows the score of each task and of all.
+TEST(Exercises, ASeriesRunsToItsScores)
+{
+    Lesson lesson;
+    lesson.StartSeries(7);
+    for (int task = 1; task <= ExercisesInSeries; ++task) {
+        EXPECT_EQ(Explain(lesson).task, "Задание " + std::to_string(task) + " из 10 · серия 7");
+        const std::string shown = Explain(lesson).task;
+        for (int guard = 0; guard < 100 && Explain(lesson).task == shown; ++guard) {
+            if (lesson.Practice().asked)
+                lesson.Answer(lesson.Practice().asked->answer);
+            else
+                lesson.Next();
+        }
+    }
+    ASSERT_TRUE(lesson.Series()->finished);
+    const Explanation end = Explain(lesson);
+    EXPECT_EQ(end.taskScores.size(), 10u);
+    EXPECT_EQ(end.task, "Серия 7 закончена: верно с первой попытки 68 из 68");
+    EXPECT_FALSE(lesson.Controls().nextEnabled);
+    lesson.CreateEmptyTree();
+    EXPECT_FALSE(lesson.Series()) << "a tree of the user's own ends the series";
+}
+
+} // namespace

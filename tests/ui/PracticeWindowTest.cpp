@@ -1,0 +1,133 @@
+#include "MainWindowFixture.h"
+#include "TreeShape.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+
+namespace {
+
+const std::vector<int> Small = {50, 30, 70, 20, 40};
+
+// The main window in practice: questions answered by clicking the picture and by the keyboard,
+// the verdicts and the score read in the explanations window.
+class PracticeWindow : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        QSettings().clear();
+        MainWindowTest::SetUp();
+    }
+
+    QWidget *explanations() const
+    {
+        return form->findChild<QWidget *>(QStringLiteral("Explanations"));
+    }
+    QString text(const char *name) const
+    {
+        auto *label = explanations()->findChild<QLabel *>(QLatin1String(name));
+        return label && label->isVisibleTo(explanations()) ? label->text() : QString();
+    }
+    // Where the node of the key is drawn: the picture places nodes by the tree's shape alone.
+    QPoint centreOf(int key) const
+    {
+        const LiveTree live(Small);
+        for (const PlacedNode &node : LayOutTree(live.tree.Root.get(), NoKey, NoKey, 0).nodes)
+            if (node.key == key)
+                return QPoint(node.centre.x, node.centre.y);
+        ADD_FAILURE() << "no node " << key;
+        return {};
+    }
+    void clickPicture(QPoint at) { QTest::mouseClick(paintBox(), Qt::LeftButton, {}, at); }
+    void press(Qt::Key key) { QTest::keyClick(paintBox(), key); }
+};
+
+TEST_F(PracticeWindow, AnswersByClickingThePictureAndByTheKeyboard)
+{
+    buildTree(Small);
+    chooseMenuItem("N22", "N23");
+    EXPECT_TRUE(menuItem("N23")->isChecked());
+    ASSERT_NE(explanations(), nullptr) << "the question is asked in the explanations";
+    EXPECT_TRUE(explanations()->isVisible());
+    EXPECT_FALSE(button("Button5")->isEnabled()) << "«Авто» is off in practice";
+
+    typeKey(QStringLiteral("35"));
+    next();
+    EXPECT_EQ(text("Question"), QStringLiteral("Какой узел рассмотрим следующим?"));
+    EXPECT_FALSE(button("Button3")->isEnabled()) << "the answer shows the step, not «Далее»";
+
+    // A click a little off the circle still counts; one on the wrong node is told why.
+    clickPicture(centreOf(50) + QPoint(12, 3));
+    EXPECT_EQ(text("Verdict"), QStringLiteral("Верно!"));
+    EXPECT_EQ(text("Score"), QStringLiteral("Верно с первой попытки: 1 из 1"));
+    clickPicture(centreOf(70));
+    EXPECT_TRUE(text("Verdict").startsWith(QStringLiteral("Нет: 35 < 50")))
+        << text("Verdict").toStdString();
+    EXPECT_EQ(text("Score"), QStringLiteral("Верно с первой попытки: 1 из 2"));
+    EXPECT_TRUE(paintBox()->hasFocus()) << "a click gives the picture the keyboard";
+
+    // Typing a key moves the focus ring to its node, Enter answers with it.
+    QTest::keyClicks(paintBox(), QStringLiteral("40"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("Verdict"), QStringLiteral("Верно!"));
+    // The arrows move over the dashed empty places too: the left one of 40 is the answer.
+    QTest::keyClicks(paintBox(), QStringLiteral("40"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    press(Qt::Key_Enter);
+    EXPECT_EQ(text("Verdict"), QStringLiteral("Верно!"));
+    EXPECT_EQ(text("Score"), QStringLiteral("Верно с первой попытки: 3 из 4"));
+    EXPECT_EQ(text("Question"), QString());
+
+    // Ctrl+T from the explanations window ends practice, as the menu does.
+    QTest::keyClick(explanations(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(menuItem("N23")->isChecked());
+    EXPECT_TRUE(button("Button5")->isEnabled());
+}
+
+// Out of practice the arrows are the scroll area's, and the picture takes no typed keys.
+TEST_F(PracticeWindow, KeysAreThePicturesOnlyInPractice)
+{
+    std::vector<int> wide;
+    for (int key = -60; key <= 60; key += 4)
+        wide.push_back(key);
+    buildTree(wide);
+    paintBox()->setFocus();
+    QScrollBar *across = scrollBox()->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    across->setValue(0);
+    press(Qt::Key_Right);
+    EXPECT_GT(across->value(), 0);
+}
+
+// «Задания…» asks for the seed and starts the series in practice; its end shows every task's
+// score.
+TEST_F(PracticeWindow, ExercisesStartFromTheSeedAsked)
+{
+    EXPECT_EQ(find<QMenuBar>("MainMenu1")->actions()[4], find<QMenu>("N22")->menuAction());
+    EXPECT_EQ(menuItem("N23")->text(), QStringLiteral("Тренировка"));
+    EXPECT_EQ(menuItem("N23")->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    EXPECT_EQ(menuItem("N24")->text(), QStringLiteral("Задания…"));
+    QTimer::singleShot(0, form.get(), [this] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *seed = dialog->findChild<QSpinBox *>(QStringLiteral("Seed"));
+        EXPECT_EQ(seed->maximum(), 999999);
+        seed->setValue(123456);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Start")),
+                          Qt::LeftButton);
+    });
+    menuItem("N24")->trigger();
+    EXPECT_TRUE(menuItem("N23")->isChecked());
+    ASSERT_NE(explanations(), nullptr);
+    EXPECT_EQ(text("Task"), QStringLiteral("Задание 1 из 10 · серия 123456"));
+    EXPECT_FALSE(text("Question").isEmpty());
+    // Turning practice off ends the series.
+    menuItem("N23")->trigger();
+    EXPECT_EQ(text("Task"), QString());
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "ExplanationWindow.h"
+#include "PaintBox.h"
+#include "RandomTreeDialog.h"
+#include "SeriesDialog.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+
+void TForm1::N23Click()
+{
+    lesson.Practise(N23->isChecked());
+    if (lesson.Practice().on)
+        showQuestions();
+}
+
+void TForm1::N24Click()
+{
+    SeriesDialog dialog(RandomTreeDialog::FreshSeed(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    lesson.StartSeries(dialog.Seed());
+    showQuestions();
+}
+
+void TForm1::showQuestions()
+{
+    if (!Explanations || !Explanations->isVisible())
+        openExplanations();
+}
+
+void TForm1::PaintBox1MouseDown(QPoint at)
+{
+    if (!lesson.Practice().on)
+        return;
+    // The widget's pixels are the picture's at natural size; a shrunk picture's stand for
+    // several each, and so does the mouse's slack.
+    const Size picture = lesson.Picture().size;
+    const double across = double(picture.width) / PaintBox1->width();
+    const double down = double(picture.height) / PaintBox1->height();
+    const Point point{int(at.x() * across), int(at.y() * down)};
+    lesson.AnswerAt(point, int(MouseSlack * std::max(across, down) + 0.5));
+}
+
+bool TForm1::PaintBox1KeyDown(QKeyEvent *event)
+{
+    if (!lesson.Practice().on || (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        lesson.MoveFocus(FocusMove::Left);
+        return true;
+    case Qt::Key_Right:
+        lesson.MoveFocus(FocusMove::Right);
+        return true;
+    case Qt::Key_Up:
+        lesson.MoveFocus(FocusMove::Up);
+        return true;
+    case Qt::Key_Down:
+        lesson.MoveFocus(FocusMove::Down);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        typedKey.Reset();
+        lesson.AnswerFocused();
+        return true;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || !typedKey.Type(text[0]))
+        return false;
+    if (const std::optional<std::int32_t> key = typedKey.Key())
+        lesson.FocusKey(*key);
+    return true;
+}

@@ -1,0 +1,243 @@
+// Practice: the student answers each step by tapping the picture or by the keyboard, is told
+// whether it is right and why not, and sees the marks of the answer; a series of tasks from
+// its seed, the same as the core's.
+
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { controls, inFirefox, openPage, picture } from './browser.mjs';
+
+const RightInk = [0, 110, 0];
+const WrongInk = [190, 0, 0];
+
+async function menuItem(page, menu, item) {
+  const c = controls(page);
+  await c.menu(menu).click();
+  await c.menu(item).click();
+}
+
+async function createFromList(page, text) {
+  await menuItem(page, 'Файл', 'Создать из списка…');
+  const dialog = page.getByRole('dialog', { name: 'Создать из списка' });
+  await dialog.getByRole('textbox').fill(text);
+  await dialog.getByRole('button', { name: 'Создать', exact: true }).click();
+  await dialog.waitFor({ state: 'hidden' });
+}
+
+// The practice drawn in the picture: its empty places offered, its focus ring and its marks.
+const practiceDrawn = (page) =>
+  page.evaluate(() => {
+    const p = window.kronolis.picture();
+    return { openPlaces: p.openPlaces, focusRing: p.focusRing, answerMarks: p.answerMarks };
+  });
+
+// Taps the picture's point (x, y) (its own pixels) with a finger, the view first scrolled to
+// bring it to the middle when it is out of sight, as a user would drag it (and the page).
+async function tapPicture(page, x, y) {
+  const at = await page.evaluate(([px, py]) => {
+    const view = document.getElementById('ScrollBox1');
+    const box = () => document.getElementById('PaintBox1').getBoundingClientRect();
+    const p = window.kronolis.picture();
+    const client = () => ({ x: box().left + (px * box().width) / p.width, y: box().top + (py * box().height) / p.height });
+    const shown = view.getBoundingClientRect();
+    const c = client();
+    if (c.x < shown.left + 20 || c.x > shown.right - 20) view.scrollLeft += c.x - (shown.left + shown.right) / 2;
+    if (c.y < shown.top + 20 || c.y > shown.bottom - 20) view.scrollTop += c.y - (shown.top + shown.bottom) / 2;
+    // The page too, when the point is out of the window or under the phone's bar of buttons.
+    const y = client().y;
+    if (y < 60 || y > innerHeight - 120) window.scrollBy(0, y - innerHeight / 2);
+    return client();
+  }, [x, y]);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+async function tapNode(page, key) {
+  const node = (await picture(page)).nodes.find((n) => n.key === key);
+  await tapPicture(page, node.x, node.y);
+}
+
+// The colours of the canvas's pixels in the square of the picture around (x, y), `half` picture
+// pixels each way, as "r,g,b" strings.
+const coloursAround = (page, x, y, half) =>
+  page.evaluate(([px, py, h]) => {
+    const canvas = document.getElementById('Picture');
+    const box = document.getElementById('PaintBox1').getBoundingClientRect();
+    const shown = canvas.getBoundingClientRect();
+    const p = window.kronolis.picture();
+    const scale = box.width / p.width;
+    const ratio = canvas.width / shown.width;
+    const left = Math.floor(((px - h) * scale - (shown.left - box.left)) * ratio);
+    const top = Math.floor(((py - h) * scale - (shown.top - box.top)) * ratio);
+    const size = Math.ceil(2 * h * scale * ratio);
+    const data = canvas.getContext('2d').getImageData(left, top, size, size).data;
+    const colours = new Set();
+    for (let i = 0; i < data.length; i += 4) colours.add(`${data[i]},${data[i + 1]},${data[i + 2]}`);
+    return Array.from(colours);
+  }, [x, y, half]);
+
+// How many of the points around the circle of radius r about (x, y) (picture pixels) are near
+// the colour, of how many.
+const colourAround = (page, x, y, r, colour) =>
+  page.evaluate(([px, py, radius, [red, green, blue]]) => {
+    const canvas = document.getElementById('Picture');
+    const box = document.getElementById('PaintBox1').getBoundingClientRect();
+    const shown = canvas.getBoundingClientRect();
+    const p = window.kronolis.picture();
+    const scale = box.width / p.width;
+    const ratio = canvas.width / shown.width;
+    const g = canvas.getContext('2d');
+    let near = 0;
+    const points = 120;
+    for (let i = 0; i < points; i++) {
+      const a = (2 * Math.PI * i) / points;
+      const cx = Math.floor(((px + radius * Math.cos(a)) * scale - (shown.left - box.left)) * ratio);
+      const cy = Math.floor(((py + radius * Math.sin(a)) * scale - (shown.top - box.top)) * ratio);
+      const [r, g2, b] = g.getImageData(cx, cy, 1, 1).data;
+      if (Math.abs(r - red) + Math.abs(g2 - green) + Math.abs(b - blue) < 120) near++;
+    }
+    return { near, points };
+  }, [x, y, r, colour]);
+
+// A node's circle, as the picture draws it.
+const NodeRadius = 15;
+const FocusInk = [26, 95, 180];
+
+const panelText = (page, id) => page.locator(`#${id}`).textContent();
+
+describe('practice', () => {
+  test('a phone: insert 35 into 50 30 70 20 40 answered by tapping, the wrong empty place told why and marked', { skip: inFirefox && 'needs a touch screen' }, async () => {
+    const { page, problems } = await openPage({ viewport: { width: 375, height: 667 }, scale: 2, touch: true });
+    const c = controls(page);
+    await createFromList(page, '50 30 70 20 40');
+    await menuItem(page, 'Режим', 'Тренировка');
+    assert.equal(await page.locator('#N23').getAttribute('aria-checked'), 'true');
+    assert.equal(await page.locator('#Explanations').isVisible(), true, 'practice opens the explanations');
+    await c.action('Добавить').check();
+    await c.key.fill('35');
+    await c.next.click();
+    assert.equal(await panelText(page, 'Question'), 'Какой узел рассмотрим следующим?');
+    assert.equal(await c.next.isDisabled(), true, '«Далее» waits for the answer');
+    for (const [i, key] of [50, 30, 40].entries()) {
+      await tapNode(page, key);
+      assert.equal(await panelText(page, 'Verdict'), 'Верно!', `tapped ${key}`);
+      assert.equal(await panelText(page, 'Score'), `Верно с первой попытки: ${i + 1} из ${i + 1}`);
+    }
+    // Both empty links of 40, dashed circles: ink on part of the circle, paper between.
+    const { openPlaces } = await practiceDrawn(page);
+    assert.equal(openPlaces.length, 4, 'two empty places');
+    for (const at of [0, 2]) {
+      const { near, points } = await colourAround(page, openPlaces[at], openPlaces[at + 1], NodeRadius - 0.5, [0, 0, 0]);
+      assert.ok(near > points / 4 && near < (points * 3) / 4, `dashed: ${near} of ${points} in ink`);
+    }
+    const [leftX, , rightX, rightY] = openPlaces;
+    assert.ok(leftX < rightX);
+    await tapPicture(page, rightX, rightY);
+    const verdict = await panelText(page, 'Verdict');
+    assert.match(verdict, /^Нет: .*35 < 40/);
+    assert.match(await panelText(page, 'Score'), /3 из 4$/);
+    const region = await page.locator('#Verdict').evaluate((e) => [e.getAttribute('role'), e.getAttribute('aria-live')]);
+    assert.deepEqual(region, ['status', 'polite']);
+    // The cross where the student tapped, the tick where 35 went.
+    const { answerMarks } = await practiceDrawn(page);
+    const wrong = answerMarks.find((mark) => !mark.right);
+    const right = answerMarks.find((mark) => mark.right);
+    assert.ok(wrong && right, JSON.stringify(answerMarks));
+    assert.ok(wrong.x > right.x, 'the cross on the right place, the tick on the left one');
+    const wrongColours = await coloursAround(page, wrong.x, wrong.y, 4);
+    const rightColours = await coloursAround(page, right.x, right.y, 4);
+    assert.ok(wrongColours.includes(String(WrongInk)), `cross: ${wrongColours}`);
+    assert.ok(!wrongColours.includes(String(RightInk)));
+    assert.ok(rightColours.includes(String(RightInk)), `tick: ${rightColours}`);
+    assert.ok(!rightColours.includes(String(WrongInk)));
+    assert.deepEqual(await picture(page).then((p) => p.nodes.map((n) => n.key)), [50, 30, 20, 40, 35, 70]);
+    // Nothing of the page is wider than the phone's screen.
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 375);
+    assert.deepEqual(problems, []);
+  });
+
+  test('a drag on the picture in practice moves it and answers nothing', { skip: inFirefox && 'needs a touch screen' }, async () => {
+    const { page, problems } = await openPage({ viewport: { width: 375, height: 667 }, scale: 2, touch: true });
+    const c = controls(page);
+    await createFromList(page, '50 30 70 20 40');
+    await menuItem(page, 'Режим', 'Тренировка');
+    await c.action('Добавить').check();
+    await c.key.fill('35');
+    await c.next.click();
+    const node = (await picture(page)).nodes.find((n) => n.key === 50);
+    await tapPicture(page, node.x, node.y);
+    const before = await page.locator('#ScrollBox1').evaluate((e) => e.scrollLeft);
+    const box = await page.locator('#Picture').boundingBox();
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, x) =>
+      cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: box.y + 60 }] });
+    await touch('touchStart', box.x + 300);
+    for (let x = 290; x >= 200; x -= 10) await touch('touchMove', box.x + x);
+    await touch('touchEnd');
+    assert.notEqual(await page.locator('#ScrollBox1').evaluate((e) => e.scrollLeft), before, 'dragged');
+    assert.equal(await panelText(page, 'Score'), 'Верно с первой попытки: 1 из 1', 'no answer from the drag');
+    assert.deepEqual(problems, []);
+  });
+
+  test('series 123456 from «Задания…»: its first task is the level-order walk of -33 -86 50 6 -66 63, answered by keys', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await menuItem(page, 'Режим', 'Задания…');
+    const dialog = page.getByRole('dialog', { name: 'Задания' });
+    const seed = dialog.getByRole('spinbutton', { name: 'Зерно:' });
+    const drawn = Number(await seed.inputValue());
+    assert.ok(Number.isInteger(drawn) && drawn >= 0 && drawn <= 999999, `a random seed: ${drawn}`);
+    await seed.fill('123456');
+    await dialog.getByRole('button', { name: 'Начать' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    await page.waitForFunction(() => document.getElementById('Task').textContent !== '');
+    assert.equal(await panelText(page, 'Task'), 'Задание 1 из 10 · серия 123456');
+    assert.equal(await page.locator('#N23').getAttribute('aria-checked'), 'true');
+    assert.equal(await page.locator('#Explanations').isVisible(), true);
+    assert.match(await panelText(page, 'ExplanationsTitle'), /Обход в ширину/);
+    assert.deepEqual((await picture(page)).nodes.map((n) => n.key), [-33, -86, -66, 50, 6, 63], 'inserted -33 -86 50 6 -66 63');
+    assert.match(await page.evaluate(() => location.hash), /series=123456/, 'the lesson link carries the series');
+    assert.equal(await panelText(page, 'Question'), 'Какой узел обход посетит следующим?');
+
+    await page.locator('#ScrollBox1').focus();
+    await page.keyboard.type('-33');
+    const ring = (await practiceDrawn(page)).focusRing;
+    const root = (await picture(page)).nodes[0];
+    assert.deepEqual([ring.x, ring.y], [root.x, root.y], 'typing -33 takes the ring to the root');
+    const { near, points } = await colourAround(page, root.x, root.y, NodeRadius + 4.5, FocusInk);
+    assert.ok(near > points / 4 && near < (points * 3) / 4, `a dashed ring in the focus ink: ${near} of ${points}`);
+    await page.keyboard.press('Enter');
+    assert.equal(await panelText(page, 'Verdict'), 'Верно!');
+    await page.keyboard.type('50');
+    await page.keyboard.press('Enter');
+    assert.match(await panelText(page, 'Verdict'), /^Нет: /, '-86 comes before 50');
+    // The arrows: from -86 right across its level to 50.
+    await page.keyboard.type('-86');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('Enter');
+    assert.equal(await panelText(page, 'Verdict'), 'Верно!');
+    assert.equal(await panelText(page, 'Score'), 'Верно с первой попытки: 2 из 3');
+    assert.deepEqual(problems, []);
+  });
+
+  test('in English: the menu, the question and the verdict', async () => {
+    const { page, problems } = await openPage({ locale: 'en-US' });
+    await page.locator('#N1').click();
+    await page.locator('#N12').click();
+    await page.locator('#KeyList').fill('50 30 70 20 40');
+    await page.getByRole('dialog').getByRole('button', { name: 'Create', exact: true }).click();
+    await page.getByRole('menuitem', { name: 'Mode' }).click();
+    await page.getByRole('menuitemcheckbox', { name: 'Practice' }).click();
+    await page.locator('#RadioGroup1 input[value="2"]').check();
+    await page.locator('#Edit1').fill('60');
+    await page.locator('#Button3').click();
+    assert.equal(await panelText(page, 'Question'), 'Which node comes next?');
+    await page.locator('#ScrollBox1').focus();
+    await page.keyboard.type('30');
+    await page.keyboard.press('Enter');
+    assert.match(await panelText(page, 'Verdict'), /^No: /);
+    // Ctrl+T turns practice off where the browser leaves it to the page.
+    await page.keyboard.press('Control+t');
+    assert.equal(await page.locator('#N23').getAttribute('aria-checked'), 'false');
+    assert.deepEqual(problems, []);
+  });
+});
