@@ -491,6 +491,7 @@ void Lesson::showUndoState()
 
 void Lesson::restoreTree(const std::vector<std::int32_t> &keys)
 {
+    leaveSeries();
     prepared = false;
     showResult({});
     tree.ResultMessage.clear();
@@ -509,7 +510,6 @@ void Lesson::Undo()
 {
     if (undoTrees.empty())
         return;
-    leaveSeries();
     redoTrees.push_back(PreOrderKeys(tree.Root.get()));
     std::vector<std::int32_t> keys = std::move(undoTrees.back());
     undoTrees.pop_back();
@@ -520,7 +520,6 @@ void Lesson::Redo()
 {
     if (redoTrees.empty())
         return;
-    leaveSeries();
     undoTrees.push_back(PreOrderKeys(tree.Root.get()));
     std::vector<std::int32_t> keys = std::move(redoTrees.back());
     redoTrees.pop_back();

@@ -33,10 +33,6 @@ constexpr StepEvents ReplacementSearch{PredecessorFirst, PredecessorFirstFound, 
 constexpr StepEvents ReplacementFound{PredecessorFirstFound, PredecessorFound, SuccessorFirstFound,
                                       SuccessorFound};
 
-// Steps that put a new node in an empty place, or end a search there.
-constexpr StepEvents IntoEmptyPlace{InsertedRoot, InsertedLeft, InsertedRight, NotFoundLeft,
-                                    NotFoundRight};
-
 // Whether a run of the operation can end in an empty place, so that empty places are answers.
 bool endsInEmptyPlaces(const OperationRow &row)
 {
