@@ -247,6 +247,15 @@ Point ScrollToShow(Point centre, Point scroll, Size view, Size picture)
             scrollAlong(centre.y, scroll.y, view.height, picture.height)};
 }
 
+std::optional<Point> FollowedPoint(const TreeLayout &layout)
+{
+    if (layout.focusRing)
+        return layout.focusRing;
+    if (layout.focus >= 0)
+        return layout.nodes[std::size_t(layout.focus)].centre;
+    return std::nullopt;
+}
+
 MarkShape AnswerMarkShape(const AnswerMark &mark)
 {
     MarkShape shape;

@@ -128,6 +128,10 @@ inline constexpr int LinkDash = 3;
 // (DetailAt) leaves these out too.
 std::vector<BoundsText> BoundsTexts(const TreeLayout &layout);
 
+// The point the view keeps in sight: in practice the keyboard's focus ring, which the student
+// moves, else the node the step looks at; none when the picture marks neither.
+std::optional<Point> FollowedPoint(const TreeLayout &layout);
+
 // The scroll position (the point of the picture at the view's top-left corner) that shows the
 // node at `centre` in a view of `view` size, scrolled to `scroll`, over a picture of `picture`
 // size: `scroll` itself when the node's circle is wholly in view; else the least scroll that

@@ -410,10 +410,7 @@ void TForm1::mirror()
 void TForm1::followFocus()
 {
     const TreeLayout &picture = lesson.Picture();
-    // In practice, the focus ring: the student moves it with the keys.
-    std::optional<Point> followed = picture.focusRing;
-    if (!followed && picture.focus >= 0)
-        followed = picture.nodes[std::size_t(picture.focus)].centre;
+    const std::optional<Point> followed = StepLook::FollowedPoint(picture);
     if (CheckBox1->isChecked() || !followed)
         return;
     QScrollBar *across = ScrollBox1->horizontalScrollBar(), *down = ScrollBox1->verticalScrollBar();

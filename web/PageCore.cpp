@@ -277,6 +277,15 @@ public:
         } else {
             picture.set("focusRing", val::null());
         }
+        // The point the view keeps in sight, {x, y} or null.
+        if (const std::optional<Point> followed = StepLook::FollowedPoint(layout)) {
+            val point = val::object();
+            point.set("x", followed->x);
+            point.set("y", followed->y);
+            picture.set("followed", point);
+        } else {
+            picture.set("followed", val::null());
+        }
         val marks = val::array();
         for (const AnswerMark &mark : layout.answerMarks)
             marks.call<void>("push", MarkShapeOf(mark));

@@ -443,11 +443,11 @@
     g.lineWidth = width;
   }
 
-  // Scrolls as the core says to show the keyboard's focus ring in practice, else the node the
-  // step looks at, in the picture's own pixels at whatever size it is shown.
+  // Scrolls as the core says to show the point it keeps in sight (the keyboard's focus ring in
+  // practice, else the node the step looks at), in the picture's own pixels at whatever size
+  // it is shown.
   function followFocus() {
-    if (picture.focusRing) showPoint(picture.focusRing.x, picture.focusRing.y);
-    else if (picture.focus >= 0) showPoint(picture.nodes[picture.focus * 6 + 2], picture.nodes[picture.focus * 6 + 3]);
+    if (picture.followed) showPoint(picture.followed.x, picture.followed.y);
   }
 
   function showPoint(x, y) {
