@@ -84,8 +84,15 @@ void Lesson::stepByHand()
     controls.backEnabled = true;
 }
 
+void Lesson::forgetAnswers()
+{
+    practice.verdict.reset();
+    practice.focus.reset();
+}
+
 void Lesson::resetToNewTree()
 {
+    forgetAnswers();
     controls.actionChoiceEnabled = true;
     controls.chosen.reset();
     controls.chosenItem = -1;
@@ -175,6 +182,7 @@ void Lesson::startAction(Operation operation)
     controls.inOrderLine.clear();
     prepared = false;
     controls.handoutEnabled = false;
+    forgetAnswers();
     stepByHand();
     controls.inOrderLineEnabled = row.writesWalkLine;
     controls.keyFieldEnabled = row.takesKey;
@@ -350,7 +358,8 @@ void Lesson::leaveSeries()
 void Lesson::refreshPractice()
 {
     practice.asked.reset();
-    if (practice.on && prepared && stepPos >= 1)
+    // A new tree waits for an action: whatever run was prepared before it is not shown.
+    if (practice.on && prepared && controls.chosen && stepPos >= 1)
         practice.asked = QuestionAfter(tree.History, stepPos, ActionRow());
     if (practice.verdict && practice.verdict->shownStep != stepPos)
         practice.verdict.reset();
@@ -434,8 +443,10 @@ void Lesson::SetPace(int milliseconds)
 void Lesson::EditKey(const std::string &text)
 {
     controls.keyText = text;
+    // The run shown stays for «Назад», but no question of it is asked or judged any more.
     prepared = false;
     controls.handoutEnabled = false;
+    forgetAnswers();
     stepByHand();
     controls.keyMaxLength = KeyFieldMaxLength(text.starts_with('-'));
     leaveSeries();
@@ -449,6 +460,21 @@ void Lesson::CreateEmptyTree()
     resetToNewTree();
     drawLiveTree();
     tree.StartHistoryAfresh();
+}
+
+void Lesson::StartAfresh()
+{
+    leaveSeries();
+    changeTree([this] { tree.ClearTree(); });
+    resetToNewTree();
+    prepared = false;
+    showResult({});
+    controls.actionChoiceEnabled = false;
+    picture = TreeLayout();
+    wayBounds.clear();
+    ++draws;
+    tree.History.Empty();
+    stepPos = 0;
 }
 
 void Lesson::LoadTreeFile(const std::function<std::vector<std::int32_t>()> &read)

@@ -131,6 +131,9 @@ public:
     // tree as a load does, then its action is chosen, its key typed, and its run stepped to its
     // step, the result shown at the run's last step. A link with a series starts that series.
     void OpenLink(const LessonLink &link);
+    // The lesson as a new one starts: no tree, nothing chosen, the picture empty, as when the
+    // web page goes back to an address without a lesson. The tree before it can be taken back.
+    void StartAfresh();
     // The slider of the pace moved: milliseconds between automatic steps.
     void SetPace(int milliseconds);
     // The user's language changed (another translator is set): the result caption shown and
@@ -194,6 +197,8 @@ private:
     void emptyKeyField();
     void endAutomaticStepping();
     void stepByHand();
+    // The verdict and the focus ring belong to the run shown: they go with it.
+    void forgetAnswers();
     void resetToNewTree();
     void loadKeys(const std::vector<std::int32_t> &keys);
     void showResult(std::string message);

@@ -3,6 +3,7 @@
 #include "Exercises.h"
 #include "Explanation.h"
 #include "Lesson.h"
+#include "LessonLink.h"
 #include "LessonText.h"
 #include "RandomTree.h"
 
@@ -279,6 +280,68 @@ TEST(Practice, ClicksAndKeysChooseThePlace)
     EXPECT_EQ(nameOf(*lesson.Practice().focus), "L40") << "the dashed places take the focus too";
     lesson.AnswerFocused();
     EXPECT_EQ(Explain(lesson).score, "Верно с первой попытки: 4 из 4");
+}
+
+// Every change of the tree ends the run shown, and with it the question waiting, the verdict
+// and the focus ring: an answer afterwards is about nothing, and the score stays as it was.
+TEST(Practice, EveryChangeOfTheTreeEndsTheQuestion)
+{
+    const std::vector<std::pair<const char *, void (*)(Lesson &)>> changes = {
+        {"create", [](Lesson &lesson) { lesson.CreateEmptyTree(); }},
+        {"load", [](Lesson &lesson) { lesson.LoadTreeFile([] { return Small; }); }},
+        {"list",
+         [](Lesson &lesson) {
+             lesson.CreateFromKeys({1, 2, 3});
+         }},
+        {"undo", [](Lesson &lesson) { lesson.Undo(); }},
+        {"link", [](Lesson &lesson) { lesson.OpenLink(ReadLessonLink("tree=5,3")); }},
+        {"key", [](Lesson &lesson) { lesson.EditKey("20"); }},
+        {"action",
+         [](Lesson &lesson) {
+             lesson.ChooseAction(lesson.Controls().chosen == Operation::Insert ? Operation::Delete
+                                                                               : Operation::Insert);
+         }},
+    };
+    const std::vector<std::pair<const char *, void (*)(Lesson &)>> states = {
+        {"question", [](Lesson &lesson) { lesson.MoveFocus(FocusMove::Down); }},
+        {"verdict",
+         [](Lesson &lesson) {
+             lesson.Answer(placeNamed("30")); // wrong: the find starts at the root
+         }},
+        {"series",
+         [](Lesson &lesson) {
+             lesson.StartSeries(7);
+             lesson.Answer(lesson.Practice().asked->answer);
+             lesson.MoveFocus(FocusMove::Down);
+         }},
+    };
+    for (const auto &[stateName, reach] : states) {
+        for (const auto &[changeName, change] : changes) {
+            SCOPED_TRACE(std::string(stateName) + ", then " + changeName);
+            Lesson lesson;
+            lesson.CreateFromKeys({9});
+            startPractice(lesson, Full, Operation::Find, "60");
+            reach(lesson);
+            ASSERT_TRUE(lesson.Practice().asked || lesson.Practice().verdict);
+            const int right = lesson.Practice().rightFirstTime;
+            const int answered = lesson.Practice().answered;
+            change(lesson);
+            EXPECT_FALSE(lesson.Practice().asked);
+            EXPECT_FALSE(lesson.Practice().verdict);
+            EXPECT_FALSE(lesson.Practice().focus);
+            EXPECT_TRUE(lesson.Picture().openPlaces.empty());
+            EXPECT_TRUE(lesson.Picture().answerMarks.empty());
+            EXPECT_FALSE(lesson.Picture().focusRing);
+            EXPECT_EQ(Explain(lesson).question, "");
+            EXPECT_EQ(Explain(lesson).verdict, "");
+            for (const int key : {50, 5, 1, 9, 10000})
+                lesson.Answer(NodePlace(key));
+            lesson.AnswerFocused();
+            EXPECT_EQ(lesson.Practice().rightFirstTime, right);
+            EXPECT_EQ(lesson.Practice().answered, answered);
+            EXPECT_EQ(Explain(lesson).verdict, "");
+        }
+    }
 }
 
 // A series is made from its seed alone: the same tasks each time, trees of the sizes asked,
