@@ -1,19 +1,106 @@
 #include "KeyList.h"
 
-#include "InputError.h"
-#include "TreeFile.h"
-
 #include <algorithm>
-#include <string>
 
-std::vector<std::int32_t> ReadKeyList(std::string_view text)
+namespace {
+
+constexpr char EndOfText = 26;
+constexpr std::size_t MaxTokenLength = 32; // as in a tree file
+
+struct Space
 {
-    // A comma separates keys as a blank does; everything else is a tree file's text.
-    std::string fileText(text);
-    std::replace(fileText.begin(), fileText.end(), ',', ' ');
-    TreeFileKeys keys;
-    ReadTreeFileText(fileText, false, keys);
-    if (keys.invalid)
-        throw InputError("Invalid numeric input");
-    return std::move(keys.keys);
+    std::size_t length = 0; // 0: no space here
+    bool lineBreak = false;
+};
+
+// The Unicode spaces (and the invisible zero-width space and byte-order mark that come along
+// with text copied from a web page or a word processor) in UTF-8, beyond ASCII's blanks.
+Space unicodeSpaceAt(std::string_view text, std::size_t pos)
+{
+    const auto byte = [&](std::size_t i) {
+        return pos + i < text.size() ? static_cast<unsigned char>(text[pos + i]) : 0u;
+    };
+    switch (byte(0)) {
+    case 0xC2: // U+0085 next line, U+00A0 no-break space
+        if (byte(1) == 0x85)
+            return {2, true};
+        return {byte(1) == 0xA0 ? 2u : 0u, false};
+    case 0xE1: // U+1680 ogham space mark
+        return {byte(1) == 0x9A && byte(2) == 0x80 ? 3u : 0u, false};
+    case 0xE2:
+        if (byte(1) == 0x80) {
+            const unsigned third = byte(2);
+            if (third == 0xA8 || third == 0xA9) // U+2028 line, U+2029 paragraph separator
+                return {3, true};
+            // U+2000..U+200B the spaces of typesetting and the zero-width space; U+202F
+            return {(third >= 0x80 && third <= 0x8B) || third == 0xAF ? 3u : 0u, false};
+        }
+        return {byte(1) == 0x81 && byte(2) == 0x9F ? 3u : 0u, false}; // U+205F
+    case 0xE3:                                                        // U+3000 ideographic space
+        return {byte(1) == 0x80 && byte(2) == 0x80 ? 3u : 0u, false};
+    case 0xEF: // U+FEFF byte-order mark
+        return {byte(1) == 0xBB && byte(2) == 0xBF ? 3u : 0u, false};
+    default:
+        return {};
+    }
+}
+
+Space separatorAt(std::string_view text, std::size_t pos)
+{
+    const char c = text[pos];
+    if (c == '\n')
+        return {1, true};
+    if ((static_cast<unsigned char>(c) <= ' ' && c != EndOfText) || c == ',')
+        return {1, false};
+    return unicodeSpaceAt(text, pos);
+}
+
+} // namespace
+
+bool KeyListReader::Read(std::string_view part, bool more)
+{
+    if (keys.ended)
+        return false;
+    open.append(part);
+    const std::string_view text = open;
+    std::size_t pos = 0;
+    while (!keys.ended && pos < text.size()) {
+        if (text[pos] == EndOfText) {
+            keys.ended = true;
+            break;
+        }
+        if (const Space space = separatorAt(text, pos); space.length > 0) {
+            line += space.lineBreak;
+            pos += space.length;
+            continue;
+        }
+        std::size_t end = pos;
+        while (end < text.size() && end - pos < MaxTokenLength && text[end] != EndOfText &&
+               separatorAt(text, end).length == 0)
+            ++end;
+        // The token, or a space cut by the part's end, may go on in the next part.
+        if (end == text.size() && end - pos < MaxTokenLength && more)
+            break;
+        const std::string_view token = text.substr(pos, end - pos);
+        ++numbers;
+        if (!ReadTreeFileToken(token, keys)) {
+            --numbers;
+            keys.ended = keys.invalid = true;
+            notANumber = KeyListFault{std::string(token), line};
+        }
+        pos = end;
+    }
+    open.erase(0, pos);
+    if (keys.ended)
+        open.clear();
+    return !keys.ended;
+}
+
+std::optional<KeyListFault> KeyListReader::Fault() const
+{
+    if (notANumber)
+        return notANumber;
+    if (keys.keys.empty())
+        return KeyListFault{};
+    return std::nullopt;
 }

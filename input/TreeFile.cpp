@@ -29,8 +29,9 @@ bool folderExists(const std::string &path)
     return std::filesystem::is_directory(folder, ignored);
 }
 
-// Reads one token; false when it is not a number.
-bool readToken(std::string_view token, TreeFileKeys &into)
+} // namespace
+
+bool ReadTreeFileToken(std::string_view token, TreeFileKeys &into)
 {
     const std::optional<std::int32_t> number = NumberFromText(token);
     if (!number)
@@ -43,8 +44,6 @@ bool readToken(std::string_view token, TreeFileKeys &into)
     }
     return true;
 }
-
-} // namespace
 
 std::size_t ReadTreeFileText(std::string_view text, bool more, TreeFileKeys &into)
 {
@@ -64,7 +63,7 @@ std::size_t ReadTreeFileText(std::string_view text, bool more, TreeFileKeys &int
             ++end;
         if (end == text.size() && end - pos < MaxTokenLength && more)
             break; // the token may go on in the next part
-        if (!readToken(text.substr(pos, end - pos), into))
+        if (!ReadTreeFileToken(text.substr(pos, end - pos), into))
             into.ended = into.invalid = true;
         pos = end;
     }

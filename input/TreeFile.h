@@ -21,6 +21,10 @@ struct TreeFileKeys
     std::array<bool, GreatestFileKey - LeastFileKey + 1> seen{}; // keys met so far, at key + 98
 };
 
+// Reads one token into `into` as a tree file reads it: a number adds its key, unless it lies
+// beyond the keys or was met already. False when the token is not a number.
+bool ReadTreeFileToken(std::string_view token, TreeFileKeys &into);
+
 // Reads the tokens of the next part of a tree file's text into `into`, and returns how many of
 // its bytes were read. Tokens are runs of bytes above the space, cut every 32 bytes; byte 26
 // ends the text. While `more` says that more of the text follows, a run at the end of the part

@@ -52,6 +52,17 @@ std::string Format(const std::string &pattern, std::initializer_list<std::string
     return text;
 }
 
+std::string Shortened(std::string_view text, std::size_t most)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == most)
+            return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
+}
+
 std::string ErrorBoxText(std::string message)
 {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The program's own texts, in Russian, pass through one translator that a front end may set,
@@ -31,6 +32,10 @@ std::string Translate(const char *context, const char *text);
 
 // The pattern with %1, %2, ... replaced by the arguments in order.
 std::string Format(const std::string &pattern, std::initializer_list<std::string> arguments);
+
+// The text as a message quotes it: at most `most` characters (not bytes, so that no character is
+// cut in two), the rest left out with "…".
+std::string Shortened(std::string_view text, std::size_t most = 24);
 
 // The error box's text: the message with a full stop appended when its last character sorts
 // after one (a letter or a digit; in UTF-8 the last byte of any other letter is above it too).

@@ -8,6 +8,7 @@
 #include "Language.h"
 #include "LessonLink.h"
 #include "LessonPage.h"
+#include "ListOfKeys.h"
 #include "SaveWholeFile.h"
 #include "TForm1.h"
 #include "TreeFromListDialog.h"
@@ -27,7 +28,8 @@ void TForm1::N12Click()
 {
     TreeFromListDialog dialog(keyListText, this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    keyListText = dialog.text();
+    // Kept for the next opening, unless it is more than anyone types by hand.
+    keyListText = std::size_t(dialog.text().size()) <= LongestPaste ? dialog.text() : QString();
     if (accepted)
         lesson.CreateFromKeys(dialog.keys());
 }

@@ -2,16 +2,48 @@
 
 #include "ErrorBox.h"
 #include "InputError.h"
-#include "KeyList.h"
+#include "ListOfKeys.h"
 #include "ProgramLook.h"
 #include "TreeFile.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The list's field: a paste (or a drop) longer than LongestPaste goes to `pasteLong` instead of
+// into the text.
+class KeyListEdit : public QPlainTextEdit
+{
+public:
+    KeyListEdit(const QString &text, std::function<void(const QString &)> pasteLong,
+                QWidget *parent)
+        : QPlainTextEdit(text, parent), pasteLong(std::move(pasteLong))
+    {}
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (source->hasText() && std::size_t(source->text().size()) > LongestPaste)
+            pasteLong(source->text());
+        else
+            QPlainTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    std::function<void(const QString &)> pasteLong;
+};
+
+} // namespace
 
 TreeFromListDialog::TreeFromListDialog(const QString &text, QWidget *parent) : QDialog(parent)
 {
@@ -26,7 +58,8 @@ TreeFromListDialog::TreeFromListDialog(const QString &text, QWidget *parent) : Q
                               this);
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
-    list = new QPlainTextEdit(text, this);
+    list = new KeyListEdit(
+        text, [this](const QString &pasted) { RunHandler([&] { pasteLong(pasted); }); }, this);
     list->setObjectName(QStringLiteral("KeyList"));
     list->setTabChangesFocus(true);
     prompt->setBuddy(list);
@@ -38,6 +71,11 @@ TreeFromListDialog::TreeFromListDialog(const QString &text, QWidget *parent) : Q
                             this);
     rule->setWordWrap(true);
     layout->addWidget(rule);
+    note = new QLabel(this);
+    note->setObjectName(QStringLiteral("ListNote"));
+    note->setWordWrap(true);
+    note->hide();
+    layout->addWidget(note);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *create = buttons->addButton(tr("Создать"), QDialogButtonBox::AcceptRole);
@@ -54,6 +92,24 @@ TreeFromListDialog::TreeFromListDialog(const QString &text, QWidget *parent) : Q
     layout->addWidget(buttons);
     resize(380, 240);
     list->selectAll();
+}
+
+void TreeFromListDialog::pasteLong(const QString &pasted)
+{
+    // The field's text as the paste would leave it, read whole; its keys give the same tree.
+    QTextCursor cursor = list->textCursor();
+    const QString whole = list->toPlainText();
+    const QByteArray text =
+        (whole.left(cursor.selectionStart()) + pasted + whole.mid(cursor.selectionEnd())).toUtf8();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    KeyListReader reader;
+    reader.Read(std::string_view(text.constData(), std::size_t(text.size())), false);
+    QApplication::restoreOverrideCursor();
+    const std::vector<std::int32_t> keys = KeysOfList(reader, ListRefusal::PasteDropped);
+    list->setPlainText(QString::fromStdString(TreeFileText(keys)));
+    list->moveCursor(QTextCursor::End);
+    note->setText(QString::fromStdString(ShortenedListNote(reader)));
+    note->show();
 }
 
 QString TreeFromListDialog::text() const

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+class QLabel;
 class QPlainTextEdit;
 
-// «Создать из списка…»: the user types keys separated by blanks, commas or line breaks. The
-// dialog closes with «Создать» only when the list reads by a tree file's rules; otherwise the
-// error box says why and the dialog stays open with the text as typed.
+// «Создать из списка…»: the user types or pastes keys separated by blanks, commas or line breaks.
+// The dialog closes with «Создать» only when the list reads; otherwise the error box says why
+// and the dialog stays open with the text as typed. A long paste is read at once and shown as
+// the keys it gives, with a note, so that the field never holds megabytes.
 class TreeFromListDialog : public QDialog
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
     void accept() override;
 
 private:
+    void pasteLong(const QString &pasted);
+
     QPlainTextEdit *list;
+    QLabel *note;
     std::vector<std::int32_t> listKeys;
 };

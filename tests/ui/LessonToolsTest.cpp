@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSettings>
@@ -201,7 +202,8 @@ TEST_F(LessonTools, ListThatDoesNotReadKeepsTheDialogOpen)
         list->selectAll();
         QTest::keyClicks(list, QStringLiteral("8 x 1"));
         click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
-        EXPECT_EQ(errors, QStringList{QStringLiteral("Invalid numeric input.")});
+        EXPECT_EQ(errors,
+                  QStringList{QStringLiteral("Строка 1: «x» — не число. Дерево не изменено.")});
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(list->toPlainText(), QStringLiteral("8 x 1"));
         list->selectAll();
@@ -209,6 +211,72 @@ TEST_F(LessonTools, ListThatDoesNotReadKeepsTheDialogOpen)
         click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
     });
     EXPECT_EQ(savedTree(), QByteArray("8 1\n"));
+}
+
+// A list with no key in range makes no empty tree of it: the tree stays, and the message says so.
+TEST_F(LessonTools, ListWithoutAKeyInRangeKeepsTheTree)
+{
+    createFromList(QStringLiteral("5 3"));
+    withDialog("N12", [&](QDialog *dialog) {
+        auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
+        list->selectAll();
+        QTest::keyClicks(list, QStringLiteral("99 -99 1000"));
+        click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
+        EXPECT_EQ(errors, QStringList{QStringLiteral("В списке нет ни одного ключа от -98 до 98. "
+                                                     "Дерево не изменено.")});
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->reject();
+    });
+    EXPECT_EQ(savedTree(), QByteArray("5 3\n"));
+}
+
+// A paste of megabytes (one number a line, as a spreadsheet's column) is read at once and shown
+// as the keys it gives, which make the same tree; a long paste with a fault names it and leaves
+// the list as it was. The dialog keeps no megabytes for its next opening.
+TEST_F(LessonTools, LongPasteIsShownAsItsKeys)
+{
+    QString column;
+    for (int i = 0; column.size() < 10'000'000; ++i)
+        column += QString::number(i % 1000 - 500) + u'\n';
+    const auto paste = [](QPlainTextEdit *list, const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    };
+    withDialog("N12", [&](QDialog *dialog) {
+        auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
+        auto *note = dialog->findChild<QLabel *>(QStringLiteral("ListNote"));
+        QTest::keyClicks(list, QStringLiteral("7 "));
+        const QString head = column.left(column.indexOf(u'\n', 30000) + 1); // whole lines
+        paste(list, head + QStringLiteral("\n12 oops 5"));
+        const qsizetype line = head.count(u'\n') + 2;
+        EXPECT_EQ(errors, QStringList{QStringLiteral("Строка %1: «oops» — не число. "
+                                                     "Список не вставлен.")
+                                          .arg(line)});
+        EXPECT_EQ(list->toPlainText(), QStringLiteral("7 ")) << "the list as it was";
+        EXPECT_FALSE(note->isVisible());
+
+        paste(list, column);
+        EXPECT_LT(list->toPlainText().size(), 1000);
+        EXPECT_TRUE(list->toPlainText().startsWith(QStringLiteral("7 -98 -97 -96")))
+            << list->toPlainText().left(80).toStdString();
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().startsWith(
+            QStringLiteral("Длинный список сокращён до ключей, которые войдут в дерево: 197 из ")))
+            << note->text().toStdString();
+        click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
+    });
+    std::vector<std::int32_t> keys{7};
+    for (int key = -98; key <= 98; ++key)
+        if (key != 7)
+            keys.push_back(key);
+    LiveTree expected(keys);
+    EXPECT_EQ(savedTree(),
+              QByteArray::fromStdString(TreeFileText(PreOrderKeys(expected.tree.Root.get()))));
+    withDialog("N12", [&](QDialog *dialog) {
+        auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
+        EXPECT_LT(list->toPlainText().size(), 1000) << "the keys, not the paste";
+        dialog->reject();
+    });
 }
 
 // The seed, count and shape give the core's tree, the one the web page makes of them too.
