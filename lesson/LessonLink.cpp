@@ -24,14 +24,41 @@ const std::string SavedLessonEnd = "</script>";
                          const std::string &more = {})
 {
     // A long piece of the link is shortened: the message names it, not copies it.
-    std::string shown(what.substr(0, 24));
-    if (what.size() > shown.size())
-        shown += "…";
-    const std::string why = Format(Translate(Context, reason), {shown, more});
+    const std::string why = Format(Translate(Context, reason), {Shortened(what), more});
     throw InputError(
-        Format(Translate(Context, QT_TRANSLATE_NOOP("LessonLink", "Ссылка на урок не открыта: %1. "
-                                                                  "Страница открыта как новая")),
+        Format(Translate(Context, QT_TRANSLATE_NOOP("LessonLink", "Ссылка на урок не открыта: %1")),
                {why}));
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The fragment as the user wrote it: a tool that percent-encodes a link (or a browser's address
+// bar, for characters beyond ASCII) writes %2C for a comma, %EF%BC%95 for a full-width 5. A "%"
+// not followed by two hexadecimal digits stays as it is.
+std::string percentDecoded(std::string_view text)
+{
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
+        if (low >= 0) {
+            decoded += char(high * 16 + low);
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
 }
 
 // A key of the link: a decimal number in -99..99, as LessonLinkText writes it.
@@ -153,13 +180,19 @@ std::string LessonLinkText(const LessonLink &link)
     return text;
 }
 
-LessonLink ReadLessonLink(std::string_view fragment)
+LessonLink ReadLessonLink(std::string_view encoded)
 {
+    if (encoded.size() > 3 * LongestLink)
+        refuse(QT_TRANSLATE_NOOP("LessonLink", "она слишком длинная"));
+    const std::string decoded = percentDecoded(encoded);
+    const std::string_view fragment = decoded;
     if (fragment.size() > LongestLink)
         refuse(QT_TRANSLATE_NOOP("LessonLink", "она слишком длинная"));
     static constexpr std::array names{"tree", "op", "by", "key", "step", "view", "lang", "series"};
     std::array<std::optional<std::string_view>, names.size()> values;
     for (const std::string_view part : split(fragment, '&')) {
+        if (part.empty())
+            continue; // "&&", or a "&" at either end, as a hand-written link may have
         const std::size_t equals = part.find('=');
         const std::string_view name = part.substr(0, equals);
         const auto known = std::find(names.begin(), names.end(), name);
@@ -230,6 +263,14 @@ LessonLink ReadLessonLink(std::string_view fragment)
         link.series = std::uint32_t(std::stoul(std::string(*series)));
     }
     return link;
+}
+
+std::string RefusedLinkMessage(const std::string &refusal, LinkOpened opened)
+{
+    const char *kept = opened == LinkOpened::WithThePage
+                           ? QT_TRANSLATE_NOOP("LessonLink", "%1. Страница открыта как новая")
+                           : QT_TRANSLATE_NOOP("LessonLink", "%1. Урок не изменён");
+    return Format(Translate(Context, kept), {refusal});
 }
 
 std::string PageWithLesson(std::string_view page, const std::string &fragment)

@@ -55,11 +55,23 @@ std::optional<LessonLink> LinkOf(const Lesson &lesson);
 // The fragment's text (without the "#").
 std::string LessonLinkText(const LessonLink &link);
 
-// The lesson of a fragment (without the "#"). Throws InputError with a message that names what
-// is wrong: a part unknown, repeated, out of order or empty where it needs a value; a key not a
-// number, beyond -99..99 or twice in the tree; an action unknown, a key missing or not wanted;
-// a step beyond the run's.
+// The lesson of a fragment (without the "#"), percent-encoded or not; empty parts ("&&", a "&"
+// at either end) are passed over. Throws InputError with a message that quotes what the user
+// wrote (decoded) and names what is wrong: a part unknown, repeated, out of order or empty where it
+// needs a value; a key not a number, beyond -99..99 or twice in the tree; an action unknown, a key
+// missing or not wanted; a step beyond the run's.
 LessonLink ReadLessonLink(std::string_view fragment);
+
+// When the page was asked to open a link: as it opened, or while a lesson was in use.
+enum class LinkOpened
+{
+    WithThePage,
+    OnAPageInUse,
+};
+
+// The error box's message for a link refused: ReadLessonLink's message and what the page keeps,
+// a new page when the link came with it, else the lesson as it was.
+std::string RefusedLinkMessage(const std::string &refusal, LinkOpened opened);
 
 // The web page's text with the lesson of the fragment put in, so that it opens at that lesson
 // when its address has no fragment of its own. The page keeps it in the element

@@ -741,10 +741,6 @@
 <context>
     <name>LessonLink</name>
     <message>
-        <source>Ссылка на урок не открыта: %1. Страница открыта как новая</source>
-        <translation>The lesson link is not opened: %1. The page opens as a new one</translation>
-    </message>
-    <message>
         <source>«%1» не ключ от -99 до 99</source>
         <translation>“%1” is not a key from -99 to 99</translation>
     </message>
@@ -811,6 +807,41 @@
     <message>
         <source>серии «%1» нет: номер серии — от 0 до 999999</source>
         <translation>there is no series “%1”: a series is numbered 0 to 999999</translation>
+    </message>
+    <message>
+        <source>Ссылка на урок не открыта: %1</source>
+        <translation>The lesson link is not opened: %1</translation>
+    </message>
+    <message>
+        <source>%1. Страница открыта как новая</source>
+        <translation>%1. The page opens as a new one</translation>
+    </message>
+    <message>
+        <source>%1. Урок не изменён</source>
+        <translation>%1. The lesson is unchanged</translation>
+    </message>
+</context>
+<context>
+    <name>ListOfKeys</name>
+    <message>
+        <source>В списке нет ни одного ключа от %1 до %2</source>
+        <translation>The list has no key from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Строка %1: «%2» — не число</source>
+        <translation>Line %1: “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>%1. Дерево не изменено</source>
+        <translation>%1. The tree is unchanged</translation>
+    </message>
+    <message>
+        <source>%1. Список не вставлен</source>
+        <translation>%1. Nothing was pasted</translation>
+    </message>
+    <message>
+        <source>Длинный список сокращён до ключей, которые войдут в дерево: %1 из %2 чисел</source>
+        <translation>The long list is cut down to the keys that go into the tree: %1 of %2 numbers</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1605,10 @@
     <message>
         <source>Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
         <translation>Answer by clicking or tapping a node or an empty place; by keyboard, the arrows and Enter, and typing a key goes to its node.</translation>
+    </message>
+    <message>
+        <source>Список читается…</source>
+        <translation>Reading the list…</translation>
     </message>
 </context>
 </TS>

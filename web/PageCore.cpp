@@ -5,10 +5,10 @@
 #include "Explanation.h"
 #include "Handout.h"
 #include "InputError.h"
-#include "KeyList.h"
 #include "KeyRule.h"
 #include "Lesson.h"
 #include "LessonLink.h"
+#include "ListOfKeys.h"
 #include "Operation.h"
 #include "PictureSvg.h"
 #include "RandomTree.h"
@@ -341,6 +341,22 @@ public:
         return Reported([&] { lesson.CreateFromKeys(ReadKeyList(text)); });
     }
 
+    // A paste longer than longestPaste into the list's field, read in parts (the field's text
+    // as the paste leaves it) so that the page never waits long: then {error} with the error
+    // box's text when it does not read, else {error: "", text: its keys, note}.
+    void BeginListPaste() { pasted = {}; }
+    bool ReadListPastePart(const std::string &text, bool more) { return pasted.Read(text, more); }
+    val EndListPaste()
+    {
+        val read = val::object();
+        std::vector<std::int32_t> keys;
+        read.set("error", Reported([&] { keys = KeysOfList(pasted, ListRefusal::PasteDropped); }));
+        read.set("text", TreeFileText(keys));
+        read.set("note", ShortenedListNote(pasted));
+        pasted = {};
+        return read;
+    }
+
     // "Случайное дерево…" with the shape of this number (its place in treeShapes()).
     void CreateRandom(int count, int shape, double seed)
     {
@@ -368,17 +384,28 @@ public:
         return LessonLinkText(*link);
     }
 
-    // Opens the lesson of a fragment: {error} with the error box's text when it is refused
-    // (the lesson stays as it was), else {error: "", language ("ru", "en" or "" for none),
-    // shrunk, explanations} for the page to show it so.
-    val OpenLink(const std::string &fragment)
+    // Opens the lesson of a fragment, given with the page (`withThePage`) or while it is open:
+    // {error} with the error box's text when it is refused (the lesson stays as it was), else
+    // {error: "", language ("ru", "en" or "" for none), shrunk, explanations} for the page to
+    // show it so. An empty fragment is the lesson a new page has.
+    val OpenLink(const std::string &fragment, bool withThePage)
     {
         val opened = val::object();
         LessonLink link;
+        if (fragment.empty()) {
+            lesson.StartAfresh();
+            opened.set("error", std::string());
+            opened.set("language", std::string());
+            opened.set("shrunk", false);
+            opened.set("explanations", false);
+            return opened;
+        }
         try {
             link = ReadLessonLink(fragment);
         } catch (const InputError &error) {
-            opened.set("error", ErrorBoxText(error.what()));
+            opened.set("error", ErrorBoxText(RefusedLinkMessage(
+                                    error.what(), withThePage ? LinkOpened::WithThePage
+                                                              : LinkOpened::OnAPageInUse)));
             return opened;
         }
         lesson.OpenLink(link);
@@ -419,6 +446,7 @@ private:
     Lesson lesson;
     TreeFileKeys file;
     std::string open; // the bytes of a token the last part left open
+    KeyListReader pasted;
 };
 
 // Every operation, by its number: its caption in the page's language, its item in the action
@@ -607,6 +635,9 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("keysBeyondTreeFile", &PageLesson::KeysBeyondTreeFile)
         .function("pictureSvg", &PageLesson::PictureAsSvg)
         .function("createFromList", &PageLesson::CreateFromList)
+        .function("beginListPaste", &PageLesson::BeginListPaste)
+        .function("readListPastePart", &PageLesson::ReadListPastePart)
+        .function("endListPaste", &PageLesson::EndListPaste)
         .function("createRandom", &PageLesson::CreateRandom)
         .function("undo", &PageLesson::Undo)
         .function("redo", &PageLesson::Redo)
@@ -633,6 +664,7 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::constant("textOffset", Geometry::TextOffset);
     emscripten::constant("fastestPace", Lesson::FastestPace);
     emscripten::constant("leastFileKey", LeastFileKey);
+    emscripten::constant("longestPaste", int(LongestPaste));
     emscripten::constant("greatestFileKey", GreatestFileKey);
     emscripten::constant("slowestPace", Lesson::SlowestPace);
 }

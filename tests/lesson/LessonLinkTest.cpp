@@ -221,15 +221,16 @@ TEST_P(Malformed, IsRefusedSayingWhy)
         ReadLessonLink(GetParam().fragment);
         FAIL() << "opened";
     } catch (const InputError &error) {
-        EXPECT_EQ(std::string(error.what()), std::string("Ссылка на урок не открыта: ") +
-                                                 GetParam().why + ". Страница открыта как новая");
+        EXPECT_EQ(std::string(error.what()),
+                  std::string("Ссылка на урок не открыта: ") + GetParam().why);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Malformed,
     testing::Values(
-        Refused{"Empty", "", "непонятная часть «»"},
+        Refused{"Empty", "", "в ней нет дерева (tree=)"},
+        Refused{"OnlySeparators", "&&", "в ней нет дерева (tree=)"},
         Refused{"NoTree", "op=find", "в ней нет дерева (tree=)"},
         Refused{"UnknownPart", "tree=1&colour=red", "непонятная часть «colour=red»"},
         Refused{"PartWithoutValue", "tree=1&op", "непонятная часть «op»"},
@@ -261,10 +262,39 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"UnknownView", "tree=1&view=large", "вид «large» непонятен"},
         Refused{"ViewTwice", "tree=1&view=shrunk,shrunk", "вид «shrunk» непонятен"},
         Refused{"UnknownLanguage", "tree=1&lang=de", "языка «de» нет"},
-        Refused{"PercentEncoded", "tree=1%2C2", "«1%2C2» не ключ от -99 до 99"},
+        Refused{"QuotedAsTyped", "tree=%EF%BC%95%EF%BC%90", "«５０» не ключ от -99 до 99"},
+        Refused{"QuotedMarkupAsText", "tree=%3Cb%3E", "«<b>» не ключ от -99 до 99"},
+        Refused{"PercentWithoutDigits", "tree=5%2", "«5%2» не ключ от -99 до 99"},
+        Refused{"LongPieceShortenedByCharacters", "tree=1&op=ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ",
+                "действия «ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ…» нет"},
         Refused{"LongPieceShortened", "tree=1&op=abcdefghijklmnopqrstuvwxyz0123",
                 "действия «abcdefghijklmnopqrstuvwx…» нет"}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// What tools make of a link: percent-encoding, a "&" too many. The lesson is the same.
+TEST(LessonLink, ReadsWhatToolsMakeOfIt)
+{
+    const LessonLink plain = ReadLessonLink("tree=50,30&op=find&key=-30&step=1");
+    for (const char *written :
+         {"tree=50%2C30&op=find&key=%2D30&step=1",
+          "tree%3D50%2c30%26op%3Dfind%26key%3D-30%26step%3D1", "tree=50,30&op=find&key=-30&step=1&",
+          "&&tree=50,30&&op=find&key=-30&&step=1"}) {
+        SCOPED_TRACE(written);
+        EXPECT_EQ(ReadLessonLink(written), plain);
+    }
+}
+
+// A link refused says what the page keeps: when it came with the page, a new page; while a
+// lesson is open, that lesson.
+TEST(LessonLink, ARefusalSaysWhatIsKept)
+{
+    EXPECT_EQ(
+        RefusedLinkMessage("Ссылка на урок не открыта: языка «de» нет", LinkOpened::WithThePage),
+        "Ссылка на урок не открыта: языка «de» нет. Страница открыта как новая");
+    EXPECT_EQ(
+        RefusedLinkMessage("Ссылка на урок не открыта: языка «de» нет", LinkOpened::OnAPageInUse),
+        "Ссылка на урок не открыта: языка «de» нет. Урок не изменён");
+}
 
 // A series' link gives the class the same series: it opens at the first task, in practice.
 TEST(LessonLink, OfASeriesStartsIt)

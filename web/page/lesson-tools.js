@@ -25,14 +25,81 @@ function LessonTools(page) {
   const TreeFromList = byId('TreeFromList');
   const KeyList = byId('KeyList');
 
+  const ListNote = byId('ListNote');
+  let pasteReading = 0; // counts the long pastes begun; one is read while it is the last
+  let reading = false;
+
   // The dialog closes with «Создать» only when the list reads; otherwise the error box says why
   // and the dialog stays open with the text as typed.
   TreeFromList.querySelector('form').addEventListener('submit', (event) => {
     if (event.submitter?.value !== 'create') return;
+    if (reading) {
+      event.preventDefault(); // the paste is still being read
+      return;
+    }
     let error = '';
     page.handle(() => (error = page.lesson().createFromList(KeyList.value)));
     if (error) event.preventDefault();
   });
+
+  // A paste longer than the core's longestPaste does not go into the field as it is: the field's
+  // text with it is read by the core in parts, each well within a frame, and replaced by the
+  // keys it gives (the same tree) with a note. A paste with a fault is refused, the list kept.
+  async function pasteLong(text) {
+    const lesson = page.lesson();
+    const before = KeyList.value;
+    const whole = before.slice(0, KeyList.selectionStart) + text + before.slice(KeyList.selectionEnd);
+    const paste = ++pasteReading;
+    reading = true;
+    KeyList.readOnly = true;
+    ListNote.textContent = pageText('readingList');
+    ListNote.hidden = false;
+    lesson.beginListPaste();
+    const Part = 1 << 17;
+    for (let from = 0; from < whole.length; ) {
+      let to = Math.min(from + Part, whole.length);
+      if (to < whole.length && /[\uDC00-\uDFFF]/.test(whole[to])) to--; // a character whole
+      if (!lesson.readListPastePart(whole.slice(from, to), to < whole.length)) break;
+      from = to;
+      await new Promise((resolve) => setTimeout(resolve));
+      if (paste !== pasteReading) return; // the dialog closed, or another paste began
+    }
+    const read = lesson.endListPaste();
+    reading = false;
+    KeyList.readOnly = false;
+    if (read.error) {
+      ListNote.hidden = true;
+      page.showError(read.error);
+      return;
+    }
+    KeyList.value = read.text;
+    KeyList.setSelectionRange(read.text.length, read.text.length);
+    ListNote.textContent = read.note;
+  }
+
+  for (const kind of ['paste', 'drop']) {
+    KeyList.addEventListener(kind, (event) => {
+      const text = (event.clipboardData ?? event.dataTransfer)?.getData('text/plain') ?? '';
+      if (reading) event.preventDefault();
+      if (reading || text.length <= page.core().longestPaste) return;
+      event.preventDefault();
+      pasteLong(text);
+    });
+  }
+
+  // A paste still being read when the dialog closes is dropped.
+  TreeFromList.addEventListener('close', () => {
+    pasteReading++;
+    reading = false;
+    KeyList.readOnly = false;
+  });
+
+  function openTreeFromList() {
+    ListNote.hidden = true;
+    // Kept for the next opening, unless it is more than anyone types by hand.
+    if (KeyList.value.length > page.core().longestPaste) KeyList.value = '';
+    page.openDialog(TreeFromList, KeyList);
+  }
 
   // Enter starts a new line of the list; Ctrl+Enter creates the tree.
   KeyList.addEventListener('keydown', (event) => {
@@ -119,6 +186,9 @@ function LessonTools(page) {
   const startFragment = location.hash.slice(1);
   let linkShown = null; // the fragment the address shows, as the page last wrote it
   let following = false; // whether the address follows the lesson: from the lesson's start on
+  // The lesson's link when a link was refused: the address keeps the refused link, for the
+  // user to see and put right, until the lesson changes.
+  let refusedOver = null;
 
   function currentLink() {
     return page
@@ -132,6 +202,10 @@ function LessonTools(page) {
   function showLink() {
     if (!following) return;
     const fragment = currentLink();
+    if (refusedOver !== null) {
+      if (fragment === refusedOver) return;
+      refusedOver = null;
+    }
     if (fragment === linkShown) return;
     linkShown = fragment;
     try {
@@ -142,11 +216,13 @@ function LessonTools(page) {
     }
   }
 
-  // The lesson of a fragment: {error} when it is refused (the page stays as it is), or how the
-  // page is to show it.
-  function openLink(fragment) {
-    const opened = page.lesson().openLink(fragment);
-    linkShown = null;
+  // The lesson of a fragment, given with the page or while it is open: {error} when it is
+  // refused (the lesson and the address stay as they are), or how the page is to show it.
+  function openLink(fragment, withThePage) {
+    const lessonWas = currentLink();
+    const opened = page.lesson().openLink(fragment, withThePage);
+    linkShown = opened.error ? fragment : null;
+    if (opened.error) refusedOver = lessonWas;
     return opened;
   }
 
@@ -155,31 +231,32 @@ function LessonTools(page) {
   function startLesson() {
     following = true;
     const fragment = startFragment || JSON.parse(byId('SavedLesson').textContent || '""');
-    return fragment ? openLink(fragment) : null;
+    return fragment ? openLink(fragment, true) : null;
   }
 
-  // Shows the view a link asks for.
+  // Shows the view a link asks for. A panel the link does not ask for stays as the user has it.
   function showView(opened) {
     const CheckBox1 = byId('CheckBox1');
     if (CheckBox1.checked !== opened.shrunk) {
       CheckBox1.checked = opened.shrunk;
       page.showPicture();
     }
-    if (byId('Explanations').hidden === opened.explanations) page.showExplanations(opened.explanations);
+    if (opened.explanations && byId('Explanations').hidden) page.showExplanations(true);
     showLink();
   }
 
   // An address typed with another fragment while the page is open: its lesson opens, as a
-  // change of the tree that can be taken back.
+  // change of the tree that can be taken back. Back to an address without a lesson starts the
+  // lesson afresh, as a new page has it.
   window.addEventListener('hashchange', () => {
     const fragment = location.hash.slice(1);
-    if (!following || fragment === linkShown || !fragment) return;
+    if (!following || fragment === linkShown) return;
     let opened = null;
     page.handle(() => {
-      opened = openLink(fragment);
+      opened = openLink(fragment, false);
       return opened.error;
     });
-    if (opened && !opened.error) {
+    if (opened && !opened.error && fragment) {
       showView(opened);
       if (opened.language && opened.language !== document.documentElement.lang) page.useLanguage(opened.language);
     }
@@ -300,7 +377,7 @@ function LessonTools(page) {
     if (!isDisabled(byId(item))) work();
   };
   const menuItems = {
-    N12: () => page.openDialog(TreeFromList, KeyList),
+    N12: openTreeFromList,
     N13: openRandomTree,
     N24: openSeries,
     N14: guarded('N14', copyLink),

@@ -113,6 +113,7 @@ const PageTexts = {
   lessonLinkTitle: QT_TRANSLATE_NOOP('WebPage', 'Ссылка на урок'),
   copyLinkPrompt: QT_TRANSLATE_NOOP('WebPage', 'Браузер не дал скопировать ссылку: скопируйте её отсюда (Ctrl+C).'),
   linkCopied: QT_TRANSLATE_NOOP('TForm1', 'Ссылка на урок скопирована'),
+  readingList: QT_TRANSLATE_NOOP('WebPage', 'Список читается…'),
   lessonPageFileName: QT_TRANSLATE_NOOP('WebPage', 'урок.html'),
   loadingFile: QT_TRANSLATE_NOOP('WebPage', 'Загружается файл «%1»…'),
   loadAbandoned: QT_TRANSLATE_NOOP('WebPage', 'Файл «%1» не загружен: дерево изменилось, пока файл читался. Загрузите его снова, если он нужен.'),

@@ -81,10 +81,10 @@ describe('a tree from a list or at random', () => {
     assert.deepEqual(problems, []);
   });
 
-  test('a list that does not read: the tree file\'s error, the dialog open with the text', async () => {
+  test('a list that does not read: the token and its line named, the dialog open with the text', async () => {
     const { page, problems } = await openPage();
     const dialog = await createFromList(page, '8 x 1');
-    assert.equal(await closeErrorBox(page), 'Invalid numeric input.');
+    assert.equal(await closeErrorBox(page), 'Строка 1: «x» — не число. Дерево не изменено.');
     assert.equal(await dialog.isVisible(), true);
     assert.equal(await dialog.getByRole('textbox').inputValue(), '8 x 1');
     await dialog.getByRole('textbox').fill('8 1');
@@ -232,7 +232,7 @@ describe('the lesson\'s link', () => {
       const state = await stepControls(page);
       assert.equal(state.actionChoice, false, 'a new page');
       assert.deepEqual((await picture(page)).nodes, []);
-      assert.ok(!page.url().includes('#'), `the address keeps no bad link: ${page.url()}`);
+      assert.ok(page.url().endsWith('#' + row.fragment), `the address keeps the link to put right: ${page.url()}`);
       assert.deepEqual(problems, []);
     });
   }

@@ -17,3 +17,4 @@ import './translations.test.mjs';
 import './lessons.test.mjs';
 import './screens.test.mjs';
 import './practice.test.mjs';
+import './refusals.test.mjs';
