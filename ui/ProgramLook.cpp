@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-void SetUpApplication()
+void SetUpProgram()
 {
     // The few things kept between runs (which windows are open, where) go to the user's
     // configuration folder, in kronolis/kronolis.conf.
@@ -28,6 +28,11 @@ void SetUpApplication()
     for (const QString &tag : QLocale::system().uiLanguages())
         wanted.push_back(tag.toStdString());
     UseLanguage(LanguageFor(wanted));
+}
+
+void SetUpApplication()
+{
+    SetUpProgram();
     QApplication::setFont(ProgramFont());
     // Group captions stand on the frame's top line, as the controls' positions expect; the
     // menu bar, which always has room for both menus, needs no icon for an overflow button.

@@ -10,6 +10,10 @@ class QPoint;
 class QSize;
 class QWidget;
 
+// The program's name, version, settings' place and language, for the application object of
+// either kind: the command line's help is in the user's language too.
+void SetUpProgram();
+
 // The application's font, style and language, set once before the first window: the popup
 // menus, the error box and the file dialog, which are windows of their own, have them too.
 void SetUpApplication();

@@ -52,8 +52,12 @@ QString TreeFileFromCommandLine(const QStringList &arguments)
         refuse(ProgramStart::tr("Открыть можно только один файл дерева, а названы ещё: %1")
                    .arg(extra.join(QLatin1String(", "))));
     }
-    // A file manager gives a file by its URL where the program's desktop entry asks for one.
-    const QUrl url(files[0]);
+    // A file manager gives a file by its URL where the program's desktop entry asks for one;
+    // file://localhost/ names this machine as file:/// does.
+    QUrl url(files[0]);
+    if (url.isLocalFile() &&
+        url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        url.setHost(QString());
     return url.isLocalFile() ? url.toLocalFile() : files[0];
 }
 

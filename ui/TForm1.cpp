@@ -435,11 +435,12 @@ void TForm1::N6Click()
 
 void TForm1::N8Click()
 {
-    if (N8->isChecked())
+    if (N8->isChecked()) {
         openExplanations();
-    else if (Explanations)
+    } else if (Explanations) {
         Explanations->hide();
-    QSettings().setValue(SettingsKeys::ExplanationsOpen, N8->isChecked());
+        QSettings().setValue(SettingsKeys::ExplanationsOpen, false);
+    }
 }
 
 void TForm1::N9Click()
@@ -465,6 +466,8 @@ void TForm1::openExplanations()
         });
     }
     N8->setChecked(true);
+    // Remembered however it opened: by «Вид → Пояснения», or by practice, which asks there.
+    QSettings().setValue(SettingsKeys::ExplanationsOpen, true);
     Explanations->Show(Explain(lesson));
     if (first)
         placeExplanations();

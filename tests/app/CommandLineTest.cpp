@@ -16,12 +16,23 @@ struct Outcome
     QString err;
 };
 
+enum class Display
+{
+    Offscreen,
+    None, // a terminal with no window system at all: no X, no Wayland, no platform named
+};
+
 // Runs the built program with the arguments, in the language, with settings of its own.
-Outcome runProgram(const QStringList &arguments, const char *language = "ru")
+Outcome runProgram(const QStringList &arguments, const char *language = "ru",
+                   Display display = Display::Offscreen)
 {
     QTemporaryDir settings;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (display == Display::Offscreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), settings.path());
     environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
@@ -43,23 +54,26 @@ Outcome runProgram(const QStringList &arguments, const char *language = "ru")
 
 TEST(CommandLine, HelpPrintsTheUsageAndEnds)
 {
-    for (const char *option : {"--help", "-h"}) {
-        SCOPED_TRACE(option);
-        const Outcome run = runProgram({QString::fromLatin1(option)});
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.err, QString());
-        EXPECT_TRUE(run.out.contains(
-            QStringLiteral("Кронолис: как работают двоичные деревья поиска, шаг за шагом")))
-            << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains(QStringLiteral("[файл]")));
-        EXPECT_TRUE(run.out.contains(QStringLiteral("Файл дерева (.btf) или его адрес file://")));
-        EXPECT_TRUE(run.out.contains(QStringLiteral("--version")));
-    }
+    for (const Display display : {Display::Offscreen, Display::None})
+        for (const char *option : {"--help", "-h"}) {
+            SCOPED_TRACE(option);
+            SCOPED_TRACE(display == Display::None ? "no display" : "offscreen");
+            const Outcome run = runProgram({QString::fromLatin1(option)}, "ru", display);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(run.err, QString());
+            EXPECT_TRUE(run.out.contains(
+                QStringLiteral("Кронолис: как работают двоичные деревья поиска, шаг за шагом")))
+                << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains(QStringLiteral("[файл]")));
+            EXPECT_TRUE(
+                run.out.contains(QStringLiteral("Файл дерева (.btf) или его адрес file://")));
+            EXPECT_TRUE(run.out.contains(QStringLiteral("--version")));
+        }
 }
 
 TEST(CommandLine, HelpInEnglish)
 {
-    const Outcome run = runProgram({QStringLiteral("--help")}, "en");
+    const Outcome run = runProgram({QStringLiteral("--help")}, "en", Display::None);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains(QStringLiteral("Usage:"))) << run.out.toStdString();
     EXPECT_TRUE(
@@ -69,13 +83,15 @@ TEST(CommandLine, HelpInEnglish)
 
 TEST(CommandLine, VersionPrintsTheNameAndVersion)
 {
-    for (const char *option : {"--version", "-v"}) {
-        SCOPED_TRACE(option);
-        const Outcome run = runProgram({QString::fromLatin1(option)});
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, QStringLiteral("kronolis " KRONOLIS_VERSION "\n"));
-        EXPECT_EQ(run.err, QString());
-    }
+    for (const Display display : {Display::Offscreen, Display::None})
+        for (const char *option : {"--version", "-v"}) {
+            SCOPED_TRACE(option);
+            SCOPED_TRACE(display == Display::None ? "no display" : "offscreen");
+            const Outcome run = runProgram({QString::fromLatin1(option)}, "ru", display);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(run.out, QStringLiteral("kronolis " KRONOLIS_VERSION "\n"));
+            EXPECT_EQ(run.err, QString());
+        }
 }
 
 // A command line the program cannot follow: a message on standard error, and no window.

@@ -2,9 +2,14 @@
 #include "TreeShape.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -41,6 +46,16 @@ protected:
         return {};
     }
     void clickPicture(QPoint at) { QTest::mouseClick(paintBox(), Qt::LeftButton, {}, at); }
+    // Answers the modal dialog that the menu item opens, once it shows.
+    void withDialog(const char *item, const std::function<void(QDialog *)> &answer)
+    {
+        QTimer::singleShot(0, form.get(), [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answer(dialog);
+        });
+        menuItem(item)->trigger();
+    }
     void press(Qt::Key key) { QTest::keyClick(paintBox(), key); }
 };
 
@@ -86,6 +101,88 @@ TEST_F(PracticeWindow, AnswersByClickingThePictureAndByTheKeyboard)
     QTest::keyClick(explanations(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_FALSE(menuItem("N23")->isChecked());
     EXPECT_TRUE(button("Button5")->isEnabled());
+}
+
+// Every change of the tree ends the question waiting, its verdict and the focus ring: a click
+// on the picture afterwards answers nothing, and the score stays as it was.
+TEST_F(PracticeWindow, EveryChangeOfTheTreeEndsTheQuestion)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> states = {
+        {"question", [] {}},
+        {"verdict", [this] { clickPicture(centreOf(70)); }},
+        {"series",
+         [this] {
+             withDialog("N24", [](QDialog *dialog) {
+                 dialog->findChild<QSpinBox *>(QStringLiteral("Seed"))->setValue(7);
+                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Start")),
+                                   Qt::LeftButton);
+             });
+             press(Qt::Key_Down);
+             press(Qt::Key_Return);
+         }},
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> changes = {
+        {"«Создать»", [this] { click(button("Button1")); }},
+        {"undo", [this] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"list",
+         [this] {
+             withDialog("N12", [](QDialog *dialog) {
+                 auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
+                 list->selectAll();
+                 QTest::keyClicks(list, QStringLiteral("50 10000"));
+                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Create")),
+                                   Qt::LeftButton);
+             });
+         }},
+    };
+    buildTree(Small);
+    chooseMenuItem("N22", "N23");
+    for (const auto &[stateName, reach] : states) {
+        for (const auto &[changeName, change] : changes) {
+            SCOPED_TRACE(std::string(stateName) + ", then " + changeName);
+            click(button("Button1"));
+            withDialog("N12", [](QDialog *dialog) {
+                auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
+                list->selectAll();
+                QTest::keyClicks(list, QStringLiteral("50 30 70 20 40"));
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Create")),
+                                  Qt::LeftButton);
+            });
+            choose(Find);
+            typeKey(QStringLiteral("40"));
+            next();
+            paintBox()->setFocus();
+            press(Qt::Key_Down);
+            reach();
+            ASSERT_FALSE(text("Question").isEmpty() && text("Verdict").isEmpty());
+            const QString score = text("Score");
+            change();
+            EXPECT_EQ(text("Question"), QString());
+            EXPECT_EQ(text("Verdict"), QString());
+            for (const int key : {50, 30, 70})
+                clickPicture(centreOf(key));
+            press(Qt::Key_Down);
+            press(Qt::Key_Return);
+            EXPECT_EQ(text("Verdict"), QString());
+            EXPECT_EQ(text("Question"), QString());
+            EXPECT_TRUE(text("Score") == score || text("Score").isEmpty())
+                << text("Score").toStdString();
+        }
+    }
+}
+
+// The explanations opened by practice are open again at the next start, as when «Вид →
+// Пояснения» opened them.
+TEST_F(PracticeWindow, ExplanationsOpenedByPracticeOpenAgainAtStart)
+{
+    chooseMenuItem("N22", "N23");
+    ASSERT_TRUE(explanations()->isVisible());
+    form->close();
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_NE(explanations(), nullptr);
+    EXPECT_TRUE(explanations()->isVisible());
 }
 
 // Out of practice the arrows are the scroll area's, and the picture takes no typed keys.

@@ -482,6 +482,7 @@ TEST_F(Saving, FileGivenAtStart)
         {path("bad.btf"), QStringLiteral("Invalid numeric input.")},
         {path("missing.btf"), QStringLiteral("File not found.")},
         {QUrl::fromLocalFile(path("good.btf")).toString(), {}},
+        {QStringLiteral("file://localhost") + path("good.btf"), {}},
         {QUrl::fromLocalFile(path("a tree #1.btf")).toString(QUrl::FullyEncoded), {}},
     };
     ASSERT_TRUE(QFile::copy(path("good.btf"), path("a tree #1.btf")));
