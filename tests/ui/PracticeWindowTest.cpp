@@ -123,7 +123,7 @@ TEST_F(PracticeWindow, EveryChangeOfTheTreeEndsTheQuestion)
     };
     const std::vector<std::pair<const char *, std::function<void()>>> changes = {
         {"«Создать»", [this] { click(button("Button1")); }},
-        {"undo", [this] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"undo", [this] { chooseMenuItem("N17", "N18"); }},
         {"list",
          [this] {
              withDialog("N12", [](QDialog *dialog) {
