@@ -8,8 +8,8 @@
 #include "Comparison.h"
 #include "Handout.h"
 #include "HandoutPdf.h"
-#include "KeyList.h"
 #include "Lesson.h"
+#include "ListOfKeys.h"
 #include "RandomTree.h"
 #include "TreeFile.h"
 
@@ -79,6 +79,43 @@ void UndoAndRedo(benchmark::State &state)
     }
 }
 
+// A spreadsheet's column of 10 MB pasted into «Создать из списка…»: one number a line.
+const std::string &pastedColumn()
+{
+    static const std::string column = [] {
+        std::string text;
+        for (int i = 0; text.size() < 10'000'000; ++i)
+            text += std::to_string(i % 1000 - 500) + '\n';
+        return text;
+    }();
+    return column;
+}
+
+// What the dialog does with it: the whole text read, cut down to its keys.
+void LongPaste(benchmark::State &state)
+{
+    for (auto _ : state) {
+        KeyListReader list;
+        list.Read(pastedColumn(), false);
+        benchmark::DoNotOptimize(TreeFileText(KeysOfList(list, ListRefusal::PasteDropped)));
+    }
+}
+
+// The floor: the same text's tokens counted.
+void CountingTokens(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::size_t tokens = 0;
+        bool inToken = false;
+        for (const char c : pastedColumn()) {
+            const bool blank = static_cast<unsigned char>(c) <= ' ';
+            tokens += !blank && !inToken;
+            inToken = !blank;
+        }
+        benchmark::DoNotOptimize(tokens);
+    }
+}
+
 // The chain of 197 with the find of its deepest key prepared: 199 steps.
 void prepareLongestRun(Lesson &lesson)
 {
@@ -141,6 +178,10 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("LessonTools/InsertingTheKeysTwice197", InsertingTheKeys)
         ->Arg(2)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LessonTools/LongPaste10MB", LongPaste)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LessonTools/CountingTokens10MB", CountingTokens)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LessonTools/HandoutOfChain197", HandoutOfTheLongestRun)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LessonTools/EmptyPdf", EmptyPdf)
@@ -172,6 +213,14 @@ int main(int argc, char **argv)
          "ms",
          "ratio <= 5",
          RatioAtMost(5)},
+        // The user pastes and waits: the answer within a second, whatever the floor.
+        {"long paste into a list",
+         "10 MB, one number a line",
+         {"LessonTools/LongPaste10MB", {}},
+         {"LessonTools/CountingTokens10MB", {}},
+         "ms",
+         "<= 1000 ms",
+         AtMost(1000)},
         {"handout PDF",
          "197 chain, " + std::to_string(pages) + " pages",
          {"LessonTools/HandoutOfChain197", {}},
