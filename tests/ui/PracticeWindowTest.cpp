@@ -56,6 +56,17 @@ protected:
         });
         menuItem(item)->trigger();
     }
+    // «Создать из списка…» with the keys typed.
+    void createFromList(const QString &keys)
+    {
+        withDialog("N12", [&](QDialog *dialog) {
+            auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
+            list->selectAll();
+            QTest::keyClicks(list, keys);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Create")),
+                              Qt::LeftButton);
+        });
+    }
     void press(Qt::Key key) { QTest::keyClick(paintBox(), key); }
 };
 
@@ -124,16 +135,7 @@ TEST_F(PracticeWindow, EveryChangeOfTheTreeEndsTheQuestion)
     const std::vector<std::pair<const char *, std::function<void()>>> changes = {
         {"«Создать»", [this] { click(button("Button1")); }},
         {"undo", [this] { chooseMenuItem("N17", "N18"); }},
-        {"list",
-         [this] {
-             withDialog("N12", [](QDialog *dialog) {
-                 auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
-                 list->selectAll();
-                 QTest::keyClicks(list, QStringLiteral("50 10000"));
-                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Create")),
-                                   Qt::LeftButton);
-             });
-         }},
+        {"list", [this] { createFromList(QStringLiteral("50 10000")); }},
     };
     buildTree(Small);
     chooseMenuItem("N22", "N23");
@@ -141,13 +143,7 @@ TEST_F(PracticeWindow, EveryChangeOfTheTreeEndsTheQuestion)
         for (const auto &[changeName, change] : changes) {
             SCOPED_TRACE(std::string(stateName) + ", then " + changeName);
             click(button("Button1"));
-            withDialog("N12", [](QDialog *dialog) {
-                auto *list = dialog->findChild<QPlainTextEdit *>(QStringLiteral("KeyList"));
-                list->selectAll();
-                QTest::keyClicks(list, QStringLiteral("50 30 70 20 40"));
-                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Create")),
-                                  Qt::LeftButton);
-            });
+            createFromList(QStringLiteral("50 30 70 20 40"));
             choose(Find);
             typeKey(QStringLiteral("40"));
             next();
