@@ -55,6 +55,22 @@ Space separatorAt(std::string_view text, std::size_t pos)
     return unicodeSpaceAt(text, pos);
 }
 
+// Where the text may be read to while more of it follows: before a character whose bytes the
+// part's end has cut, which may yet be a space.
+std::size_t wholeCharactersEnd(std::string_view text)
+{
+    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if (byte < 0x80)
+            return text.size();
+        if (byte >= 0xC0) {
+            const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            return length > back ? text.size() - back : text.size();
+        }
+    }
+    return text.size();
+}
+
 } // namespace
 
 bool KeyListReader::Read(std::string_view part, bool more)
@@ -62,7 +78,8 @@ bool KeyListReader::Read(std::string_view part, bool more)
     if (keys.ended)
         return false;
     open.append(part);
-    const std::string_view text = open;
+    const std::string_view text =
+        more ? std::string_view(open).substr(0, wholeCharactersEnd(open)) : std::string_view(open);
     std::size_t pos = 0;
     while (!keys.ended && pos < text.size()) {
         if (text[pos] == EndOfText) {
