@@ -48,22 +48,26 @@ function LessonTools(page) {
   async function pasteLong(text) {
     const lesson = page.lesson();
     const before = KeyList.value;
-    const whole = before.slice(0, KeyList.selectionStart) + text + before.slice(KeyList.selectionEnd);
+    // The field's text as the paste leaves it, in three pieces: joined, it would be copied whole.
+    const pieces = [before.slice(0, KeyList.selectionStart), text, before.slice(KeyList.selectionEnd)];
     const paste = ++pasteReading;
     reading = true;
     KeyList.readOnly = true;
     ListNote.textContent = pageText('readingList');
     ListNote.hidden = false;
     lesson.beginListPaste();
-    const Part = 1 << 17;
-    for (let from = 0; from < whole.length; ) {
-      let to = Math.min(from + Part, whole.length);
-      if (to < whole.length && /[\uDC00-\uDFFF]/.test(whole[to])) to--; // a character whole
-      if (!lesson.readListPastePart(whole.slice(from, to), to < whole.length)) break;
-      from = to;
-      await new Promise((resolve) => setTimeout(resolve));
-      if (paste !== pasteReading) return; // the dialog closed, or another paste began
+    const Part = 1 << 16;
+    read: for (const piece of pieces) {
+      for (let from = 0; from < piece.length; ) {
+        let to = Math.min(from + Part, piece.length);
+        if (to < piece.length && /[\uDC00-\uDFFF]/.test(piece[to])) to--; // a character whole
+        if (!lesson.readListPastePart(piece.slice(from, to), true)) break read;
+        from = to;
+        await new Promise((resolve) => setTimeout(resolve));
+        if (paste !== pasteReading) return; // the dialog closed, or another paste began
+      }
     }
+    lesson.readListPastePart('', false);
     const read = lesson.endListPaste();
     reading = false;
     KeyList.readOnly = false;
