@@ -128,8 +128,23 @@ function LessonTools(page) {
 
   const addressWithout = () => location.href.replace(/#.*$/, '');
 
-  // The address follows the lesson without adding to the browser's history.
+  // The address follows the lesson without adding to the browser's history. Changing it blocks
+  // the page for milliseconds, so a step or an answer only asks for it: the address is written
+  // a moment later, at most a few times a second, and at once when the page is hidden, its link
+  // copied or the page saved.
+  const LinkPause = 250; // ms
+  let linkTimer = 0;
+  function showLinkSoon() {
+    if (following && !linkTimer) linkTimer = setTimeout(showLink, LinkPause);
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) showLink();
+  });
+  window.addEventListener('pagehide', () => showLink());
+
   function showLink() {
+    clearTimeout(linkTimer);
+    linkTimer = 0;
     if (!following) return;
     const fragment = currentLink();
     if (fragment === linkShown) return;
@@ -188,10 +203,9 @@ function LessonTools(page) {
 
   // The view's parts of the link change without the lesson: the address follows once the
   // page's own handlers have shown the change.
-  const showLinkAfter = () => setTimeout(showLink);
-  byId('CheckBox1').addEventListener('change', showLinkAfter);
-  byId('N8').addEventListener('click', showLinkAfter);
-  byId('ExplanationsClose').addEventListener('click', showLinkAfter);
+  byId('CheckBox1').addEventListener('change', showLinkSoon);
+  byId('N8').addEventListener('click', showLinkSoon);
+  byId('ExplanationsClose').addEventListener('click', showLinkSoon);
 
   const Notice = byId('Notice');
   let noticeTimer = null;
@@ -318,11 +332,11 @@ function LessonTools(page) {
     setDisabled(byId('N14'), !controls.actionChoiceEnabled);
     setDisabled(byId('N15'), !controls.actionChoiceEnabled);
     setDisabled(byId('N16'), !controls.handoutEnabled);
-    showLink();
+    showLinkSoon();
   }
 
   // For the browser tests: the handout as it would print, without the browser's print window.
   window.kronolisHandout = { make: makeHandout, clear: clearHandout };
 
-  return { menuItems, mirrored, startLesson, showView, showLink };
+  return { menuItems, mirrored, startLesson, showView, showLink: showLinkSoon };
 }

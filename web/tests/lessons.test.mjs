@@ -9,7 +9,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-  closeErrorBox, controls, downloaded, inFirefox, loadFile, openPage, pagePath, picture, scratch, serve,
+  addressEndingWith, closeErrorBox, controls, downloaded, inFirefox, loadFile, openPage, pagePath, picture, scratch, serve,
   stepControls, treeFile,
 } from './browser.mjs';
 
@@ -190,8 +190,7 @@ describe('the lesson\'s link', () => {
       const url = await way.url();
       const { page, problems } = await openPage({ url });
       await midRun(page);
-      const link = page.url();
-      assert.ok(link.endsWith('#tree=50,30,20,40,70&op=find&key=40&step=2&view=shrunk,explanations&lang=ru'), link);
+      const link = await addressEndingWith(page, '#tree=50,30,20,40,70&op=find&key=40&step=2&view=shrunk,explanations&lang=ru');
       const made = await lessonShown(page);
       assert.equal(made.progress, 'Шаг 2 из 4');
 
@@ -211,7 +210,7 @@ describe('the lesson\'s link', () => {
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await page.locator('#Button3').textContent(), 'Next');
     await page.locator('#Languages [data-language="ru"]').click();
-    assert.ok(page.url().endsWith('#tree=5,3&op=walk&step=1&lang=ru'), page.url());
+    await addressEndingWith(page, '#tree=5,3&op=walk&step=1&lang=ru');
     assert.deepEqual(problems, []);
   });
 
@@ -232,7 +231,7 @@ describe('the lesson\'s link', () => {
       const state = await stepControls(page);
       assert.equal(state.actionChoice, false, 'a new page');
       assert.deepEqual((await picture(page)).nodes, []);
-      assert.ok(!page.url().includes('#'), `the address keeps no bad link: ${page.url()}`);
+      await page.waitForFunction(() => !location.href.includes('#')); // the address keeps no bad link
       assert.deepEqual(problems, []);
     });
   }
