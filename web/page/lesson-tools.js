@@ -11,8 +11,9 @@ function LessonTools(page) {
   'use strict';
 
   // The page as it came: saved with a lesson in it, it is a page of its own that opens at
-  // that lesson.
-  const PageSource = '<!DOCTYPE html>\n' + document.documentElement.outerHTML;
+  // that lesson. Kept as a copy of the document, written out only when saved.
+  const PageCopy = document.documentElement.cloneNode(true);
+  const pageSource = () => '<!DOCTYPE html>\n' + PageCopy.outerHTML;
 
   const byId = (id) => document.getElementById(id);
   const isDisabled = (item) => item.getAttribute('aria-disabled') === 'true';
@@ -117,7 +118,7 @@ function LessonTools(page) {
 
   // The fragment the page was opened with, kept before anything can change the address.
   const startFragment = location.hash.slice(1);
-  let linkShown = null; // the fragment the address shows, as the page last wrote it
+  let linkShown = startFragment; // the fragment the address shows, as the page last wrote it
   let following = false; // whether the address follows the lesson: from the lesson's start on
 
   function currentLink() {
@@ -236,7 +237,7 @@ function LessonTools(page) {
 
   function saveLessonPage() {
     showLink();
-    const text = page.core().pageWithLesson(PageSource, linkShown || '');
+    const text = page.core().pageWithLesson(pageSource(), linkShown || '');
     if (text) page.download(new Blob([text], { type: 'text/html' }), pageText('lessonPageFileName'));
   }
 
