@@ -205,6 +205,31 @@ describe('the lesson\'s link', () => {
     });
   }
 
+  test('a step leaves the address as it is; it follows a moment later, and at once when the page is hidden', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await createFromList(page, '50 30 70 20 40');
+    await c.action('Найти').check();
+    await c.key.pressSequentially('40');
+    await addressEndingWith(page, '#tree=50,30,20,40,70&op=find&key=40&lang=ru');
+    // Read within the task of the click: the step is taken, the address not yet written.
+    const during = await page.evaluate(() => {
+      document.getElementById('Button3').click();
+      return location.hash;
+    });
+    assert.equal(during, '#tree=50,30,20,40,70&op=find&key=40&lang=ru');
+    await addressEndingWith(page, '#tree=50,30,20,40,70&op=find&key=40&step=1&lang=ru');
+    // Hidden (another tab, the browser closing): the address is written before it goes.
+    const hidden = await page.evaluate(() => {
+      document.getElementById('Button3').click();
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      return location.hash;
+    });
+    assert.equal(hidden, '#tree=50,30,20,40,70&op=find&key=40&step=2&lang=ru');
+    assert.deepEqual(problems, []);
+  });
+
   test('a link in English opens the page in English; the fragment follows the language', async () => {
     const { page, problems } = await openPage({ url: pathToFileURL(pagePath).href + '#tree=5,3&op=walk&step=1&lang=en' });
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
