@@ -1,33 +1,21 @@
-# Puts the page's shell together (cmake -P): page.html with its style, texts and script, and the
-# JSON parts (the help texts, the English texts) in place of their markers: each file
-# "<name>.json" replaces "/* <name>.json */"; the program's icon, as a data: URL on one line,
-# replaces "<!-- icon -->" (without it the browser asks the page's place for /favicon.ico).
-# emcc then puts the compiled core where the shell says {{{ SCRIPT }}}.
+# Puts the page's shell together (cmake -P): page.html with its style, texts and scripts in
+# place of their markers; the program's icon, as a data: URL on one line, replaces
+# "<!-- icon -->" (without it the browser asks the page's place for /favicon.ico).
+# PackPage.mjs then puts the compiled core and the help and English texts where the shell says
+# {{{ SCRIPT }}}, {{{ WASM }}} and {{{ TEXTS }}}.
 #
-# emcc runs the shell through its JS preprocessor first: outside <style>, a line that starts
-# with "#" is a directive (an error unless #if, #include...), and runs of empty lines become one.
-# So the page's script has no line starting with "#", and each JSON part, whose empty lines in
-# strings count, comes on one line.
-#
-#   cmake -DPARTS_DIR=web/page "-DJSON_PARTS=help-text.json|english-texts.json" -DICON=kronolis.svg
-#         -DOUT=shell.html -P AssemblePage.cmake
+#   cmake -DPARTS_DIR=web/page -DICON=kronolis.svg -DOUT=shell.html -P AssemblePage.cmake
+
+# The page carries no comment and no indentation of its own files: they are for their readers,
+# and would be a sixth of the page. Only whole-line comments go from the scripts (which have no
+# string or template spanning lines); the HTML and the style sheet lose all theirs.
+function(strip_indentation var)
+  string(REGEX REPLACE "\n[ \t]+" "\n" text "${${var}}")
+  string(REGEX REPLACE "\n\n+" "\n" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
 
 file(READ ${PARTS_DIR}/page.html page)
-foreach(part IN ITEMS page.css texts.js lesson-tools.js page.js)
-  file(READ ${PARTS_DIR}/${part} text)
-  string(REPLACE "/* ${part} */" "${text}" page "${page}")
-endforeach()
-string(REPLACE "|" ";" json_parts "${JSON_PARTS}")
-foreach(part IN LISTS json_parts)
-  get_filename_component(name ${part} NAME)
-  file(READ ${part} text)
-  string(STRIP "${text}" text)
-  string(FIND "${page}" "/* ${name} */" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "page.html has no place for ${name}")
-  endif()
-  string(REPLACE "/* ${name} */" "${text}" page "${page}")
-endforeach()
 file(READ ${ICON} icon)
 string(REGEX REPLACE "<[?!][^>]*>" "" icon "${icon}")
 string(REGEX REPLACE "[\r\n]+ *" "" icon "${icon}")
@@ -36,4 +24,17 @@ string(REPLACE "#" "%23" icon "${icon}")
 string(REPLACE "<" "%3C" icon "${icon}")
 string(REPLACE ">" "%3E" icon "${icon}")
 string(REPLACE "<!-- icon -->" "<link rel=\"icon\" href=\"data:image/svg+xml,${icon}\">" page "${page}")
+string(REGEX REPLACE "<!--([^-]|-[^-])*-->" "" page "${page}")
+strip_indentation(page)
+foreach(part IN ITEMS page.css texts.js lesson-tools.js page.js start-core.js)
+  file(READ ${PARTS_DIR}/${part} text)
+  set(text "\n${text}")
+  if(part MATCHES "\\.css$")
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
+  else()
+    string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
+  endif()
+  strip_indentation(text)
+  string(REPLACE "/* ${part} */" "${text}" page "${page}")
+endforeach()
 file(WRITE ${OUT} "${page}")

@@ -11,8 +11,9 @@ function LessonTools(page) {
   'use strict';
 
   // The page as it came: saved with a lesson in it, it is a page of its own that opens at
-  // that lesson.
-  const PageSource = '<!DOCTYPE html>\n' + document.documentElement.outerHTML;
+  // that lesson. Kept as a copy of the document, written out only when saved.
+  const PageCopy = document.documentElement.cloneNode(true);
+  const pageSource = () => '<!DOCTYPE html>\n' + PageCopy.outerHTML;
 
   const byId = (id) => document.getElementById(id);
   const isDisabled = (item) => item.getAttribute('aria-disabled') === 'true';
@@ -188,7 +189,7 @@ function LessonTools(page) {
 
   // The fragment the page was opened with, kept before anything can change the address.
   const startFragment = location.hash.slice(1);
-  let linkShown = null; // the fragment the address shows, as the page last wrote it
+  let linkShown = startFragment; // the fragment the address shows, as the page last wrote it
   let following = false; // whether the address follows the lesson: from the lesson's start on
   // The lesson's link when a link was refused: the address keeps the refused link, for the
   // user to see and put right, until the lesson changes.
@@ -202,8 +203,23 @@ function LessonTools(page) {
 
   const addressWithout = () => location.href.replace(/#.*$/, '');
 
-  // The address follows the lesson without adding to the browser's history.
+  // The address follows the lesson without adding to the browser's history. Changing it blocks
+  // the page for milliseconds, so a step or an answer only asks for it: the address is written
+  // a moment later, at most a few times a second, and at once when the page is hidden, its link
+  // copied or the page saved.
+  const LinkPause = 250; // ms
+  let linkTimer = 0;
+  function showLinkSoon() {
+    if (following && !linkTimer) linkTimer = setTimeout(showLink, LinkPause);
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) showLink();
+  });
+  window.addEventListener('pagehide', () => showLink());
+
   function showLink() {
+    clearTimeout(linkTimer);
+    linkTimer = 0;
     if (!following) return;
     const fragment = currentLink();
     if (refusedOver !== null) {
@@ -269,10 +285,9 @@ function LessonTools(page) {
 
   // The view's parts of the link change without the lesson: the address follows once the
   // page's own handlers have shown the change.
-  const showLinkAfter = () => setTimeout(showLink);
-  byId('CheckBox1').addEventListener('change', showLinkAfter);
-  byId('N8').addEventListener('click', showLinkAfter);
-  byId('ExplanationsClose').addEventListener('click', showLinkAfter);
+  byId('CheckBox1').addEventListener('change', showLinkSoon);
+  byId('N8').addEventListener('click', showLinkSoon);
+  byId('ExplanationsClose').addEventListener('click', showLinkSoon);
 
   const Notice = byId('Notice');
   let noticeTimer = null;
@@ -303,7 +318,7 @@ function LessonTools(page) {
 
   function saveLessonPage() {
     showLink();
-    const text = page.core().pageWithLesson(PageSource, linkShown || '');
+    const text = page.core().pageWithLesson(pageSource(), linkShown || '');
     if (text) page.download(new Blob([text], { type: 'text/html' }), pageText('lessonPageFileName'));
   }
 
@@ -399,11 +414,11 @@ function LessonTools(page) {
     setDisabled(byId('N14'), !controls.actionChoiceEnabled);
     setDisabled(byId('N15'), !controls.actionChoiceEnabled);
     setDisabled(byId('N16'), !controls.handoutEnabled);
-    showLink();
+    showLinkSoon();
   }
 
   // For the browser tests: the handout as it would print, without the browser's print window.
   window.kronolisHandout = { make: makeHandout, clear: clearHandout };
 
-  return { menuItems, mirrored, startLesson, showView, showLink };
+  return { menuItems, mirrored, startLesson, showView, showLink: showLinkSoon };
 }

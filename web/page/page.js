@@ -1213,12 +1213,17 @@
   // many tree files have been read (or have failed).
   window.kronolis = {
     loads: 0,
-    ready: createKronolis().then(start, (error) => {
-      useLanguage(startLanguage());
-      document.body.classList.remove('starting');
-      showError(String(error));
-      throw error;
-    }),
+    ready: Promise.all([CoreStarted, TextsStarted]).then(
+      ([module]) => start(module),
+      // The error box says why, in the page's language once its texts are there.
+      (error) =>
+        TextsStarted.finally(() => {
+          useLanguage(startLanguage());
+          document.body.classList.remove('starting');
+          showError(String(error));
+          throw error;
+        }),
+    ),
     picture: () => picture && { ...picture, nodes: Array.from(picture.nodes) },
   };
 })();

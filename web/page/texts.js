@@ -121,15 +121,20 @@ const PageTexts = {
   filesIgnored: QT_TRANSLATE_NOOP('WebPage', 'Перетащено несколько файлов: загружается только первый, «%1», остальные пропущены.'),
 };
 
-// The English texts by context and Russian text, from translations/kronolis_en.ts.
-const EnglishTexts = JSON.parse(document.getElementById('EnglishTexts').textContent);
-
-// The languages the page speaks, by their codes, and the help text of each.
+// The languages the page speaks, by their codes.
 const PageLanguages = ['ru', 'en'];
-const HelpTexts = {
-  ru: JSON.parse(document.getElementById('HelpText').textContent),
-  en: JSON.parse(document.getElementById('HelpTextEn').textContent),
-};
+
+// The English texts by context and Russian text, from translations/kronolis_en.ts, and the
+// help text of each language: embedded compressed (#Texts), there once TextsStarted resolves,
+// which the page waits for, with the core, before it shows anything.
+let EnglishTexts = {};
+let HelpTexts = { ru: '', en: '' };
+const TextsStarted = inflated('Texts', 'application/json')
+  .then((read) => read.json())
+  .then((texts) => {
+    EnglishTexts = texts.english;
+    HelpTexts = texts.help;
+  });
 
 // The page's language now: its root element's lang.
 const pageLanguage = () => (document.documentElement.lang === 'en' ? 'en' : 'ru');

@@ -1,20 +1,22 @@
-// Benchmarks of the web page in headless Chromium, printed as bench/run-all prints the
-// desktop's: the page's figure, the floor measured in the same run, their ratio, the goal and
-// whether it is met. Rows are appended to KRONOLIS_BENCH_SUMMARY when it is set.
+// Benchmarks of the web page in headless Chromium and Firefox ESR, printed as bench/run-all
+// prints the desktop's: the page's figure, the floor measured in the same run, their ratio, the
+// goal and whether it is met. Rows are appended to KRONOLIS_BENCH_SUMMARY when it is set.
 //
 //   node web/tests/bench.mjs [build-web/kronolis.html]
 //
-// Times are CPU times, as the desktop's benchmarks take them, because the machine is shared:
-// from Chromium's own metrics (CDP Performance, in thread ticks), medians of several runs in
-// which the page and its floor take turns, so that both meet the same load.
+// Chromium's times are CPU times where its own metrics give them (CDP Performance, in thread
+// ticks), as the desktop's benchmarks take them, because the machine is shared; Firefox has no
+// such metrics, so its rows, and the rows that time one event in the page, are wall times of the
+// page's own clock. All are medians of several runs in which the page and its floor take turns,
+// so that both meet the same load. The pages are served over HTTP from 127.0.0.1.
 
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { pathToFileURL } from 'node:url';
 
-import { chromium } from 'playwright-core';
+import { chromium, firefox } from 'playwright-core';
 
 const pagePath = path.resolve(process.argv[2] ?? 'build-web/kronolis.html');
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'kronolis-web-bench-'));
@@ -32,18 +34,41 @@ const balanced = (keys) => {
   const middle = keys.length >> 1;
   return [keys[middle], ...balanced(keys.slice(0, middle)), ...balanced(keys.slice(middle + 1))];
 };
+// `count` keys of -98..98 in a random order that is the same on every run.
+const shuffled = (count) => {
+  const keys = range(-98, 98);
+  let state = 12345;
+  for (let i = keys.length - 1; i > 0; i--) {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    const j = state % (i + 1);
+    [keys[i], keys[j]] = [keys[j], keys[i]];
+  }
+  return keys.slice(0, count);
+};
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update'],
-});
-const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'ru-RU' });
+const browsers = {
+  Chromium: await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update'],
+  }),
+  // Firefox rounds its clock to the millisecond unless told not to.
+  Firefox: await firefox.launch({
+    channel: 'moz-firefox',
+    executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+    firefoxUserPrefs: { 'privacy.reduceTimerPrecision': false },
+  }),
+};
+const contexts = {};
+for (const [name, browser] of Object.entries(browsers)) {
+  contexts[name] = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'ru-RU' });
+}
+const context = contexts.Chromium;
 
 // ---- Open to the first picture -------------------------------------------------------------
 
 // The floor: a blank page with the same canvas, painted white once and shown.
-const blankPage = path.join(scratch, 'blank.html');
-fs.writeFileSync(blankPage, `<!doctype html><meta charset="utf-8"><title>blank</title>
+fs.copyFileSync(pagePath, path.join(scratch, 'kronolis.html'));
+fs.writeFileSync(path.join(scratch, 'blank.html'), `<!doctype html><meta charset="utf-8"><title>blank</title>
 <canvas id="c" style="width:822px;height:449px"></canvas>
 <script>
   const c = document.getElementById('c');
@@ -52,24 +77,40 @@ fs.writeFileSync(blankPage, `<!doctype html><meta charset="utf-8"><title>blank</
   g.fillStyle = '#fff'; g.fillRect(0, 0, c.width, c.height);
   window.shown = new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
 </script>`);
+const server = http.createServer((request, response) => {
+  const name = path.basename(new URL(request.url, 'http://localhost').pathname);
+  const file = path.join(scratch, name);
+  if (!name.endsWith('.html') || !fs.existsSync(file)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(fs.readFileSync(file));
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const served = (name) => `http://127.0.0.1:${server.address().port}/${name}`;
+const pageUrl = served('kronolis.html');
 
-// The CPU time of the page's renderer process from its start to the first picture on the
-// screen (Chromium counts it in steps of 10 ms), and the wall time for the console.
-async function openTime(url, shown) {
+// The wall time from the page's start to its first picture on the screen (the page ready, its
+// controls usable), and in Chromium the CPU time of its renderer process over it (Chromium
+// counts it in steps of 10 ms).
+async function openTime(context, url, shown) {
   const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
+  const cdp = context === contexts.Chromium ? await context.newCDPSession(page) : null;
+  await cdp?.send('Performance.enable', { timeDomain: 'threadTicks' });
   await page.goto(url, { waitUntil: 'load' });
   const wall = await page.evaluate(shown);
-  const { metrics } = await cdp.send('Performance.getMetrics');
+  const metrics = cdp && (await cdp.send('Performance.getMetrics')).metrics;
   await page.close();
-  return { cpu: 1000 * metrics.find((m) => m.name === 'ProcessTime').value, wall };
+  return { cpu: metrics ? 1000 * metrics.find((m) => m.name === 'ProcessTime').value : NaN, wall };
 }
 
-const opening = { page: [], floor: [] };
-for (let run = 0; run < 15; run++) {
-  opening.page.push(await openTime(pathToFileURL(pagePath).href, () => window.kronolis.ready.then((r) => r.firstPicture)));
-  opening.floor.push(await openTime(pathToFileURL(blankPage).href, () => window.shown));
+const opening = {};
+for (const name of Object.keys(contexts)) {
+  opening[name] = { page: [], floor: [] };
+  for (let run = 0; run < 15; run++) {
+    opening[name].page.push(await openTime(contexts[name], pageUrl, () => window.kronolis.ready.then((r) => r.firstPicture)));
+    opening[name].floor.push(await openTime(contexts[name], served('blank.html'), () => window.shown));
+  }
 }
 
 // ---- One step ------------------------------------------------------------------------------
@@ -82,7 +123,7 @@ for (let run = 0; run < 15; run++) {
 // a frame with the frame's rendering, against frames that only fill the canvas.
 async function stepTimes(keys, find, { shrink = false, batches = 5 } = {}) {
   const page = await context.newPage();
-  await page.goto(pathToFileURL(pagePath).href);
+  await page.goto(pageUrl);
   await page.evaluate(() => window.kronolis.ready);
   const file = path.join(scratch, `tree-${keys.length}-${find}.btf`);
   fs.writeFileSync(file, keys.join(' '));
@@ -158,9 +199,9 @@ const chainShrunk = await stepTimes(range(-98, 98), 98, { batches: 3, shrink: tr
 // pointerup to the verdict written in the explanations and the canvas repainted (read back, so
 // that its drawing is done), and on to the next frame; against, as the floor, a fill of the
 // view's canvas read back the same way. Wall times (the page's clock), medians.
-async function tapTimes(keys, find, taps = 40) {
+async function tapTimes(context, keys, find, taps = 40) {
   const page = await context.newPage();
-  await page.goto(pathToFileURL(pagePath).href);
+  await page.goto(pageUrl);
   await page.evaluate(() => window.kronolis.ready);
   const file = path.join(scratch, `tap-${keys.length}-${find}.btf`);
   fs.writeFileSync(file, keys.join(' '));
@@ -224,15 +265,19 @@ async function tapTimes(keys, find, taps = 40) {
   return times;
 }
 
-const tapsEightLevels = await tapTimes(balanced(range(-98, 98)), 98);
+const randomKeys = shuffled(100);
+const taps = {};
+for (const name of Object.keys(contexts)) taps[name] = await tapTimes(contexts[name], randomKeys, randomKeys.at(-1));
 
 // ---- The file's size -----------------------------------------------------------------------
 
+// The wasm as the page holds it: gzip-compressed as base64 (or, in older pages, as a data: URL).
 const html = fs.readFileSync(pagePath);
-const wasmBase64 = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(html.toString('latin1'))?.[1] ?? '';
-const wasmBytes = Buffer.from(wasmBase64, 'base64').length;
+const wasmText = (/id="CoreWasm">([A-Za-z0-9+/=\s]+)</.exec(html.toString('latin1')) ??
+  /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(html.toString('latin1')))?.[1] ?? '';
 
-await browser.close();
+for (const browser of Object.values(browsers)) await browser.close();
+server.close();
 
 // ---- The rows ------------------------------------------------------------------------------
 
@@ -241,47 +286,61 @@ function number(value, unit) {
   const text = value >= 1 ? value.toFixed(value >= 100 ? 0 : value >= 10 ? 1 : 2) : value.toPrecision(3);
   return unit ? `${text} ${unit}` : text;
 }
-const widths = [38, 30, 11, 11, 8, 22, 0];
+const widths = [40, 34, 11, 11, 8, 12, 0];
 const line = (cells) =>
   cells.map((cell, i) => (i + 1 < cells.length ? cell + ' '.repeat(Math.max(1, widths[i] - [...cell].length)) : cell)).join('');
 
 const stepRow = (shape, times, goal) => ({
-  what: 'web page, one step (Далее/Назад)', shape,
+  what: 'Chromium: one step (Далее/Назад)', shape,
   program: median(times.program), floor: median(times.floor), unit: 'ms',
   goal: `<= ${goal} ms`, met: (p) => p <= goal,
 });
 const frameRow = (shape, times) => ({
-  what: 'web page, one step with its frame', shape,
+  what: 'Chromium: one step with its frame', shape,
   program: median(times.framed), floor: median(times.framedFloor), unit: 'ms',
-  goal: 'report', met: null,
+  goal: '<= 16 ms', met: (p) => p <= 16,
 });
-const rows = [
-  {
-    what: 'web page open to first picture',
+const openRows = (name) => [
+  ...(name === 'Chromium' ? [{
+    what: `${name}: open to first picture, CPU`,
     shape: 'against a blank page, same canvas',
-    program: median(opening.page.map((o) => o.cpu)), floor: median(opening.floor.map((o) => o.cpu)), unit: 'ms',
+    program: median(opening[name].page.map((o) => o.cpu)), floor: median(opening[name].floor.map((o) => o.cpu)), unit: 'ms',
+    goal: 'ratio <= 2', met: (p, f) => p / f <= 2,
+  }] : []),
+  {
+    what: `${name}: open to first picture, wall`,
+    shape: 'against a blank page, same canvas',
+    program: median(opening[name].page.map((o) => o.wall)), floor: median(opening[name].floor.map((o) => o.wall)), unit: 'ms',
     goal: 'ratio <= 2', met: (p, f) => p / f <= 2,
   },
+];
+const tapRows = (name) => [
+  {
+    what: `${name}: tap to verdict (practice)`, shape: 'random tree, 100 keys',
+    program: median(taps[name].work), floor: median(taps[name].floor), unit: 'ms',
+    goal: '<= 16 ms', met: (p) => p <= 16,
+  },
+  {
+    what: `${name}: tap to verdict on screen`, shape: 'random tree, 100 keys, next frame',
+    program: median(taps[name].frame), floor: median(taps[name].floor), unit: 'ms',
+    goal: 'report', met: null,
+  },
+];
+const rows = [
+  ...openRows('Chromium'),
+  ...openRows('Firefox'),
   stepRow('8 levels, 197 keys', eightLevels, 2),
   stepRow('197 chain, view follows', chain, 16),
   stepRow('197 chain, shrunk view', chainShrunk, 16),
   frameRow('8 levels, 197 keys', eightLevels),
   frameRow('197 chain, view follows', chain),
-  {
-    what: 'web page, tap to verdict (practice)', shape: '8 levels, 197 keys',
-    program: median(tapsEightLevels.work), floor: median(tapsEightLevels.floor), unit: 'ms',
-    goal: 'report', met: null,
-  },
-  {
-    what: 'web page, tap to verdict on screen', shape: '8 levels, 197 keys, next frame',
-    program: median(tapsEightLevels.frame), floor: median(tapsEightLevels.floor), unit: 'ms',
-    goal: 'report', met: null,
-  },
+  ...tapRows('Chromium'),
+  ...tapRows('Firefox'),
   {
     what: 'web page file size',
-    shape: `against its wasm (gzip ${number(zlib.gzipSync(html, { level: 9 }).length / 1000, 'KB')})`,
-    program: html.length / 1000, floor: wasmBytes / 1000, unit: 'KB',
-    goal: '<= 400 KB', met: (p) => p <= 400,
+    shape: `against its wasm (page gzip ${number(zlib.gzipSync(html, { level: 9 }).length / 1000, 'KB')})`,
+    program: html.length / 1000, floor: wasmText.length / 1000, unit: 'KB',
+    goal: '<= 350 KB', met: (p) => p <= 350,
   },
 ];
 
@@ -291,10 +350,9 @@ const table = rows.map((r) =>
     r.goal, !r.met ? 'report only' : r.met(r.program, r.floor) ? 'yes' : 'NO']),
 );
 console.log(`\n${header}\n${table.join('\n')}`);
-console.log(`(CPU times; open: ${opening.page.length} runs each, wall time to the first picture ` +
-  `${number(median(opening.page.map((o) => o.wall)), 'ms')} against ${number(median(opening.floor.map((o) => o.wall)), 'ms')}; ` +
-  `steps a batch, 8 levels and chain: ${20 * (eightLevels.steps - 2)} and ${20 * (chain.steps - 2)} back to back, ` +
-  `${2 * (eightLevels.steps - 2)} and ${2 * (chain.steps - 2)} one a frame; taps: wall times, ${tapsEightLevels.work.length} taps)`);
+console.log(`(open: ${opening.Chromium.page.length} runs each over HTTP; ` +
+  `steps (Chromium, CPU) a batch, 8 levels and chain: ${20 * (eightLevels.steps - 2)} and ${20 * (chain.steps - 2)} back to back, ` +
+  `${2 * (eightLevels.steps - 2)} and ${2 * (chain.steps - 2)} one a frame; taps: wall times, ${taps.Chromium.work.length} taps)`);
 const summary = process.env.KRONOLIS_BENCH_SUMMARY;
 if (summary) {
   const empty = !fs.existsSync(summary) || fs.statSync(summary).size === 0;

@@ -127,6 +127,13 @@ export async function openPage({ url = pathToFileURL(pagePath).href, scale = 1,
   return { page, problems, context };
 }
 
+// The page's address once it ends in `end`: the page writes the lesson's link there a moment
+// after the lesson changes, not within the step.
+export async function addressEndingWith(page, end) {
+  await page.waitForFunction((wanted) => location.href.endsWith(wanted), end);
+  return page.evaluate(() => location.href);
+}
+
 // The controls, found as a screen reader finds them: by role and name.
 export function controls(page) {
   const button = (name) => page.getByRole('button', { name, exact: true });

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-  closeErrorBox, controls, downloaded, inFirefox, loadFile, openPage, pagePath, picture, scratch, serve,
+  addressEndingWith, closeErrorBox, controls, downloaded, inFirefox, loadFile, openPage, pagePath, picture, scratch, serve,
   stepControls, treeFile,
 } from './browser.mjs';
 
@@ -190,8 +190,7 @@ describe('the lesson\'s link', () => {
       const url = await way.url();
       const { page, problems } = await openPage({ url });
       await midRun(page);
-      const link = page.url();
-      assert.ok(link.endsWith('#tree=50,30,20,40,70&op=find&key=40&step=2&view=shrunk,explanations&lang=ru'), link);
+      const link = await addressEndingWith(page, '#tree=50,30,20,40,70&op=find&key=40&step=2&view=shrunk,explanations&lang=ru');
       const made = await lessonShown(page);
       assert.equal(made.progress, 'Шаг 2 из 4');
 
@@ -206,12 +205,37 @@ describe('the lesson\'s link', () => {
     });
   }
 
+  test('a step leaves the address as it is; it follows a moment later, and at once when the page is hidden', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await createFromList(page, '50 30 70 20 40');
+    await c.action('Найти').check();
+    await c.key.pressSequentially('40');
+    await addressEndingWith(page, '#tree=50,30,20,40,70&op=find&key=40&lang=ru');
+    // Read within the task of the click: the step is taken, the address not yet written.
+    const during = await page.evaluate(() => {
+      document.getElementById('Button3').click();
+      return location.hash;
+    });
+    assert.equal(during, '#tree=50,30,20,40,70&op=find&key=40&lang=ru');
+    await addressEndingWith(page, '#tree=50,30,20,40,70&op=find&key=40&step=1&lang=ru');
+    // Hidden (another tab, the browser closing): the address is written before it goes.
+    const hidden = await page.evaluate(() => {
+      document.getElementById('Button3').click();
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      return location.hash;
+    });
+    assert.equal(hidden, '#tree=50,30,20,40,70&op=find&key=40&step=2&lang=ru');
+    assert.deepEqual(problems, []);
+  });
+
   test('a link in English opens the page in English; the fragment follows the language', async () => {
     const { page, problems } = await openPage({ url: pathToFileURL(pagePath).href + '#tree=5,3&op=walk&step=1&lang=en' });
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await page.locator('#Button3').textContent(), 'Next');
     await page.locator('#Languages [data-language="ru"]').click();
-    assert.ok(page.url().endsWith('#tree=5,3&op=walk&step=1&lang=ru'), page.url());
+    await addressEndingWith(page, '#tree=5,3&op=walk&step=1&lang=ru');
     assert.deepEqual(problems, []);
   });
 

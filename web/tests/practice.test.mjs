@@ -195,7 +195,7 @@ describe('practice', () => {
     assert.equal(await page.locator('#Explanations').isVisible(), true);
     assert.match(await panelText(page, 'ExplanationsTitle'), /Обход в ширину/);
     assert.deepEqual((await picture(page)).nodes.map((n) => n.key), [-33, -86, -66, 50, 6, 63], 'inserted -33 -86 50 6 -66 63');
-    assert.match(await page.evaluate(() => location.hash), /series=123456/, 'the lesson link carries the series');
+    await page.waitForFunction(() => /series=123456/.test(location.hash)); // the lesson link carries the series
     assert.equal(await panelText(page, 'Question'), 'Какой узел обход посетит следующим?');
 
     await page.locator('#ScrollBox1').focus();
