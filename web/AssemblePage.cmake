@@ -13,7 +13,7 @@
 #         -DOUT=shell.html -P AssemblePage.cmake
 
 file(READ ${PARTS_DIR}/page.html page)
-foreach(part IN ITEMS page.css texts.js lesson-tools.js page.js)
+foreach(part IN ITEMS page.css texts.js lesson-tools.js course-site.js page.js)
   file(READ ${PARTS_DIR}/${part} text)
   string(REPLACE "/* ${part} */" "${text}" page "${page}")
 endforeach()
