@@ -4,9 +4,12 @@
 // goes anywhere else, and a page without a series, or with no course site around it, calls
 // nothing.
 
-// `page` gives lesson() once started.
+// `page` gives core() and lesson() once started, openDialog() and download().
 function CourseSite(page) {
   'use strict';
+
+  // The page as it came, to go into a package.
+  const PageSource = '<!DOCTYPE html>\n' + document.documentElement.outerHTML;
 
   const series = JSON.parse(document.getElementById('CourseSeries').textContent || 'null');
   let api = null;
@@ -96,5 +99,21 @@ function CourseSite(page) {
     api = null;
   }
 
-  return { start, mirrored, leave };
+  // «Файл → Сохранить задания для курса…»: the series and pass mark chosen, the package
+  // downloaded, named by its seed.
+  const Dialog = document.getElementById('CourseDialog');
+  const field = (id) => document.getElementById(id);
+  function openPackaging() {
+    field('CourseSeed').value = crypto.getRandomValues(new Uint32Array(1))[0] % (page.core().maxSeed + 1);
+    page.openDialog(Dialog, field('CourseSeed'));
+  }
+  Dialog.addEventListener('close', () => {
+    if (Dialog.returnValue !== 'save') return;
+    const [seed, tasks, passMark] = ['CourseSeed', 'CourseTasks', 'CoursePassMark'].map((id) => Number(field(id).value));
+    const title = pageText('courseItemTitle').replace('%1', seed).replace('%2', tasks);
+    const zip = page.core().coursePackage(PageSource, seed, tasks, passMark, title);
+    if (zip) page.download(new Blob([zip], { type: 'application/zip' }), pageText('courseFileName').replace('%1', seed));
+  });
+
+  return { start, mirrored, leave, menuItems: { N25: openPackaging } };
 }

@@ -954,11 +954,12 @@
     shapeMarks: () => shapeMarks,
     showPractice: () => showPractice(),
   });
-  const course = CourseSite({ lesson: () => lesson });
+  const course = CourseSite({ core: () => core, lesson: () => lesson, openDialog, download });
 
   // Each item closes its menu, then does its work (which may open a window).
   const menuItems = {
     ...tools.menuItems,
+    ...course.menuItems,
     N5: chooseFile,
     NSaveTree: saveTree,
     NSavePicture: () => openDialog(SavePicture, SavePicture.querySelector('input[name="format"]:checked')),

@@ -10,20 +10,52 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { openPage, pagePath, scratch, serve } from './browser.mjs';
+import { controls, downloaded, openPage, pagePath, scratch, serve } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
 const scormAgain = fs.readFileSync(require.resolve('scorm-again/scorm12/min'), 'utf8');
 
-const Series = { seed: 2024, tasks: 3, passMark: 70 };
-
-// The page as a package holds it.
-function packagePage(series) {
-  const page = fs.readFileSync(pagePath, 'utf8');
-  const empty = '<script type="application/json" id="CourseSeries">null</script>';
-  assert.ok(page.includes(empty), 'the page has a place for a series');
-  return page.replace(empty, `<script type="application/json" id="CourseSeries">${JSON.stringify(series)}</script>`);
+// The entries of a .zip whose entries are stored, read from its central directory; each local
+// header must agree with it.
+function readZip(bytes) {
+  const end = bytes.length - 22;
+  assert.equal(bytes.readUInt32LE(end), 0x06054b50, 'the end record closes the archive');
+  const entries = new Map();
+  let at = bytes.readUInt32LE(end + 16);
+  for (let i = 0; i < bytes.readUInt16LE(end + 10); i++) {
+    assert.equal(bytes.readUInt32LE(at), 0x02014b50);
+    assert.equal(bytes.readUInt16LE(at + 10), 0, 'stored');
+    const size = bytes.readUInt32LE(at + 20);
+    const nameLength = bytes.readUInt16LE(at + 28);
+    const name = bytes.toString('utf8', at + 46, at + 46 + nameLength);
+    const local = bytes.readUInt32LE(at + 42);
+    assert.equal(bytes.readUInt32LE(local), 0x04034b50);
+    assert.equal(bytes.toString('latin1', local + 30, local + 30 + nameLength), name);
+    const data = local + 30 + nameLength + bytes.readUInt16LE(local + 28);
+    entries.set(name, bytes.subarray(data, data + size).toString('utf8'));
+    at += 46 + nameLength + bytes.readUInt16LE(at + 30) + bytes.readUInt16LE(at + 32);
+  }
+  return entries;
 }
+
+// «Файл → Сохранить задания для курса…» on the page: the package it downloads, read back.
+async function savePackage(series) {
+  const { page, problems } = await openPage();
+  const c = controls(page);
+  await c.menu('Файл').click();
+  await c.menu('Сохранить задания для курса…').click();
+  const dialog = page.getByRole('dialog', { name: 'Задания для курса' });
+  await dialog.getByRole('spinbutton', { name: 'Зерно:' }).fill(String(series.seed));
+  await dialog.getByRole('spinbutton', { name: 'Заданий:' }).fill(String(series.tasks));
+  await dialog.getByRole('spinbutton', { name: /^Зачёт от/ }).fill(String(series.passMark));
+  const saved = await downloaded(page, () => dialog.getByRole('button', { name: 'Сохранить…' }).click());
+  assert.deepEqual(problems, []);
+  return { name: saved.name, entries: readZip(saved.bytes) };
+}
+
+const Series = { seed: 2024, tasks: 3, passMark: 70 };
+let packaged = null;
+const packagePage = async () => (packaged ??= await savePackage(Series)).entries.get('kronolis.html');
 
 // A course site's page: the API of scorm-again, as a site gives it to a SCO, every call to it
 // recorded in `calls`; the site's data kept from an earlier attempt (`#` + JSON) loaded first.
@@ -58,7 +90,7 @@ async function openSite(series, kept = null) {
   const folder = scratch(`course-${Math.random().toString(36).slice(2)}`);
   fs.mkdirSync(folder, { recursive: true });
   fs.writeFileSync(path.join(folder, 'site.html'), SitePage);
-  fs.writeFileSync(path.join(folder, 'lesson.html'), series ? packagePage(series) : fs.readFileSync(pagePath));
+  fs.writeFileSync(path.join(folder, 'lesson.html'), series ? await packagePage() : fs.readFileSync(pagePath));
   const base = await serve(folder);
   const opened = await openPage({ url: base + 'site.html' + (kept ? '#' + encodeURIComponent(JSON.stringify(kept)) : ''), viewport: { width: 1400, height: 950 }, ready: false });
   const frame = opened.page.frameLocator('#Activity');
@@ -96,6 +128,19 @@ async function answerWithTheRoot(page, inFrame, frame, tasks = Infinity) {
 }
 
 describe('a series in a course site', () => {
+  test('«Сохранить задания для курса…» downloads the package: the manifest and the page with the series', async () => {
+    packaged = await savePackage(Series);
+    assert.equal(packaged.name, 'задания-2024.zip');
+    assert.deepEqual([...packaged.entries.keys()], ['imsmanifest.xml', 'kronolis.html']);
+    const manifest = packaged.entries.get('imsmanifest.xml');
+    assert.match(manifest, /<adlcp:masteryscore>70<\/adlcp:masteryscore>/);
+    assert.match(manifest, /<title>Кронолис: задания по деревьям поиска \(серия 2024, заданий: 3\)<\/title>/);
+    assert.match(manifest, /adlcp:scormtype="sco" href="kronolis.html">\s*<file href="kronolis.html"\/>/);
+    const page = packaged.entries.get('kronolis.html');
+    assert.ok(page.includes('<script type="application/json" id="CourseSeries">{"seed":2024,"tasks":3,"passMark":70}</script>'));
+    assert.ok(page.startsWith('<!DOCTYPE html>') && page.includes('createKronolis'), 'the whole page');
+  });
+
   test('a whole series answered by the root each time: status, score, interactions and suspend data', async () => {
     const { page, problems, frame, inFrame } = await openSite(Series);
     assert.equal(await inFrame.locator('#Task').textContent(), 'Задание 1 из 3 · серия 2024', 'the series starts at once');
@@ -176,7 +221,7 @@ describe('a series in a course site', () => {
 
     const file = scratch('alone/lesson.html');
     fs.mkdirSync(path.dirname(file), { recursive: true });
-    fs.writeFileSync(file, packagePage(Series));
+    fs.writeFileSync(file, await packagePage());
     const alone = await openPage({ url: pathToFileURL(file).href });
     assert.equal(await alone.page.locator('#Task').textContent(), 'Задание 1 из 3 · серия 2024');
     assert.deepEqual(alone.problems, []);
