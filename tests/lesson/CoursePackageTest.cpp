@@ -8,11 +8,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -126,8 +126,9 @@ TEST(CoursePackage, TheZipHoldsTheManifestAndThePageWithTheSeries)
     // An archiver of its own accepts it too, where one is installed.
     if (!QFile::exists("/usr/bin/unzip"))
         return;
-    const char *folder = std::getenv("KRONOLIS_TEST_OUTPUT");
-    const QString path = QString::fromLocal8Bit(folder ? folder : ".") + "/course-package.zip";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("course-package.zip");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(zip.data(), qint64(zip.size()));
