@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-std::vector<Exercise> ExerciseSeries(std::uint32_t seed)
+std::vector<Exercise> ExerciseSeries(std::uint32_t seed, int tasks)
 {
     SeededNumbers numbers(seed);
     const std::span<const Operation> operations = Operations();
     const std::span<const TreeShapeRow> shapes = TreeShapes();
     std::vector<Exercise> series;
-    for (int task = 0; task < ExercisesInSeries; ++task) {
+    for (int task = 0; task < tasks; ++task) {
         const int count =
             LeastExerciseKeys + int(numbers.Below(MostExerciseKeys - LeastExerciseKeys + 1));
         const TreeShape shape = shapes[numbers.Below(std::uint32_t(shapes.size()))].shape;

@@ -22,4 +22,5 @@ inline constexpr int LeastExerciseKeys = 5;
 inline constexpr int MostExerciseKeys = 12;
 
 // The series of this seed (at most MaxSeed): the same on every machine and in every front end.
-std::vector<Exercise> ExerciseSeries(std::uint32_t seed);
+// A shorter or longer series of the same seed begins with the same tasks.
+std::vector<Exercise> ExerciseSeries(std::uint32_t seed, int count = ExercisesInSeries);

@@ -8,6 +8,7 @@
 #include "Texts.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -224,7 +225,8 @@ void Lesson::Next()
     if (practice.asked || (series && series->finished))
         return; // the student answers it
     if (series && atResult) {
-        series->scores.push_back({practice.rightFirstTime, practice.answered});
+        series->scores.push_back({practice.rightFirstTime, practice.answered, series->answers});
+        series->answers.clear();
         if (++series->task < int(series->tasks.size())) {
             showTask();
         } else {
@@ -283,6 +285,11 @@ void Lesson::Answer(const AnswerPlace &place)
         return;
     const Question question = *practice.asked;
     const bool right = place == question.answer;
+    if (series) {
+        if (!series->answers.empty())
+            series->answers += ' ';
+        series->answers += AnswerText(place);
+    }
     if (answeredSteps.insert(stepPos).second) {
         ++practice.answered;
         practice.rightFirstTime += right;
@@ -329,9 +336,12 @@ void Lesson::AnswerFocused()
         Answer(*practice.focus);
 }
 
-void Lesson::StartSeries(std::uint32_t seed)
+void Lesson::StartSeries(std::uint32_t seed, int tasks, std::vector<SeriesState::Score> done)
 {
-    series = SeriesState{seed, ExerciseSeries(seed), 0, {}, false};
+    if (tasks < 1 || int(done.size()) >= tasks)
+        throw std::invalid_argument("a series of no task, or over");
+    const int task = int(done.size());
+    series = SeriesState{seed, ExerciseSeries(seed, tasks), task, std::move(done), {}, false};
     practice.on = true;
     showTask();
 }

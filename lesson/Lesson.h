@@ -74,8 +74,10 @@ struct SeriesState
     {
         int rightFirstTime = 0;
         int answered = 0;
+        std::string answers; // every place given, in order (AnswerText), space-separated
     };
     std::vector<Score> scores; // of the tasks done, in order
+    std::string answers;       // the places given so far in the task shown
     bool finished = false;     // every task is done: the explanations show the scores
 };
 
@@ -160,7 +162,10 @@ public:
     void AnswerFocused();
     // «Задания…»: the series of the seed starts in practice, at its first task; «Далее» after
     // a task's result goes on to the next, and after the last one shows the scores.
-    void StartSeries(std::uint32_t seed);
+    // A series of `tasks` tasks of the seed; with the scores of tasks done (as a course site
+    // kept them), it goes on at the next task.
+    void StartSeries(std::uint32_t seed, int tasks = ExercisesInSeries,
+                     std::vector<SeriesState::Score> done = {});
     const PracticeState &Practice() const { return practice; }
     const std::optional<SeriesState> &Series() const { return series; }
 

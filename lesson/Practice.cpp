@@ -310,3 +310,12 @@ std::optional<AnswerPlace> MoveFocus(const TreeLayout &picture, std::optional<An
     }
     return best ? best->place : at->place;
 }
+
+std::string AnswerText(const AnswerPlace &place)
+{
+    if (place.node != NoKey)
+        return std::to_string(place.node);
+    if (place.parent == NoKey)
+        return "root";
+    return std::to_string(place.parent) + (place.left ? "L" : "R");
+}

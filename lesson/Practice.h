@@ -31,6 +31,10 @@ inline AnswerPlace EmptyPlace(std::int32_t parent, bool left)
     return {NoKey, parent, left};
 }
 
+// The place as a course site records an answer: the node's key ("40"), an empty place by the
+// node above it and its side ("30L", "30R"), "root" for the root's place in an empty tree.
+std::string AnswerText(const AnswerPlace &place);
+
 // What the student is asked while the step at `pos` is shown: where the step after it goes.
 struct Question
 {

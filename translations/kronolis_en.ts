@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>CourseDialog</name>
+    <message>
+        <source>Задания для курса</source>
+        <translation>Exercises for a course</translation>
+    </message>
+    <message>
+        <source>Пакет SCORM 1.2: курс (Moodle и другие) ставит его как элемент и записывает оценку в журнал.</source>
+        <translation>A SCORM 1.2 package: a course site (Moodle and others) adds it as an activity and records the score in its gradebook.</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Зерно (0–%1):</source>
+        <translation>Seed (0–%1):</translation>
+    </message>
+    <message>
+        <source>Заданий (1–%1):</source>
+        <translation>Exercises (1–%1):</translation>
+    </message>
+    <message>
+        <source>Зачёт от (верно с первой попытки):</source>
+        <translation>Pass mark (right at the first try):</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CoursePackage</name>
+    <message>
+        <source>Это не страница Кронолиса: в ней нет места для заданий</source>
+        <translation>This is not a Kronolis page: it has no place for exercises</translation>
+    </message>
+</context>
+<context>
     <name>Explanation</name>
     <message>
         <source>Добавить(ссылка, ключ):</source>
@@ -1390,6 +1428,22 @@
         <source>Задания…</source>
         <translation>Exercises…</translation>
     </message>
+    <message>
+        <source>Сохранить задания для курса…</source>
+        <translation>Save exercises for a course…</translation>
+    </message>
+    <message>
+        <source>Кронолис: задания по деревьям поиска (серия %1, заданий: %2)</source>
+        <translation>Kronolis: binary search tree exercises (series %1, %2 exercises)</translation>
+    </message>
+    <message>
+        <source>задания-%1.zip</source>
+        <translation>exercises-%1.zip</translation>
+    </message>
+    <message>
+        <source>Пакет SCORM для курса (*.zip)|*.zip</source>
+        <translation>SCORM package for a course (*.zip)|*.zip</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1609,6 +1663,14 @@
     <message>
         <source>Список читается…</source>
         <translation>Reading the list…</translation>
+    </message>
+    <message>
+        <source>Заданий:</source>
+        <translation>Exercises:</translation>
+    </message>
+    <message>
+        <source>Зачёт от, % верно с первой попытки:</source>
+        <translation>Pass mark, % right at the first try:</translation>
     </message>
 </context>
 </TS>

@@ -75,8 +75,8 @@ void TForm1::showLessonPageItems()
               : tr("Нет веб-страницы Кронолиса (%1) в папке данных программы: её ставят "
                    "make package и cmake --install, а для разработки собирает make web")
                     .arg(QLatin1String(LessonPage::FileName));
-    for (QAction *item : {N14, N15}) {
-        item->setEnabled(found && tree);
+    for (QAction *item : {N14, N15, N25}) {
+        item->setEnabled(found && (tree || item == N25));
         item->setToolTip(why.isEmpty() ? item->text().remove(u'…') : why);
     }
 }

@@ -124,6 +124,7 @@ void TForm1::createMenu()
     N14 = named(N1->addAction(tr("Ссылка на урок")), "N14");
     N15 = named(N1->addAction(tr("Сохранить урок как страницу…")), "N15");
     N16 = named(N1->addAction(tr("Раздаточный материал…")), "N16");
+    N25 = named(N1->addAction(tr("Сохранить задания для курса…")), "N25");
     N1->addSeparator();
     N6 = named(N1->addAction(tr("Выход")), "N6");
     // The disabled items' tooltips say why they are disabled.
@@ -311,6 +312,7 @@ void TForm1::connectHandlers()
     connect(N19, &QAction::triggered, this, on(&TForm1::N19Click));
     connect(N23, &QAction::triggered, this, on(&TForm1::N23Click));
     connect(N24, &QAction::triggered, this, on(&TForm1::N24Click));
+    connect(N25, &QAction::triggered, this, on(&TForm1::N25Click));
     PaintBox1->OnMouseDown = [this](QPoint at) { handle([this, at] { PaintBox1MouseDown(at); }); };
     PaintBox1->OnKeyDown = [this](QKeyEvent *event) {
         bool taken = false;

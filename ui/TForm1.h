@@ -88,6 +88,7 @@ private:
     void N19Click(); // «Повторить»
     void N23Click(); // «Тренировка»
     void N24Click(); // «Задания…»
+    void N25Click(); // «Сохранить задания для курса…»
     // In practice, a click in the picture answers with the place there, and the keys move the
     // focus ring and answer with its place; true when the key was taken.
     void PaintBox1MouseDown(QPoint at);
@@ -179,6 +180,8 @@ private:
     QAction *N24;               // "Задания…"
     SaveDialog SaveDialog3;     // the lesson as a page
     SaveDialog SaveDialog4;     // the handout
+    QAction *N25;               // "Сохранить задания для курса…"
+    SaveDialog SaveDialog5;     // a series as a course's package
     QLabel *Label2;
     QLabel *Label4;
     QLineEdit *Edit2;

@@ -2,6 +2,7 @@
 // does, and what the page shows of it. The rules of stepping stay in the lesson; the script
 // forwards events and mirrors the state it reads here.
 
+#include "CoursePackage.h"
 #include "Explanation.h"
 #include "Handout.h"
 #include "InputError.h"
@@ -130,6 +131,51 @@ public:
     {
         if (seed >= 0 && seed <= MaxSeed && seed == double(std::uint32_t(seed)))
             lesson.StartSeries(std::uint32_t(seed));
+    }
+
+    // The series of a course's package, going on after the tasks done as the course site's
+    // suspend data keeps them (afresh when it holds none, or anything else); the tasks done.
+    int StartCourse(double seed, int tasks, const std::string &suspendData)
+    {
+        if (seed < 0 || seed > MaxSeed || tasks < 1 || tasks > MostCourseTasks)
+            return 0;
+        std::vector<SeriesState::Score> done =
+            ScoresOfSuspendData(suspendData, tasks).value_or(std::vector<SeriesState::Score>());
+        const int count = int(done.size());
+        lesson.StartSeries(std::uint32_t(seed), tasks, std::move(done));
+        return count;
+    }
+
+    // What the course site is told of the series: null when none is under way, else the tasks
+    // done (each with an id, right, answered and the places given), whether it is finished,
+    // the suspend data and the score as a percentage.
+    val CourseProgress() const
+    {
+        const std::optional<SeriesState> &series = lesson.Series();
+        if (!series)
+            return val::null();
+        val done = val::array();
+        for (std::size_t i = 0; i < series->scores.size(); ++i) {
+            const SeriesState::Score &score = series->scores[i];
+            const Exercise &task = series->tasks[i];
+            std::string id = "task" + std::to_string(i + 1) + "-" + Row(task.operation).name;
+            if (Row(task.operation).takesKey)
+                id += "-" + std::to_string(task.key);
+            val row = val::object();
+            row.set("id", id);
+            row.set("right", score.rightFirstTime);
+            row.set("answered", score.answered);
+            row.set("answers", score.answers);
+            done.call<void>("push", row);
+        }
+        val progress = val::object();
+        progress.set("seed", series->seed);
+        progress.set("tasks", int(series->tasks.size()));
+        progress.set("done", done);
+        progress.set("finished", series->finished);
+        progress.set("suspendData", SuspendData(series->scores));
+        progress.set("percent", SeriesPercent(series->scores));
+        return progress;
     }
 
     // "Далее" and each tick: the error box's text when the key does not convert, else "".
@@ -488,6 +534,24 @@ std::string PageWithLessonText(const std::string &page, const std::string &fragm
     }
 }
 
+// «Сохранить задания для курса…»: the package's .zip as bytes, null when the page's text is
+// not the page's or the series is out of range.
+val PageCoursePackage(const std::string &page, double seed, int tasks, int passMark,
+                      const std::string &title)
+{
+    try {
+        if (seed < 0 || seed > MaxSeed)
+            return val::null();
+        const std::string zip = CoursePackage(page, {std::uint32_t(seed), tasks, passMark}, title);
+        // Copied into a JS array of its own before the string is freed.
+        return val::global("Uint8Array")
+            .new_(emscripten::typed_memory_view(
+                zip.size(), reinterpret_cast<const std::uint8_t *>(zip.data())));
+    } catch (const std::exception &) {
+        return val::null();
+    }
+}
+
 // Whether the key field may hold a text of this many UTF-16 units, beginning with a minus or not.
 bool PageKeepsKeyFieldRule(int length, bool startsWithMinus)
 {
@@ -623,6 +687,8 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("focusKey", &PageLesson::FocusKey)
         .function("answerFocused", &PageLesson::AnswerFocused)
         .function("startSeries", &PageLesson::StartSeries)
+        .function("startCourse", &PageLesson::StartCourse)
+        .function("courseProgress", &PageLesson::CourseProgress)
         .function("beginTreeFile", &PageLesson::BeginTreeFile)
         .function("readTreeFilePart", &PageLesson::ReadTreeFilePart)
         .function("endTreeFile", &PageLesson::EndTreeFile)
@@ -646,6 +712,8 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("handout", &PageLesson::MakeHandout);
     emscripten::function("treeShapes", &PageTreeShapes);
     emscripten::function("pageWithLesson", &PageWithLessonText);
+    emscripten::function("coursePackage", &PageCoursePackage);
+    emscripten::constant("mostCourseTasks", MostCourseTasks);
     emscripten::constant("maxRandomKeys", MaxRandomKeys);
     emscripten::constant("maxSeed", int(MaxSeed));
     emscripten::function("operations", &PageOperations);

@@ -142,6 +142,7 @@ protected:
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
         page.write("<!DOCTYPE html><html><body><p>Кронолис</p>\n"
                    "<script type=\"application/json\" id=\"SavedLesson\">\"\"</script>\n"
+                   "<script type=\"application/json\" id=\"CourseSeries\">null</script>\n"
                    "</body></html>");
     }
 
@@ -382,6 +383,33 @@ TEST_F(LessonTools, LessonSavedAsAPageAndItsLink)
     const QUrl link(QApplication::clipboard()->text());
     EXPECT_EQ(link.toLocalFile(), QFileInfo(path("page/kronolis.html")).canonicalFilePath());
     EXPECT_EQ(link.fragment().toStdString(), fragment);
+}
+
+// «Сохранить задания для курса…»: the series and pass mark chosen go into the package, under a
+// name that says which series it is; no tree is needed.
+TEST_F(LessonTools, SeriesSavedAsACoursePackage)
+{
+    putPage();
+    openFileMenu();
+    ASSERT_TRUE(menuItem("N25")->isEnabled());
+    nextSaveFile = path("course.zip");
+    withDialog("N25", [&](QDialog *dialog) {
+        for (const auto &[name, value] :
+             {std::pair{"Seed", 4321}, std::pair{"Tasks", 5}, std::pair{"PassMark", 80}}) {
+            auto *box = dialog->findChild<QSpinBox *>(QLatin1String(name));
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(value));
+        }
+        click(dialog->findChild<QPushButton *>(QStringLiteral("Save")));
+    });
+    EXPECT_TRUE(chooserFolder.endsWith(QStringLiteral("/задания-4321.zip")))
+        << chooserFolder.toStdString();
+    const QByteArray zip = contents(path("course.zip"));
+    EXPECT_TRUE(zip.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(zip.contains("<adlcp:masteryscore>80</adlcp:masteryscore>"));
+    EXPECT_TRUE(zip.contains(R"({"seed":4321,"tasks":5,"passMark":80})"));
+    EXPECT_TRUE(zip.contains("<p>Кронолис</p>")) << "the page itself";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 class Handouts : public LessonTools

@@ -121,6 +121,7 @@
     }
     explain();
     tools.mirrored(c);
+    course.mirrored();
   }
 
   // The timer steps at the pace while stepping is automatic. A new pace starts its count afresh.
@@ -953,10 +954,12 @@
     shapeMarks: () => shapeMarks,
     showPractice: () => showPractice(),
   });
+  const course = CourseSite({ core: () => core, lesson: () => lesson, openDialog, download });
 
   // Each item closes its menu, then does its work (which may open a window).
   const menuItems = {
     ...tools.menuItems,
+    ...course.menuItems,
     N5: chooseFile,
     NSaveTree: saveTree,
     NSavePicture: () => openDialog(SavePicture, SavePicture.querySelector('input[name="format"]:checked')),
@@ -1194,7 +1197,8 @@
     N20.setAttribute('aria-checked', String(lesson.boundsShown()));
     // A lesson's link in the address (or saved in the page) opens the page at that lesson.
     useLanguage(startLanguage());
-    const opened = tools.startLesson();
+    // A course's package starts its series; any other page opens the lesson of its link.
+    const opened = course.start() ? null : tools.startLesson();
     const linked = opened && !opened.error ? opened : null;
     if (linked?.language && linked.language !== pageLanguage()) useLanguage(linked.language);
     else mirror();

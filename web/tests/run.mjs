@@ -18,3 +18,4 @@ import './lessons.test.mjs';
 import './screens.test.mjs';
 import './practice.test.mjs';
 import './refusals.test.mjs';
+import './course.test.mjs';
