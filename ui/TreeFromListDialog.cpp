@@ -20,27 +20,27 @@
 
 namespace {
 
-// The list's field: a paste (or a drop) longer than LongestPaste goes to `pasteLong` instead of
+// The list's field: a paste (or a drop) longer than LongestPaste goes to `onLongPaste` instead of
 // into the text.
 class KeyListEdit : public QPlainTextEdit
 {
 public:
-    KeyListEdit(const QString &text, std::function<void(const QString &)> pasteLong,
+    KeyListEdit(const QString &text, std::function<void(const QString &)> longPaste,
                 QWidget *parent)
-        : QPlainTextEdit(text, parent), pasteLong(std::move(pasteLong))
+        : QPlainTextEdit(text, parent), onLongPaste(std::move(longPaste))
     {}
 
 protected:
     void insertFromMimeData(const QMimeData *source) override
     {
         if (source->hasText() && std::size_t(source->text().size()) > LongestPaste)
-            pasteLong(source->text());
+            onLongPaste(source->text());
         else
             QPlainTextEdit::insertFromMimeData(source);
     }
 
 private:
-    std::function<void(const QString &)> pasteLong;
+    std::function<void(const QString &)> onLongPaste;
 };
 
 } // namespace
