@@ -1,21 +1,12 @@
 #include "KeyList.h"
 
-#include <algorithm>
+#include "TokenScan.h"
 
 namespace {
 
-constexpr char EndOfText = 26;
-constexpr std::size_t MaxTokenLength = 32; // as in a tree file
-
-struct Space
-{
-    std::size_t length = 0; // 0: no space here
-    bool lineBreak = false;
-};
-
 // The Unicode spaces (and the invisible zero-width space and byte-order mark that come along
 // with text copied from a web page or a word processor) in UTF-8, beyond ASCII's blanks.
-Space unicodeSpaceAt(std::string_view text, std::size_t pos)
+Separator unicodeSpaceAt(std::string_view text, std::size_t pos)
 {
     const auto byte = [&](std::size_t i) {
         return pos + i < text.size() ? static_cast<unsigned char>(text[pos + i]) : 0u;
@@ -45,15 +36,16 @@ Space unicodeSpaceAt(std::string_view text, std::size_t pos)
     }
 }
 
-Space separatorAt(std::string_view text, std::size_t pos)
-{
+// A list's separators: ASCII's blanks and line breaks but byte 26, commas, Unicode spaces. A
+// lambda, which the scanner's loop inlines.
+constexpr auto separatorAt = [](std::string_view text, std::size_t pos) {
     const char c = text[pos];
     if (c == '\n')
-        return {1, true};
+        return Separator{1, true};
     if ((static_cast<unsigned char>(c) <= ' ' && c != EndOfText) || c == ',')
-        return {1, false};
+        return Separator{1, false};
     return unicodeSpaceAt(text, pos);
-}
+};
 
 // Where the text may be read to while more of it follows: before a character whose bytes the
 // part's end has cut, which may yet be a space.
@@ -80,33 +72,16 @@ bool KeyListReader::Read(std::string_view part, bool more)
     open.append(part);
     const std::string_view text =
         more ? std::string_view(open).substr(0, wholeCharactersEnd(open)) : std::string_view(open);
-    std::size_t pos = 0;
-    while (!keys.ended && pos < text.size()) {
-        if (text[pos] == EndOfText) {
-            keys.ended = true;
-            break;
-        }
-        if (const Space space = separatorAt(text, pos); space.length > 0) {
-            line += space.lineBreak;
-            pos += space.length;
-            continue;
-        }
-        std::size_t end = pos;
-        while (end < text.size() && end - pos < MaxTokenLength && text[end] != EndOfText &&
-               separatorAt(text, end).length == 0)
-            ++end;
-        // The token, or a space cut by the part's end, may go on in the next part.
-        if (end == text.size() && end - pos < MaxTokenLength && more)
-            break;
-        const std::string_view token = text.substr(pos, end - pos);
-        ++numbers;
-        if (!ReadTreeFileToken(token, keys)) {
-            --numbers;
-            keys.ended = keys.invalid = true;
+    const std::size_t pos =
+        ScanTokens(text, more, keys.ended, line, separatorAt, [&](std::string_view token) {
+            if (ReadTreeFileToken(token, keys)) {
+                ++numbers;
+                return true;
+            }
+            keys.invalid = true;
             notANumber = KeyListFault{std::string(token), line};
-        }
-        pos = end;
-    }
+            return false;
+        });
     open.erase(0, pos);
     if (keys.ended)
         open.clear();

@@ -3,6 +3,7 @@
 #include "InputError.h"
 #include "NumberText.h"
 #include "RegularFile.h"
+#include "TokenScan.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,13 +13,12 @@
 
 namespace {
 
-constexpr char EndOfText = 26;
-constexpr std::size_t MaxTokenLength = 32;
-
-bool isSeparator(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ' && c != EndOfText;
-}
+// A tree file's separators: every byte up to the space but byte 26. A lambda, which the
+// scanner's loop inlines (a function pointer costs the 64 MiB read a tenth more).
+constexpr auto separatorAt = [](std::string_view text, std::size_t pos) {
+    const char c = text[pos];
+    return Separator{static_cast<unsigned char>(c) <= ' ' && c != EndOfText ? 1u : 0u, false};
+};
 
 bool folderExists(const std::string &path)
 {
@@ -47,27 +47,11 @@ bool ReadTreeFileToken(std::string_view token, TreeFileKeys &into)
 
 std::size_t ReadTreeFileText(std::string_view text, bool more, TreeFileKeys &into)
 {
-    std::size_t pos = 0;
-    while (!into.ended && pos < text.size()) {
-        if (text[pos] == EndOfText) {
-            into.ended = true;
-            break;
-        }
-        if (isSeparator(text[pos])) {
-            ++pos;
-            continue;
-        }
-        std::size_t end = pos;
-        while (end < text.size() &&
-               end - pos<MaxTokenLength &&static_cast<unsigned char>(text[end])> ' ')
-            ++end;
-        if (end == text.size() && end - pos < MaxTokenLength && more)
-            break; // the token may go on in the next part
-        if (!ReadTreeFileToken(text.substr(pos, end - pos), into))
-            into.ended = into.invalid = true;
-        pos = end;
-    }
-    return pos;
+    std::size_t lines = 0;
+    return ScanTokens(text, more, into.ended, lines, separatorAt, [&](std::string_view token) {
+        into.invalid = !ReadTreeFileToken(token, into);
+        return !into.invalid;
+    });
 }
 
 std::vector<std::int32_t> ReadTreeFile(const std::string &path)
