@@ -1,6 +1,7 @@
 #include "CoursePackage.h"
 
 #include "InputError.h"
+#include "PageElement.h"
 #include "RandomTree.h"
 #include "StoredZip.h"
 #include "Texts.h"
@@ -9,9 +10,6 @@
 #include <stdexcept>
 
 namespace {
-
-const std::string CourseSeriesStart = R"(<script type="application/json" id="CourseSeries">)";
-const std::string CourseSeriesEnd = "</script>";
 
 void check(const CourseSeries &series)
 {
@@ -101,20 +99,16 @@ std::string CourseManifest(const CourseSeries &series, const std::string &title)
 std::string PageForCourse(std::string_view page, const CourseSeries &series)
 {
     check(series);
-    const std::size_t start = page.find(CourseSeriesStart);
-    const std::size_t end = start == std::string_view::npos
-                                ? start
-                                : page.find(CourseSeriesEnd, start + CourseSeriesStart.size());
-    if (end == std::string_view::npos)
+    std::optional<std::string> text =
+        WithElementContents(page, "CourseSeries",
+                            R"({"seed":)" + std::to_string(series.seed) + R"(,"tasks":)" +
+                                std::to_string(series.tasks) + R"(,"passMark":)" +
+                                std::to_string(series.passMark) + "}");
+    if (!text)
         throw InputError(Translate(
             "CoursePackage", QT_TRANSLATE_NOOP("CoursePackage", "Это не страница Кронолиса: в ней "
                                                                 "нет места для заданий")));
-    std::string text(page.substr(0, start + CourseSeriesStart.size()));
-    text += R"({"seed":)" + std::to_string(series.seed) + R"(,"tasks":)" +
-            std::to_string(series.tasks) + R"(,"passMark":)" + std::to_string(series.passMark) +
-            "}";
-    text += page.substr(end);
-    return text;
+    return std::move(*text);
 }
 
 std::string CoursePackage(std::string_view page, const CourseSeries &series,
@@ -122,6 +116,14 @@ std::string CoursePackage(std::string_view page, const CourseSeries &series,
 {
     return StoredZip({{ManifestName, CourseManifest(series, title)},
                       {CoursePageName, PageForCourse(page, series)}});
+}
+
+std::string CourseTaskId(int number, const Exercise &task)
+{
+    std::string id = "task" + std::to_string(number) + "-" + Row(task.operation).name;
+    if (Row(task.operation).takesKey)
+        id += "-" + std::to_string(task.key);
+    return id;
 }
 
 std::string SuspendData(const std::vector<SeriesState::Score> &scores)

@@ -3,6 +3,7 @@
 #include "InputError.h"
 #include "Lesson.h"
 #include "NumberText.h"
+#include "PageElement.h"
 #include "SearchTree.h"
 
 #include <algorithm>
@@ -275,11 +276,9 @@ std::string RefusedLinkMessage(const std::string &refusal, LinkOpened opened)
 
 std::string PageWithLesson(std::string_view page, const std::string &fragment)
 {
-    const std::size_t start = page.find(SavedLessonStart);
-    const std::size_t end = start == std::string_view::npos
-                                ? start
-                                : page.find(SavedLessonEnd, start + SavedLessonStart.size());
-    if (end == std::string_view::npos)
+    std::optional<std::string> text =
+        WithElementContents(page, "SavedLesson", '"' + fragment + '"');
+    if (!text)
         throw InputError(Translate(
             Context, QT_TRANSLATE_NOOP("LessonLink", "Это не страница Кронолиса: в ней нет места "
                                                      "для урока")));
@@ -290,10 +289,7 @@ std::string PageWithLesson(std::string_view page, const std::string &fragment)
     });
     if (!plain)
         throw std::invalid_argument("not a lesson link");
-    std::string text(page.substr(0, start + SavedLessonStart.size()));
-    text += '"' + fragment + '"';
-    text += page.substr(end);
-    return text;
+    return std::move(*text);
 }
 
 std::string SavedLessonOf(std::string_view page)
