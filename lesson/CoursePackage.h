@@ -48,6 +48,10 @@ std::string SuspendData(const std::vector<SeriesState::Score> &scores);
 std::optional<std::vector<SeriesState::Score>> ScoresOfSuspendData(std::string_view text,
                                                                    int tasks);
 
+// The id of the task `number` (from 1) as the course site records it (cmi.interactions.n.id):
+// "task4-successor-76", the operation by its link name and the key when it takes one.
+std::string CourseTaskId(int number, const Exercise &task);
+
 // The score the course site records: answers right at the first try out of all answers, as a
 // whole percentage (100 when nothing was asked).
 int SeriesPercent(const std::vector<SeriesState::Score> &scores);

@@ -157,12 +157,8 @@ public:
         val done = val::array();
         for (std::size_t i = 0; i < series->scores.size(); ++i) {
             const SeriesState::Score &score = series->scores[i];
-            const Exercise &task = series->tasks[i];
-            std::string id = "task" + std::to_string(i + 1) + "-" + Row(task.operation).name;
-            if (Row(task.operation).takesKey)
-                id += "-" + std::to_string(task.key);
             val row = val::object();
-            row.set("id", id);
+            row.set("id", CourseTaskId(int(i) + 1, series->tasks[i]));
             row.set("right", score.rightFirstTime);
             row.set("answered", score.answered);
             row.set("answers", score.answers);
