@@ -8,9 +8,6 @@
 #include "TForm1.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <stdexcept>
 
 void TForm1::N25Click()
 {
@@ -18,11 +15,7 @@ void TForm1::N25Click()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const CourseSeries series = dialog.Series();
-    QFile page(lessonPagePath);
-    if (!page.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            tr("Не удалось прочитать веб-страницу «%1»").arg(lessonPagePath).toStdString());
-    const QByteArray text = page.readAll();
+    const QByteArray text = lessonPageText();
     SaveDialog5.Filter = tr("Пакет SCORM для курса (*.zip)|*.zip");
     SaveDialog5.InitialDir = QDir(lastFolder()).filePath(tr("задания-%1.zip").arg(series.seed));
     if (!SaveDialog5.Execute(this))

@@ -90,13 +90,18 @@ void TForm1::N14Click()
                        tr("Ссылка на урок скопирована"), MainMenu1);
 }
 
-void TForm1::N15Click()
+QByteArray TForm1::lessonPageText() const
 {
     QFile page(lessonPagePath);
     if (!page.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             tr("Не удалось прочитать веб-страницу «%1»").arg(lessonPagePath).toStdString());
-    const QByteArray text = page.readAll();
+    return page.readAll();
+}
+
+void TForm1::N15Click()
+{
+    const QByteArray text = lessonPageText();
     SaveDialog3.Filter = tr("Страница урока (*.html)|*.html");
     SaveDialog3.InitialDir = lastFolder();
     if (!SaveDialog3.Execute(this))

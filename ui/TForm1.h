@@ -127,6 +127,9 @@ private:
     // The lesson's link as the web page's address fragment, with the window's view and
     // language; empty before the lesson has a tree.
     QString lessonFragment() const;
+    // The web page's text, which a saved lesson or a course's package holds; throws when it
+    // cannot be read.
+    QByteArray lessonPageText() const;
     // «Ссылка на урок» and «Сохранить урок как страницу…» need the web page: without it they
     // are disabled, and their tooltips say why.
     void showLessonPageItems();
