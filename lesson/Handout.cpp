@@ -1,6 +1,7 @@
 #include "Handout.h"
 
 #include "Lesson.h"
+#include "LessonNames.h"
 #include "Operation.h"
 #include "Texts.h"
 
@@ -10,12 +11,7 @@ Handout MakeHandout(const Lesson &lesson)
     const LessonControls &c = lesson.Controls();
     if (!c.handoutEnabled || !c.chosen)
         return handout;
-    const OperationRow &row = Row(*c.chosen);
-    const std::string action = Translate("TForm1", row.caption);
-    handout.title = row.takesKey
-                        ? Format(Translate("Handout", QT_TRANSLATE_NOOP("Handout", "%1: ключ %2")),
-                                 {action, c.keyText})
-                        : action;
+    handout.title = LessonTitle(lesson);
     const StepHistory &history = lesson.History();
     for (int n = 1; n < history.StepCount(); ++n) {
         const TStep &step = history.Steps(n);

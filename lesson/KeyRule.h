@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+// The keys the key field can give, and so the keys a tree holds.
+inline constexpr std::int32_t LeastKey = -99;
+inline constexpr std::int32_t GreatestKey = 99;
 
 // The key field's rule: it holds at most two characters, or three when the first is a minus
 // sign, so the keys typed lie within -99..99. Both front ends count the characters of the field

@@ -1,6 +1,7 @@
 #include "LessonLink.h"
 
 #include "InputError.h"
+#include "KeyRule.h"
 #include "Lesson.h"
 #include "NumberText.h"
 #include "PageElement.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr const char *Context = "LessonLink";
-constexpr std::int32_t LeastKey = -99; // the keys the key field can give, and so a tree hold
-constexpr std::int32_t GreatestKey = 99;
 constexpr std::size_t LongestLink = 4096; // far more than 199 keys and the rest need
 
 const std::string SavedLessonStart = R"(<script type="application/json" id="SavedLesson">)";
@@ -130,7 +129,7 @@ std::string joined(const std::vector<std::int32_t> &keys)
 
 } // namespace
 
-std::optional<LessonLink> LinkOf(const Lesson &lesson)
+std::optional<LessonLink> LinkOf(const Lesson &lesson, LinkStart start)
 {
     const LessonControls &c = lesson.Controls();
     // The action choice opens with the first tree, and stays open.
@@ -150,7 +149,7 @@ std::optional<LessonLink> LinkOf(const Lesson &lesson)
             link.key = key;
     }
     if (run && c.chosen)
-        link.step = lesson.StepPos() - 1;
+        link.step = start == LinkStart::StepShown ? lesson.StepPos() - 1 : 0;
     if (lesson.Series() && !lesson.Series()->finished)
         link.series = lesson.Series()->seed;
     return link;
@@ -303,4 +302,31 @@ std::string SavedLessonOf(std::string_view page)
     if (saved.size() < 2 || saved.front() != '"' || saved.back() != '"')
         return {};
     return std::string(saved.substr(1, saved.size() - 2));
+}
+
+std::string PublishedPageAddress(std::string_view typed)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!typed.empty() && blank(typed.front()))
+        typed.remove_prefix(1);
+    while (!typed.empty() && blank(typed.back()))
+        typed.remove_suffix(1);
+    const std::string_view address = typed.substr(0, typed.find('#'));
+    const auto refuse = [&](const char *reason) {
+        throw InputError(Format(Translate(Context, reason), {Shortened(typed, 60)}));
+    };
+    if (std::any_of(address.begin(), address.end(),
+                    [](char c) { return (unsigned char)c <= ' ' || c == 0x7f; }))
+        refuse(QT_TRANSLATE_NOOP("LessonLink", "Адрес страницы не принят: в «%1» есть пробел"));
+    std::string lower(address.substr(0, 8));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    const std::size_t scheme = lower.starts_with("https://")  ? 8
+                               : lower.starts_with("http://") ? 7
+                                                              : 0;
+    if (scheme == 0 || address.size() == scheme || address[scheme] == '/')
+        refuse(QT_TRANSLATE_NOOP("LessonLink", "Адрес страницы не принят: «%1» не адрес в "
+                                               "интернете, который начинается с https:// или "
+                                               "http://"));
+    return std::string(address);
 }

@@ -48,9 +48,17 @@ struct LessonLink
     friend bool operator==(const LessonLink &, const LessonLink &) = default;
 };
 
+// Where a link to a lesson starts, once its run has begun: at the tree before the run (step 0),
+// the way a lesson is handed out, or at the step shown.
+enum class LinkStart
+{
+    FirstStep,
+    StepShown,
+};
+
 // The lesson's tree, action, key and step; none before the lesson has a tree (a new lesson has
 // no link). The view and the language are the front end's to fill in.
-std::optional<LessonLink> LinkOf(const Lesson &lesson);
+std::optional<LessonLink> LinkOf(const Lesson &lesson, LinkStart start);
 
 // The fragment's text (without the "#").
 std::string LessonLinkText(const LessonLink &link);
@@ -78,6 +86,13 @@ std::string RefusedLinkMessage(const std::string &refusal, LinkOpened opened);
 // <script type="application/json" id="SavedLesson">, as a JSON string. Throws InputError when the
 // text is not such a page.
 std::string PageWithLesson(std::string_view page, const std::string &fragment);
+
+// The address at which the web page is published (a course site's file, a school's server), as
+// a teacher types it, made the base of the links the program copies: spaces around it and a
+// fragment of its own ("#..."), which a link replaces, are dropped. Throws InputError naming the
+// fault when it is not an address on the web (http:// or https:// and a server) or holds a
+// space.
+std::string PublishedPageAddress(std::string_view typed);
 
 // The lesson a page's text holds, "" when none.
 std::string SavedLessonOf(std::string_view page);

@@ -78,8 +78,11 @@ struct OperationRow
     Operation operation;
     const char *name;    // its name in a lesson link: never changed once given
     const char *caption; // its name in the action choice and the menu, context "TForm1"
-    int choiceItem;      // its item in the action choice, -1 when it has none
-    int menuGroup;       // the menu «Действие» puts a separator between groups
+    // The lesson's name in a file name the program suggests, one word or words joined by "-",
+    // context "LessonNames"; an operation that takes a key has the key added after it.
+    const char *fileName;
+    int choiceItem; // its item in the action choice, -1 when it has none
+    int menuGroup;  // the menu «Действие» puts a separator between groups
     // Its shortcut, in QKeySequence's portable text: "Ctrl+Alt+" and one key of the row of
     // digits, the same for both front ends.
     const char *shortcut;

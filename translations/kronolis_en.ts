@@ -770,13 +770,6 @@
     </message>
 </context>
 <context>
-    <name>Handout</name>
-    <message>
-        <source>%1: ключ %2</source>
-        <translation>%1: key %2</translation>
-    </message>
-</context>
-<context>
     <name>LessonLink</name>
     <message>
         <source>«%1» не ключ от -99 до 99</source>
@@ -858,6 +851,89 @@
         <source>%1. Урок не изменён</source>
         <translation>%1. The lesson is unchanged</translation>
     </message>
+    <message>
+        <source>Адрес страницы не принят: в «%1» есть пробел</source>
+        <translation>Page address not accepted: «%1» contains a space</translation>
+    </message>
+    <message>
+        <source>Адрес страницы не принят: «%1» не адрес в интернете, который начинается с https:// или http://</source>
+        <translation>Page address not accepted: «%1» is not a web address starting with https:// or http://</translation>
+    </message>
+</context>
+<context>
+    <name>LessonNames</name>
+    <message>
+        <source>Дерево</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>%1: ключ %2</source>
+        <translation>%1: key %2</translation>
+    </message>
+    <message>
+        <source>урок</source>
+        <translation>lesson</translation>
+    </message>
+    <message>
+        <source>-минус-%1</source>
+        <translation>-minus-%1</translation>
+    </message>
+    <message>
+        <source>Скопирована ссылка на шаг %2 из %3 урока «%1»</source>
+        <translation>Copied a link to step %2 of %3 of «%1»</translation>
+    </message>
+    <message>
+        <source>Скопирована ссылка на урок «%1»</source>
+        <translation>Copied a link to the lesson «%1»</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>удаление</source>
+        <translation>deletion</translation>
+    </message>
+    <message>
+        <source>поиск</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <source>инфиксный-обход</source>
+        <translation>in-order-walk</translation>
+    </message>
+    <message>
+        <source>добавление</source>
+        <translation>insertion</translation>
+    </message>
+    <message>
+        <source>обход-в-ширину</source>
+        <translation>level-order-walk</translation>
+    </message>
+    <message>
+        <source>максимум</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>минимум</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>обратный-обход</source>
+        <translation>post-order-walk</translation>
+    </message>
+    <message>
+        <source>предыдущий-ключ</source>
+        <translation>predecessor</translation>
+    </message>
+    <message>
+        <source>прямой-обход</source>
+        <translation>pre-order-walk</translation>
+    </message>
+    <message>
+        <source>следующий-ключ</source>
+        <translation>successor</translation>
+    </message>
 </context>
 <context>
     <name>ListOfKeys</name>
@@ -907,6 +983,25 @@
     <message>
         <source>Предыдущего ключа в дереве нет</source>
         <translation>The key has no predecessor in the tree</translation>
+    </message>
+</context>
+<context>
+    <name>PageAddressDialog</name>
+    <message>
+        <source>Адрес страницы для ссылок</source>
+        <translation>Page address for links</translation>
+    </message>
+    <message>
+        <source>Адрес, по которому ученики открывают опубликованную страницу Кронолиса (%1), например файл в курсе на сайте:</source>
+        <translation>The address at which students open the published Kronolis page (%1), for example a file in a course site:</translation>
+    </message>
+    <message>
+        <source>Ссылки на уроки строятся на этом адресе. Пустое поле — адреса нет: «Ссылка на урок» предложит сохранить страницу для публикации.</source>
+        <translation>Links to lessons are built on this address. An empty field means no address: «Copy lesson link» then offers to save the page for publishing.</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1345,10 +1440,6 @@
         <translation>Redo</translation>
     </message>
     <message>
-        <source>Ссылка на урок скопирована</source>
-        <translation>The lesson link is copied</translation>
-    </message>
-    <message>
         <source>Нет веб-страницы Кронолиса (%1) в папке данных программы: её ставят make package и cmake --install, а для разработки собирает make web</source>
         <translation>The Kronolis web page (%1) is not in the program’s data folder: make package and cmake --install install it, and make web builds it for development</translation>
     </message>
@@ -1443,6 +1534,34 @@
     <message>
         <source>Пакет SCORM для курса (*.zip)|*.zip</source>
         <translation>SCORM package for a course (*.zip)|*.zip</translation>
+    </message>
+    <message>
+        <source>Ссылка на этот шаг</source>
+        <translation>Copy link to this step</translation>
+    </message>
+    <message>
+        <source>Ссылка откроется у учеников, когда страница Кронолиса будет опубликована. Сохраните страницу, выложите её (например, файлом в курс на сайте) и укажите её адрес: ссылки на уроки будут строиться на нём.</source>
+        <translation>The link opens for students once the Kronolis page is published. Save the page, put it online (for example as a file in a course site) and give its address: links to lessons will be built on it.</translation>
+    </message>
+    <message>
+        <source>Сохранить страницу…</source>
+        <translation>Save the page…</translation>
+    </message>
+    <message>
+        <source>Указать адрес…</source>
+        <translation>Set the address…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Страница Кронолиса (*.html)|*.html</source>
+        <translation>Kronolis page (*.html)|*.html</translation>
+    </message>
+    <message>
+        <source>Адрес страницы для ссылок…</source>
+        <translation>Page address for links…</translation>
     </message>
 </context>
 <context>
@@ -1619,10 +1738,6 @@
     <message>
         <source>Браузер не дал скопировать ссылку: скопируйте её отсюда (Ctrl+C).</source>
         <translation>The browser did not let the page copy the link: copy it from here (Ctrl+C).</translation>
-    </message>
-    <message>
-        <source>урок.html</source>
-        <translation>lesson.html</translation>
     </message>
     <message>
         <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>

@@ -4,7 +4,6 @@
 #include "CourseDialog.h"
 #include "CoursePackage.h"
 #include "RandomTreeDialog.h"
-#include "SaveWholeFile.h"
 #include "TForm1.h"
 
 #include <QDir>
@@ -26,5 +25,5 @@ void TForm1::N25Click()
                               .arg(series.tasks);
     const std::string zip = CoursePackage(
         std::string_view(text.constData(), std::size_t(text.size())), series, title.toStdString());
-    SaveWholeFile(SaveDialog5.FileName, QByteArray::fromStdString(zip));
+    saveFile(SaveDialog5.FileName, QByteArray::fromStdString(zip));
 }

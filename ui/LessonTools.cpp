@@ -7,19 +7,26 @@
 #include "HandoutPdf.h"
 #include "Language.h"
 #include "LessonLink.h"
+#include "LessonNames.h"
 #include "LessonPage.h"
 #include "ListOfKeys.h"
+#include "MenuBarNote.h"
+#include "PageAddressDialog.h"
 #include "SaveWholeFile.h"
+#include "SettingsKeys.h"
 #include "TForm1.h"
 #include "TreeFromListDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenuBar>
-#include <QToolTip>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QUrl>
 
 #include <stdexcept>
@@ -55,9 +62,9 @@ void TForm1::N19Click()
     lesson.Redo();
 }
 
-QString TForm1::lessonFragment() const
+QString TForm1::lessonFragment(LinkStart start) const
 {
-    std::optional<LessonLink> link = LinkOf(lesson);
+    std::optional<LessonLink> link = LinkOf(lesson, start);
     if (!link)
         return {};
     link->shrunk = CheckBox1->isChecked();
@@ -75,7 +82,7 @@ void TForm1::showLessonPageItems()
               : tr("Нет веб-страницы Кронолиса (%1) в папке данных программы: её ставят "
                    "make package и cmake --install, а для разработки собирает make web")
                     .arg(QLatin1String(LessonPage::FileName));
-    for (QAction *item : {N14, N15, N25}) {
+    for (QAction *item : {N14, N26, N15, N25}) {
         item->setEnabled(found && (tree || item == N25));
         item->setToolTip(why.isEmpty() ? item->text().remove(u'…') : why);
     }
@@ -83,11 +90,78 @@ void TForm1::showLessonPageItems()
 
 void TForm1::N14Click()
 {
-    QUrl link = QUrl::fromLocalFile(lessonPagePath);
-    link.setFragment(lessonFragment());
+    copyLessonLink(LinkStart::FirstStep);
+}
+
+void TForm1::N26Click()
+{
+    copyLessonLink(LinkStart::StepShown);
+}
+
+void TForm1::copyLessonLink(LinkStart start)
+{
+    QString address = QSettings().value(SettingsKeys::PageAddress).toString();
+    if (address.isEmpty()) {
+        offerPublishing();
+        address = QSettings().value(SettingsKeys::PageAddress).toString();
+        if (address.isEmpty())
+            return;
+    }
+    QUrl link(address);
+    link.setFragment(lessonFragment(start));
     QGuiApplication::clipboard()->setText(link.toString(QUrl::FullyEncoded));
-    QToolTip::showText(MainMenu1->mapToGlobal(MainMenu1->rect().bottomLeft()),
-                       tr("Ссылка на урок скопирована"), MainMenu1);
+    Note->Show(QString::fromStdString(CopiedLinkNote(lesson, start)));
+}
+
+void TForm1::offerPublishing()
+{
+    QMessageBox box(QMessageBox::Information, tr("Ссылка на урок"),
+                    tr("Ссылка откроется у учеников, когда страница Кронолиса будет "
+                       "опубликована. Сохраните страницу, выложите её (например, файлом в курс "
+                       "на сайте) и укажите её адрес: ссылки на уроки будут строиться на нём."),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("PublishingBox"));
+    QPushButton *save = box.addButton(tr("Сохранить страницу…"), QMessageBox::ActionRole);
+    save->setObjectName(QStringLiteral("SavePage"));
+    QPushButton *setAddress = box.addButton(tr("Указать адрес…"), QMessageBox::AcceptRole);
+    setAddress->setObjectName(QStringLiteral("SetAddress"));
+    box.addButton(tr("Отмена"), QMessageBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == setAddress) {
+        N27Click();
+    } else if (box.clickedButton() == save) {
+        const QByteArray page = lessonPageText();
+        SaveDialog6.Filter = tr("Страница Кронолиса (*.html)|*.html");
+        SaveDialog6.InitialDir = QDir(lastFolder()).filePath(QLatin1String(LessonPage::FileName));
+        if (!SaveDialog6.Execute(this))
+            return;
+        rememberFolder(SaveDialog6.FileName);
+        saveFile(SaveDialog6.FileName, page);
+    }
+}
+
+void TForm1::N27Click()
+{
+    PageAddressDialog dialog(QSettings().value(SettingsKeys::PageAddress).toString(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.address().isEmpty())
+        QSettings().remove(SettingsKeys::PageAddress);
+    else
+        QSettings().setValue(SettingsKeys::PageAddress, dialog.address());
+}
+
+QString TForm1::suggestedFile(const QString &extension) const
+{
+    return QDir(lastFolder())
+        .filePath(QString::fromStdString(LessonFileName(lesson)) + u'.' + extension);
+}
+
+void TForm1::saveFile(const QString &path, const QByteArray &bytes)
+{
+    SaveWholeFile(path, bytes);
+    Note->Show(QString::fromStdString(SavedFileNote(QFileInfo(path).fileName().toStdString())));
 }
 
 QByteArray TForm1::lessonPageText() const
@@ -103,14 +177,14 @@ void TForm1::N15Click()
 {
     const QByteArray text = lessonPageText();
     SaveDialog3.Filter = tr("Страница урока (*.html)|*.html");
-    SaveDialog3.InitialDir = lastFolder();
+    SaveDialog3.InitialDir = suggestedFile(QStringLiteral("html"));
     if (!SaveDialog3.Execute(this))
         return;
     rememberFolder(SaveDialog3.FileName);
     const std::string saved =
         PageWithLesson(std::string_view(text.constData(), std::size_t(text.size())),
-                       lessonFragment().toStdString());
-    SaveWholeFile(SaveDialog3.FileName, QByteArray::fromStdString(saved));
+                       lessonFragment(LinkStart::FirstStep).toStdString());
+    saveFile(SaveDialog3.FileName, QByteArray::fromStdString(saved));
 }
 
 void TForm1::N16Click()
@@ -120,11 +194,11 @@ void TForm1::N16Click()
         return;
     SaveDialog4.Filter = tr("Раздаточный материал PDF, страницы книжные (*.pdf)|*.pdf|"
                             "Раздаточный материал PDF, страницы альбомные (*.pdf)|*.pdf");
-    SaveDialog4.InitialDir = lastFolder();
+    SaveDialog4.InitialDir = suggestedFile(QStringLiteral("pdf"));
     if (!SaveDialog4.Execute(this))
         return;
     rememberFolder(SaveDialog4.FileName);
     const QPageLayout::Orientation orientation =
         SaveDialog4.FilterIndex == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    SaveWholeFile(SaveDialog4.FileName, HandoutPdf(handout, orientation));
+    saveFile(SaveDialog4.FileName, HandoutPdf(handout, orientation));
 }

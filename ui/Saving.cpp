@@ -1,3 +1,4 @@
+#include "LessonNames.h"
 #include "PictureSvg.h"
 #include "SafeSave.h"
 #include "SaveWholeFile.h"
@@ -100,7 +101,7 @@ void TForm1::N10Click()
     if (!SaveDialog1.Execute(this))
         return;
     rememberFolder(SaveDialog1.FileName);
-    save(SaveDialog1.FileName, QByteArray::fromStdString(TreeFileText(keys)));
+    saveFile(SaveDialog1.FileName, QByteArray::fromStdString(TreeFileText(keys)));
 }
 
 void TForm1::N11Click()
@@ -115,7 +116,9 @@ void TForm1::N11Click()
     SaveDialog2.Filter += u'|' + tr("Рисунок SVG (*.svg)|*.svg");
     const int svgFilter = dense ? 3 : 2;
     SaveDialog2.FilterIndex = std::min(SaveDialog2.FilterIndex, svgFilter);
-    SaveDialog2.InitialDir = lastFolder();
+    // The lesson's name, the filter chosen giving the extension.
+    SaveDialog2.InitialDir =
+        QDir(lastFolder()).filePath(QString::fromStdString(LessonFileName(lesson)));
     if (!SaveDialog2.Execute(this))
         return;
     rememberFolder(SaveDialog2.FileName);
@@ -138,5 +141,5 @@ void TForm1::N11Click()
         if (!image.save(&buffer, "PNG"))
             throw std::runtime_error(saveErrorMessage(ENOMEM, SaveDialog2.FileName).toStdString());
     }
-    save(SaveDialog2.FileName, bytes);
+    saveFile(SaveDialog2.FileName, bytes);
 }

@@ -17,4 +17,7 @@ inline constexpr char SubtreeBounds[] = "view/subtreeBounds";
 // «Удалять с заменой на преемника»: true for the successor, false for the predecessor.
 inline constexpr char DeleteBySuccessor[] = "actions/deleteBySuccessor";
 
+// «Адрес страницы для ссылок…»: where the web page is published, the base of the links copied.
+inline constexpr char PageAddress[] = "links/pageAddress";
+
 } // namespace SettingsKeys

@@ -8,6 +8,7 @@
 #include "KeyField.h"
 #include "KeyRule.h"
 #include "LessonPage.h"
+#include "MenuBarNote.h"
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
@@ -122,6 +123,8 @@ void TForm1::createMenu()
     N11 = named(N1->addAction(tr("Сохранить рисунок…")), "N11");
     N1->addSeparator();
     N14 = named(N1->addAction(tr("Ссылка на урок")), "N14");
+    N26 = named(N1->addAction(tr("Ссылка на этот шаг")), "N26");
+    N27 = named(N1->addAction(tr("Адрес страницы для ссылок…")), "N27");
     N15 = named(N1->addAction(tr("Сохранить урок как страницу…")), "N15");
     N16 = named(N1->addAction(tr("Раздаточный материал…")), "N16");
     N25 = named(N1->addAction(tr("Сохранить задания для курса…")), "N25");
@@ -161,6 +164,7 @@ void TForm1::createMenu()
     N3->setShortcut(QKeySequence::HelpContents);
     N18->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     N19->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    Note = new MenuBarNote(MainMenu1);
 }
 
 void TForm1::createActionMenu()
@@ -306,6 +310,8 @@ void TForm1::connectHandlers()
     connect(N12, &QAction::triggered, this, on(&TForm1::N12Click));
     connect(N13, &QAction::triggered, this, on(&TForm1::N13Click));
     connect(N14, &QAction::triggered, this, on(&TForm1::N14Click));
+    connect(N26, &QAction::triggered, this, on(&TForm1::N26Click));
+    connect(N27, &QAction::triggered, this, on(&TForm1::N27Click));
     connect(N15, &QAction::triggered, this, on(&TForm1::N15Click));
     connect(N16, &QAction::triggered, this, on(&TForm1::N16Click));
     connect(N18, &QAction::triggered, this, on(&TForm1::N18Click));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lesson.h"
+#include "LessonLink.h"
 #include "OpenDialog.h"
 #include "RandomTreeDialog.h"
 #include "TreePicture.h"
@@ -14,6 +15,7 @@
 
 class ExplanationWindow;
 class KeyField;
+class MenuBarNote;
 class PaintBox;
 class QAction;
 class QActionGroup;
@@ -81,7 +83,9 @@ private:
     void N11Click();
     void N12Click(); // «Создать из списка…»
     void N13Click(); // «Случайное дерево…»
-    void N14Click(); // «Ссылка на урок»
+    void N14Click(); // «Ссылка на урок»: from the run's first step
+    void N26Click(); // «Ссылка на этот шаг»
+    void N27Click(); // «Адрес страницы для ссылок…»
     void N15Click(); // «Сохранить урок как страницу…»
     void N16Click(); // «Раздаточный материал…»
     void N18Click(); // «Отменить»
@@ -126,7 +130,15 @@ private:
     Marks marks() const;
     // The lesson's link as the web page's address fragment, with the window's view and
     // language; empty before the lesson has a tree.
-    QString lessonFragment() const;
+    QString lessonFragment(LinkStart start) const;
+    // Copies the link on the address where the page is published; until that is set, says how
+    // and offers to save the page for publishing or to set it.
+    void copyLessonLink(LinkStart start);
+    void offerPublishing();
+    // The lesson's name for a file (LessonFileName) with the extension, in the last folder.
+    QString suggestedFile(const QString &extension) const;
+    // Saves the file whole (SaveWholeFile) and confirms it, naming it.
+    void saveFile(const QString &path, const QByteArray &bytes);
     // The web page's text, which a saved lesson or a course's package holds; throws when it
     // cannot be read.
     QByteArray lessonPageText() const;
@@ -173,6 +185,8 @@ private:
     QAction *N12;               // "Создать из списка…"
     QAction *N13;               // "Случайное дерево…"
     QAction *N14;               // "Ссылка на урок"
+    QAction *N26;               // "Ссылка на этот шаг"
+    QAction *N27;               // "Адрес страницы для ссылок…"
     QAction *N15;               // "Сохранить урок как страницу…"
     QAction *N16;               // "Раздаточный материал…"
     QMenu *N17;                 // "Правка"
@@ -185,6 +199,8 @@ private:
     SaveDialog SaveDialog4;     // the handout
     QAction *N25;               // "Сохранить задания для курса…"
     SaveDialog SaveDialog5;     // a series as a course's package
+    SaveDialog SaveDialog6;     // the web page, for publishing
+    MenuBarNote *Note;          // confirms a link copied or a file saved
     QLabel *Label2;
     QLabel *Label4;
     QLineEdit *Edit2;

@@ -9,6 +9,7 @@
 #include "KeyRule.h"
 #include "Lesson.h"
 #include "LessonLink.h"
+#include "LessonNames.h"
 #include "ListOfKeys.h"
 #include "Operation.h"
 #include "PictureSvg.h"
@@ -413,17 +414,28 @@ public:
     void Undo() { lesson.Undo(); }
     void Redo() { lesson.Redo(); }
 
-    // The lesson's link, the address fragment without "#", with the page's view and language
-    // ("ru" or "en"); "" before the lesson has a tree.
-    std::string Link(bool shrunk, bool explanations, const std::string &language) const
+    // The lesson's link, the address fragment without "#", at the step shown or from the run's
+    // first step, with the page's view and language ("ru" or "en"); "" before the lesson has a
+    // tree.
+    std::string Link(bool stepShown, bool shrunk, bool explanations,
+                     const std::string &language) const
     {
-        std::optional<LessonLink> link = LinkOf(lesson);
+        std::optional<LessonLink> link =
+            LinkOf(lesson, stepShown ? LinkStart::StepShown : LinkStart::FirstStep);
         if (!link)
             return {};
         link->shrunk = shrunk;
         link->explanations = explanations;
         link->language = language == "en" ? Language::English : Language::Russian;
         return LessonLinkText(*link);
+    }
+
+    // The name a saved file of the lesson gets, without its extension.
+    std::string FileName() const { return LessonFileName(lesson); }
+
+    std::string CopiedLinkNote(bool stepShown) const
+    {
+        return ::CopiedLinkNote(lesson, stepShown ? LinkStart::StepShown : LinkStart::FirstStep);
     }
 
     // Opens the lesson of a fragment, given with the page (`withThePage`) or while it is open:
@@ -704,10 +716,13 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("undo", &PageLesson::Undo)
         .function("redo", &PageLesson::Redo)
         .function("link", &PageLesson::Link)
+        .function("fileName", &PageLesson::FileName)
+        .function("copiedLinkNote", &PageLesson::CopiedLinkNote)
         .function("openLink", &PageLesson::OpenLink)
         .function("handout", &PageLesson::MakeHandout);
     emscripten::function("treeShapes", &PageTreeShapes);
     emscripten::function("pageWithLesson", &PageWithLessonText);
+    emscripten::function("savedFileNote", &SavedFileNote);
     emscripten::function("coursePackage", &PageCoursePackage);
     emscripten::constant("mostCourseTasks", MostCourseTasks);
     emscripten::constant("maxRandomKeys", MaxRandomKeys);

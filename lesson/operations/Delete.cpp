@@ -83,6 +83,7 @@ OperationRow deleteRow(void (*run)(SearchTree &, std::int32_t), std::vector<Code
         .operation = Operation::Delete,
         .name = "delete",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Удалить"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "удаление"),
         .choiceItem = 1,
         .menuGroup = 0,
         .shortcut = "Ctrl+Alt+2",

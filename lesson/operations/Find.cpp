@@ -15,6 +15,7 @@ const OperationRow &FindRow()
         .operation = Operation::Find,
         .name = "find",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Найти"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "поиск"),
         .choiceItem = 2,
         .menuGroup = 0,
         .shortcut = "Ctrl+Alt+3",

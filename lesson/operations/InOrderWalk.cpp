@@ -8,6 +8,7 @@ const OperationRow &InOrderWalkRow()
         .operation = Operation::InOrderWalk,
         .name = "walk",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Инфиксный обход"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "инфиксный-обход"),
         .choiceItem = 3,
         .menuGroup = 1,
         .shortcut = "Ctrl+Alt+4",

@@ -15,6 +15,7 @@ const OperationRow &InsertRow()
         .operation = Operation::Insert,
         .name = "insert",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Добавить"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "добавление"),
         .choiceItem = 0,
         .menuGroup = 0,
         .shortcut = "Ctrl+Alt+1",

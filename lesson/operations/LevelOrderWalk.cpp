@@ -8,6 +8,7 @@ const OperationRow &LevelOrderWalkRow()
         .operation = Operation::LevelOrderWalk,
         .name = "levelorder",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Обход в ширину"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "обход-в-ширину"),
         .choiceItem = -1,
         .menuGroup = 1,
         .shortcut = "Ctrl+Alt+7",

@@ -8,6 +8,7 @@ const OperationRow &MaximumRow()
         .operation = Operation::Maximum,
         .name = "maximum",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Максимум"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "максимум"),
         .choiceItem = -1,
         .menuGroup = 2,
         .shortcut = "Ctrl+Alt+9",

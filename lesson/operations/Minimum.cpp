@@ -8,6 +8,7 @@ const OperationRow &MinimumRow()
         .operation = Operation::Minimum,
         .name = "minimum",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Минимум"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "минимум"),
         .choiceItem = -1,
         .menuGroup = 2,
         .shortcut = "Ctrl+Alt+8",

@@ -8,6 +8,7 @@ const OperationRow &PostOrderWalkRow()
         .operation = Operation::PostOrderWalk,
         .name = "postorder",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Обратный обход"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "обратный-обход"),
         .choiceItem = -1,
         .menuGroup = 1,
         .shortcut = "Ctrl+Alt+6",

@@ -8,6 +8,7 @@ const OperationRow &PreOrderWalkRow()
         .operation = Operation::PreOrderWalk,
         .name = "preorder",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Прямой обход"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "прямой-обход"),
         .choiceItem = -1,
         .menuGroup = 1,
         .shortcut = "Ctrl+Alt+5",

@@ -8,6 +8,7 @@ const OperationRow &PredecessorRow()
         .operation = Operation::Predecessor,
         .name = "predecessor",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Предыдущий ключ"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "предыдущий-ключ"),
         .choiceItem = -1,
         .menuGroup = 2,
         .shortcut = "Ctrl+Alt+-",

@@ -8,6 +8,7 @@ const OperationRow &SuccessorRow()
         .operation = Operation::Successor,
         .name = "successor",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Следующий ключ"),
+        .fileName = QT_TRANSLATE_NOOP("LessonNames", "следующий-ключ"),
         .choiceItem = -1,
         .menuGroup = 2,
         .shortcut = "Ctrl+Alt+0",

@@ -59,7 +59,7 @@ TEST_P(RoundTrips, OpenAtTheSameLesson)
 {
     Lesson made;
     GetParam().make(made);
-    const std::optional<LessonLink> link = LinkOf(made);
+    const std::optional<LessonLink> link = LinkOf(made, LinkStart::StepShown);
     ASSERT_TRUE(link);
     const std::string text = LessonLinkText(*link);
     EXPECT_EQ(text, GetParam().text);
@@ -68,7 +68,7 @@ TEST_P(RoundTrips, OpenAtTheSameLesson)
     opened.OpenLink(ReadLessonLink(text));
     EXPECT_EQ(Seen(opened), Seen(made));
     EXPECT_EQ(opened.Prepared(), made.Prepared());
-    EXPECT_EQ(LessonLinkText(*LinkOf(opened)), text);
+    EXPECT_EQ(LessonLinkText(*LinkOf(opened, LinkStart::StepShown)), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,7 +172,7 @@ TEST(LessonLink, AfterTheKeyIsEditedOpensReadyForANewRun)
     made.EditKey("9");
     Press(made, "NNN");
     made.EditKey("");
-    const std::string text = LessonLinkText(*LinkOf(made));
+    const std::string text = LessonLinkText(*LinkOf(made, LinkStart::StepShown));
     EXPECT_EQ(text, "tree=5,9&op=insert");
     Lesson opened;
     opened.OpenLink(ReadLessonLink(text));
@@ -181,10 +181,28 @@ TEST(LessonLink, AfterTheKeyIsEditedOpensReadyForANewRun)
     EXPECT_TRUE(opened.Controls().keyFieldEnabled);
 }
 
+// A link handed out starts where a class starts: at the tree before the run, whatever step the
+// teacher had reached, the run ready for «Далее».
+TEST(LessonLink, StartsAtTheFirstStepUnlessTheStepShownIsAskedFor)
+{
+    Lesson made;
+    Load(made, T);
+    made.ChooseAction(Operation::Delete);
+    made.EditKey("50");
+    Press(made, "NNNN");
+    EXPECT_EQ(LessonLinkText(*LinkOf(made, LinkStart::FirstStep)),
+              "tree=50,30,20,40,70,60,80&op=delete&key=50&step=0");
+
+    Lesson opened;
+    opened.OpenLink(ReadLessonLink(LessonLinkText(*LinkOf(made, LinkStart::FirstStep))));
+    Press(made, "BBBB");
+    EXPECT_EQ(Seen(opened), Seen(made));
+}
+
 TEST(LessonLink, NoneForANewLesson)
 {
     const Lesson lesson;
-    EXPECT_FALSE(LinkOf(lesson));
+    EXPECT_FALSE(LinkOf(lesson, LinkStart::FirstStep));
 }
 
 TEST(LessonLink, CarriesTheViewAndTheLanguage)
@@ -301,7 +319,7 @@ TEST(LessonLink, OfASeriesStartsIt)
 {
     Lesson made;
     made.StartSeries(123456);
-    const std::string text = LessonLinkText(*LinkOf(made));
+    const std::string text = LessonLinkText(*LinkOf(made, LinkStart::StepShown));
     EXPECT_TRUE(text.ends_with("&series=123456")) << text;
     Lesson opened;
     opened.OpenLink(ReadLessonLink(text));
@@ -310,6 +328,43 @@ TEST(LessonLink, OfASeriesStartsIt)
     EXPECT_TRUE(opened.Practice().on);
     EXPECT_EQ(DrawnText(opened), DrawnText(made));
     EXPECT_EQ(Explain(opened).question, Explain(made).question);
+}
+
+// The address a teacher gives for the published page: an address on the web, its own fragment
+// dropped (a link puts its own there); anything else is refused, saying why.
+TEST(PublishedPageAddress, IsAnAddressOnTheWeb)
+{
+    const std::pair<const char *, const char *> accepted[] = {
+        {"https://school.example/kronolis.html", "https://school.example/kronolis.html"},
+        {"  HTTP://school.example/k.html#tree=1,2\n", "HTTP://school.example/k.html"},
+        {"https://moodle.example/pluginfile.php/12/mod_resource/content/1/kronolis.html?v=2",
+         "https://moodle.example/pluginfile.php/12/mod_resource/content/1/kronolis.html?v=2"},
+        {"https://школа.example/курс/kronolis.html", "https://школа.example/курс/kronolis.html"},
+    };
+    for (const auto &[typed, address] : accepted)
+        EXPECT_EQ(PublishedPageAddress(typed), address) << typed;
+
+    const std::pair<const char *, const char *> refused[] = {
+        {"", "Адрес страницы не принят: «» не адрес в интернете, который начинается с https:// "
+             "или http://"},
+        {"file:///home/teacher/kronolis.html",
+         "Адрес страницы не принят: «file:///home/teacher/kronolis.html» не адрес в интернете, "
+         "который начинается с https:// или http://"},
+        {"https:///kronolis.html", "Адрес страницы не принят: «https:///kronolis.html» не адрес "
+                                   "в интернете, который начинается с https:// или http://"},
+        {"javascript:alert(1)", "Адрес страницы не принят: «javascript:alert(1)» не адрес в "
+                                "интернете, который начинается с https:// или http://"},
+        {"https://school.example/my page.html",
+         "Адрес страницы не принят: в «https://school.example/my page.html» есть пробел"},
+    };
+    for (const auto &[typed, message] : refused) {
+        try {
+            PublishedPageAddress(typed);
+            ADD_FAILURE() << typed << " accepted";
+        } catch (const InputError &error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
 }
 
 TEST(LessonLink, TooLongIsRefused)

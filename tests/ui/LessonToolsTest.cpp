@@ -146,6 +146,32 @@ protected:
                    "</body></html>");
     }
 
+    // Runs `answer` on the next modal dialog, once it shows: one that a dialog opens.
+    void whenDialogShows(const std::function<void(QDialog *)> &answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answer(dialog);
+        });
+    }
+
+    // The confirmation shows in the menu bar's free room, right of the menus' titles, where it
+    // covers no control.
+    void expectNote(const QString &text)
+    {
+        auto *note = find<QLabel>("Note");
+        ASSERT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), text);
+        QMenuBar *bar = form->menuBar();
+        EXPECT_EQ(note->parentWidget(), bar);
+        EXPECT_TRUE(bar->rect().contains(note->geometry()));
+        for (QAction *menu : bar->actions())
+            EXPECT_FALSE(bar->actionGeometry(menu).intersects(note->geometry()))
+                << menu->text().toStdString();
+    }
+
     // Opens the file menu, which looks for the page again, and closes it.
     void openFileMenu()
     {
@@ -165,7 +191,9 @@ TEST_F(LessonTools, MenusHoldTheNewItemsAndTheEditMenuBeforeView)
         {"N12", "Создать из списка…"},
         {"N13", "Случайное дерево…"},
         {"N14", "Ссылка на урок"},
+        {"N26", "Ссылка на этот шаг"},
         {"N15", "Сохранить урок как страницу…"},
+        {"N27", "Адрес страницы для ссылок…"},
         {"N16", "Раздаточный материал…"},
         {"N18", "Отменить"},
         {"N19", "Повторить"},
@@ -174,7 +202,7 @@ TEST_F(LessonTools, MenusHoldTheNewItemsAndTheEditMenuBeforeView)
         EXPECT_EQ(menuItem(name)->text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(menuItem("N18")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(menuItem("N19")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
-    for (const char *name : {"N14", "N15", "N16", "N18", "N19"})
+    for (const char *name : {"N14", "N26", "N15", "N16", "N18", "N19"})
         EXPECT_FALSE(menuItem(name)->isEnabled()) << name << " at the start";
 }
 
@@ -346,7 +374,7 @@ TEST_F(LessonTools, WithoutThePageTheLinkAndThePageAreDisabledSayingWhy)
 {
     createFromList(QStringLiteral("1 2"));
     openFileMenu();
-    for (const char *name : {"N14", "N15"}) {
+    for (const char *name : {"N14", "N26", "N15"}) {
         EXPECT_FALSE(menuItem(name)->isEnabled()) << name;
         EXPECT_TRUE(menuItem(name)->toolTip().contains(QStringLiteral("kronolis.html")))
             << menuItem(name)->toolTip().toStdString();
@@ -355,13 +383,14 @@ TEST_F(LessonTools, WithoutThePageTheLinkAndThePageAreDisabledSayingWhy)
 
     putPage();
     openFileMenu();
-    for (const char *name : {"N14", "N15"})
+    for (const char *name : {"N14", "N26", "N15"})
         EXPECT_TRUE(menuItem(name)->isEnabled()) << name;
 }
 
-// The lesson saved as a page: the page with the lesson's link in its place; the link copied:
-// the page's address with the same link as its fragment.
-TEST_F(LessonTools, LessonSavedAsAPageAndItsLink)
+// The lesson saved as a page, under the lesson's name: the page with the lesson's link in its
+// place, from the run's first step, whatever step the teacher had reached; saving it is
+// confirmed.
+TEST_F(LessonTools, LessonSavedAsAPageStartsAtTheFirstStep)
 {
     putPage();
     openFileMenu();
@@ -370,19 +399,85 @@ TEST_F(LessonTools, LessonSavedAsAPageAndItsLink)
     typeKey(QStringLiteral("40"));
     next();
     next();
-    const std::string fragment = "tree=50,30,20,40,70&op=find&key=40&step=2&lang=ru";
 
     nextSaveFile = path("lesson.html");
     menuItem("N15")->trigger();
+    EXPECT_TRUE(chooserFolder.endsWith(QStringLiteral("/поиск-40.html")))
+        << chooserFolder.toStdString();
     const QByteArray saved = contents(path("lesson.html"));
-    EXPECT_EQ(SavedLessonOf(saved.toStdString()), fragment);
+    EXPECT_EQ(SavedLessonOf(saved.toStdString()),
+              "tree=50,30,20,40,70&op=find&key=40&step=0&lang=ru");
     EXPECT_TRUE(saved.contains("<p>Кронолис</p>")) << "the page itself";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    expectNote(QStringLiteral("Сохранено: lesson.html"));
+}
 
-    menuItem("N14")->trigger();
-    const QUrl link(QApplication::clipboard()->text());
-    EXPECT_EQ(link.toLocalFile(), QFileInfo(path("page/kronolis.html")).canonicalFilePath());
-    EXPECT_EQ(link.fragment().toStdString(), fragment);
+// Until the address where the page is published is set, «Ссылка на урок» says how and asks for
+// it; an address that is none is refused with the dialog kept open. The links copied are built
+// on it: from the first step, or at the step shown when asked, each confirmed by name.
+TEST_F(LessonTools, LinksAreBuiltOnThePublishedAddress)
+{
+    putPage();
+    openFileMenu();
+    createFromList(QStringLiteral("50 30 70 20 40"));
+    choose(Find);
+    typeKey(QStringLiteral("40"));
+    next();
+    next();
+
+    QApplication::clipboard()->clear();
+    bool asked = false;
+    withDialog("N14", [&](QDialog *box) {
+        EXPECT_EQ(box->objectName(), QStringLiteral("PublishingBox"));
+        whenDialogShows([&](QDialog *dialog) {
+            asked = true;
+            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("PageAddress"));
+            auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Ok"));
+            QTest::keyClicks(field, QStringLiteral("ftp://school.example/kronolis.html"));
+            click(ok);
+            EXPECT_EQ(errors.size(), 1);
+            EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+            // Pasted, as an address is copied from the course site.
+            QApplication::clipboard()->setText(
+                QStringLiteral(" https://school.example/курс/kronolis.html#tree=1 "));
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            click(ok);
+        });
+        click(box->findChild<QPushButton *>(QStringLiteral("SetAddress")));
+    });
+    ASSERT_TRUE(asked);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], QStringLiteral("Адрес страницы не принят: «ftp://school.example/"
+                                        "kronolis.html» не адрес в интернете, который "
+                                        "начинается с https:// или http://."));
+    const QString address =
+        QStringLiteral("https://school.example/%D0%BA%D1%83%D1%80%D1%81/kronolis.html");
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              address + QStringLiteral("#tree=50,30,20,40,70&op=find&key=40&step=0&lang=ru"));
+    expectNote(QStringLiteral("Скопирована ссылка на урок «Найти: ключ 40»"));
+
+    menuItem("N26")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              address + QStringLiteral("#tree=50,30,20,40,70&op=find&key=40&step=2&lang=ru"));
+    expectNote(QStringLiteral("Скопирована ссылка на шаг 2 из 4 урока «Найти: ключ 40»"));
+}
+
+// Until the address is set, the page can be saved from there, as it is, for publishing.
+TEST_F(LessonTools, PageSavedForPublishing)
+{
+    putPage();
+    openFileMenu();
+    createFromList(QStringLiteral("5"));
+    nextSaveFile = path("published.html");
+    withDialog("N14", [&](QDialog *box) {
+        click(box->findChild<QPushButton *>(QStringLiteral("SavePage")));
+    });
+    EXPECT_TRUE(chooserFolder.endsWith(QStringLiteral("/kronolis.html")))
+        << chooserFolder.toStdString();
+    EXPECT_EQ(contents(path("published.html")), contents(path("page/kronolis.html")));
+    expectNote(QStringLiteral("Сохранено: published.html"));
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("links/pageAddress")));
 }
 
 // «Сохранить задания для курса…»: the series and pass mark chosen go into the package, under a

@@ -96,7 +96,7 @@ TEST_F(MainWindow, MenuHoldsItsItems)
             items << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
         return items.join(u' ');
     };
-    EXPECT_EQ(names(file), QStringLiteral("N12 N13 N5 N10 N11 - N14 N15 N16 N25 - N6"));
+    EXPECT_EQ(names(file), QStringLiteral("N12 N13 N5 N10 N11 - N14 N26 N27 N15 N16 N25 - N6"));
     EXPECT_EQ(names(edit), QStringLiteral("N18 N19"));
     EXPECT_EQ(view->actions(), (QList<QAction *>{menuItem("N8"), menuItem("N9"), menuItem("N20")}));
     EXPECT_EQ(help->actions(), (QList<QAction *>{menuItem("N3"), menuItem("N4")}));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -231,8 +232,10 @@ TEST_F(Saving, DialogsOpenInTheFolderLastUsed)
         << "where the load was";
     nextSaveFile.clear();
     chooseMenuItem("N11");
-    EXPECT_EQ(QDir(chooserFolder).canonicalPath(), QDir(other.path()).canonicalPath())
+    EXPECT_EQ(QFileInfo(chooserFolder).dir().canonicalPath(), QDir(other.path()).canonicalPath())
         << "where the save was";
+    EXPECT_EQ(QFileInfo(chooserFolder).fileName(), QStringLiteral("урок"))
+        << "the lesson's name, the filter giving the extension";
 
     // Kept for the next run.
     form.reset();

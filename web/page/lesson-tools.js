@@ -195,11 +195,13 @@ function LessonTools(page) {
   // user to see and put right, until the lesson changes.
   let refusedOver = null;
 
-  function currentLink() {
-    return page
+  // The lesson's link with the page's view and language: from the run's first step, as it is
+  // handed out, or at the step shown, as the address follows it.
+  const linkFrom = (stepShown) =>
+    page
       .lesson()
-      .link(byId('CheckBox1').checked, !byId('Explanations').hidden, document.documentElement.lang === 'en' ? 'en' : 'ru');
-  }
+      .link(stepShown, byId('CheckBox1').checked, !byId('Explanations').hidden, document.documentElement.lang === 'en' ? 'en' : 'ru');
+  const currentLink = () => linkFrom(true);
 
   const addressWithout = () => location.href.replace(/#.*$/, '');
 
@@ -300,14 +302,14 @@ function LessonTools(page) {
     }, 4000);
   }
 
-  // Copies the page's address; where the browser does not let the page write to the clipboard
-  // (a page served over plain HTTP), a window shows the link to copy by hand.
-  async function copyLink() {
+  // Copies the page's address with the lesson's link; where the browser does not let the page
+  // write to the clipboard (a page served over plain HTTP), a window shows it to copy by hand.
+  async function copyLink(stepShown) {
     showLink();
-    const link = location.href;
+    const link = addressWithout() + '#' + linkFrom(stepShown);
     try {
       await navigator.clipboard.writeText(link);
-      notify(pageText('linkCopied'));
+      notify(page.lesson().copiedLinkNote(stepShown));
     } catch {
       const LinkText = byId('LinkText');
       LinkText.value = link;
@@ -317,9 +319,8 @@ function LessonTools(page) {
   }
 
   function saveLessonPage() {
-    showLink();
-    const text = page.core().pageWithLesson(pageSource(), linkShown || '');
-    if (text) page.download(new Blob([text], { type: 'text/html' }), pageText('lessonPageFileName'));
+    const text = page.core().pageWithLesson(pageSource(), linkFrom(false));
+    if (text) page.download(new Blob([text], { type: 'text/html' }), page.lesson().fileName() + '.html');
   }
 
   // ---- The printed handout -----------------------------------------------------------------
@@ -399,7 +400,8 @@ function LessonTools(page) {
     N12: openTreeFromList,
     N13: openRandomTree,
     N24: openSeries,
-    N14: guarded('N14', copyLink),
+    N14: guarded('N14', () => copyLink(false)),
+    N26: guarded('N26', () => copyLink(true)),
     N15: guarded('N15', saveLessonPage),
     N16: guarded('N16', () => page.openDialog(HandoutDialog, HandoutDialog.querySelector('input[name="orientation"]:checked'))),
     N18: guarded('N18', undo),
@@ -412,6 +414,7 @@ function LessonTools(page) {
     setDisabled(N18, !controls.undoEnabled);
     setDisabled(N19, !controls.redoEnabled);
     setDisabled(byId('N14'), !controls.actionChoiceEnabled);
+    setDisabled(byId('N26'), !controls.actionChoiceEnabled);
     setDisabled(byId('N15'), !controls.actionChoiceEnabled);
     setDisabled(byId('N16'), !controls.handoutEnabled);
     showLinkSoon();
@@ -420,5 +423,5 @@ function LessonTools(page) {
   // For the browser tests: the handout as it would print, without the browser's print window.
   window.kronolisHandout = { make: makeHandout, clear: clearHandout };
 
-  return { menuItems, mirrored, startLesson, showView, showLink: showLinkSoon };
+  return { menuItems, mirrored, startLesson, showView, showLink: showLinkSoon, notify };
 }

@@ -741,6 +741,7 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+    tools.notify(core.savedFileNote(name));
   }
 
   // A tree with keys that a tree file cannot hold is not saved: it would not load back whole.

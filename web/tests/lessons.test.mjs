@@ -274,23 +274,40 @@ describe('the lesson\'s link', () => {
     assert.deepEqual(problems, []);
   });
 
-  test('«Ссылка на урок» copies the address, or shows it to copy where the browser refuses', async () => {
+  // The link handed out starts at the run's first step; «Ссылка на этот шаг» at the step shown.
+  // Either is confirmed by name, in the menu bar's row, over no control.
+  test('«Ссылка на урок» copies the lesson from its first step, or shows it to copy where the browser refuses', async () => {
     const { page, context, problems } = await openPage();
     if (!inFirefox) await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     assert.equal(await page.locator('#N14').getAttribute('aria-disabled'), 'true', 'no lesson yet');
-    await createFromList(page, '4 2 6');
-    await menuItem(page, 'Файл', 'Ссылка на урок');
-    const link = page.url();
-    assert.ok(link.endsWith('#tree=4,2,6&lang=ru'), link);
+    assert.equal(await page.locator('#N26').getAttribute('aria-disabled'), 'true', 'no lesson yet');
+    await midRun(page);
+    await addressEndingWith(page, '&step=2&view=shrunk,explanations&lang=ru');
+    const start = page.url().replace(/#.*/, '#tree=50,30,20,40,70&op=find&key=40');
+    const view = '&view=shrunk,explanations&lang=ru';
     const notice = page.locator('#Notice');
     const dialog = page.getByRole('dialog', { name: 'Ссылка на урок' });
-    await notice.or(dialog).waitFor();
-    if (await dialog.isVisible()) {
-      assert.equal(await dialog.getByRole('textbox').inputValue(), link);
-    } else {
-      assert.equal(await notice.textContent(), 'Ссылка на урок скопирована');
+    for (const [item, link, note] of [
+      ['Ссылка на урок', `${start}&step=0${view}`, 'Скопирована ссылка на урок «Найти: ключ 40»'],
+      ['Ссылка на этот шаг', `${start}&step=2${view}`, 'Скопирована ссылка на шаг 2 из 4 урока «Найти: ключ 40»'],
+    ]) {
+      await menuItem(page, 'Файл', item);
+      await notice.or(dialog).waitFor();
+      if (await dialog.isVisible()) {
+        assert.equal(await dialog.getByRole('textbox').inputValue(), link);
+        await dialog.getByRole('button', { name: 'OK' }).click();
+        continue;
+      }
+      await page.waitForFunction((text) => document.getElementById('Notice').textContent === text, note);
       if (!inFirefox) assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+      const box = await notice.boundingBox();
+      for (const control of await page.locator('button:visible, input:visible, select:visible, canvas:visible').all()) {
+        const other = await control.boundingBox();
+        const apart = box.x + box.width <= other.x || other.x + other.width <= box.x || box.y + box.height <= other.y || other.y + other.height <= box.y;
+        assert.ok(apart, `the note covers ${await control.evaluate((e) => e.id || e.textContent)}`);
+      }
     }
+    assert.ok(page.url().endsWith(`&step=2${view}`), 'the address stays at the step shown');
     assert.deepEqual(problems, []);
   });
 });
@@ -299,11 +316,15 @@ describe('the lesson saved as a page', () => {
   test('is the page itself with the lesson in it, and opens at the lesson offline', async () => {
     const { page, problems } = await openPage();
     await midRun(page);
-    const made = await lessonShown(page);
     const saved = await downloaded(page, () => menuItem(page, 'Файл', 'Сохранить урок как страницу…'));
-    assert.equal(saved.name, 'урок.html');
+    assert.equal(saved.name, 'поиск-40.html');
+    assert.equal(await page.locator('#Notice').textContent(), 'Сохранено: поиск-40.html');
     const text = saved.bytes.toString('utf8');
-    assert.ok(text.includes('<script type="application/json" id="SavedLesson">"tree=50,30,20,40,70&op=find&key=40&step=2&view=shrunk,explanations&lang=ru"</script>'));
+    // From the run's first step, as a class starts it.
+    assert.ok(text.includes('<script type="application/json" id="SavedLesson">"tree=50,30,20,40,70&op=find&key=40&step=0&view=shrunk,explanations&lang=ru"</script>'));
+    await controls(page).back.click();
+    await controls(page).back.click();
+    const made = await lessonShown(page);
     // As large as the page: one self-contained file.
     assert.ok(Math.abs(saved.bytes.length - fs.statSync(pagePath).size) < 20_000, `${saved.bytes.length} bytes`);
 
@@ -312,11 +333,11 @@ describe('the lesson saved as a page', () => {
     fs.writeFileSync(file, saved.bytes);
     const opened = await openPage({ url: pathToFileURL(file).href, beforeLoad: (p) => p.context().setOffline(true) });
     assert.deepEqual(await lessonShown(opened.page), made);
-    // Saved again from there, it still holds one lesson: the one shown.
-    await controls(opened.page).next.click();
+    // Saved again from there with another key, it holds one lesson: the new one.
+    await controls(opened.page).key.fill('20');
     const again = await downloaded(opened.page, () => menuItem(opened.page, 'Файл', 'Сохранить урок как страницу…'));
     const lessons = again.bytes.toString('utf8').match(/id="SavedLesson">"[^"]*"/g);
-    assert.deepEqual(lessons, ['id="SavedLesson">"tree=50,30,20,40,70&op=find&key=40&step=3&view=shrunk,explanations&lang=ru"']);
+    assert.deepEqual(lessons, ['id="SavedLesson">"tree=50,30,20,40,70&op=find&key=20&view=shrunk,explanations&lang=ru"']);
     assert.deepEqual(problems, []);
     assert.deepEqual(opened.problems, []);
   });

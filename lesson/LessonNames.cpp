@@ -1,0 +1,79 @@
+#include "LessonNames.h"
+
+#include "KeyRule.h"
+#include "Lesson.h"
+#include "NumberText.h"
+#include "Operation.h"
+#include "Texts.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+const char *const Context = "LessonNames";
+
+std::string translated(const char *text)
+{
+    return Translate(Context, text);
+}
+
+// The key typed for the chosen action, when the action takes one and the key is one.
+std::optional<std::int32_t> keyOfAction(const LessonControls &c)
+{
+    if (!c.chosen || !Row(*c.chosen).takesKey)
+        return std::nullopt;
+    const std::optional<std::int32_t> key = NumberFromText(c.keyText);
+    if (!key || *key < LeastKey || *key > GreatestKey)
+        return std::nullopt;
+    return key;
+}
+
+} // namespace
+
+std::string LessonTitle(const Lesson &lesson)
+{
+    const LessonControls &c = lesson.Controls();
+    if (!c.chosen)
+        return translated(QT_TRANSLATE_NOOP("LessonNames", "Дерево"));
+    const std::string action = Translate("TForm1", Row(*c.chosen).caption);
+    const std::optional<std::int32_t> key = keyOfAction(c);
+    return key ? Format(translated(QT_TRANSLATE_NOOP("LessonNames", "%1: ключ %2")),
+                        {action, std::to_string(*key)})
+               : action;
+}
+
+std::string LessonFileName(const Lesson &lesson)
+{
+    const LessonControls &c = lesson.Controls();
+    if (!c.chosen)
+        return translated(QT_TRANSLATE_NOOP("LessonNames", "урок"));
+    std::string name = translated(Row(*c.chosen).fileName);
+    if (const std::optional<std::int32_t> key = keyOfAction(c)) {
+        // A word for the minus: a name starting "--" reads as an option to a command.
+        const std::string digits = std::to_string(std::abs(*key));
+        name += *key < 0
+                    ? Format(translated(QT_TRANSLATE_NOOP("LessonNames", "-минус-%1")), {digits})
+                    : "-" + digits;
+    }
+    return name;
+}
+
+std::string CopiedLinkNote(const Lesson &lesson, LinkStart start)
+{
+    const std::string title = LessonTitle(lesson);
+    const int steps = lesson.History().StepCount() - 2; // the run's own, after the start step
+    if (start == LinkStart::StepShown && lesson.Prepared() && lesson.StepPos() >= 1 && steps > 0)
+        return Format(translated(QT_TRANSLATE_NOOP(
+                          "LessonNames", "Скопирована ссылка на шаг %2 из %3 урока «%1»")),
+                      {title, std::to_string(lesson.StepPos() - 1), std::to_string(steps)});
+    return Format(translated(QT_TRANSLATE_NOOP("LessonNames", "Скопирована ссылка на урок «%1»")),
+                  {title});
+}
+
+std::string SavedFileNote(const std::string &fileName)
+{
+    return Format(translated(QT_TRANSLATE_NOOP("LessonNames", "Сохранено: %1")), {fileName});
+}
