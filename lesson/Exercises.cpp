@@ -4,16 +4,34 @@
 
 #include <algorithm>
 
+namespace {
+
+// What a series draws from, in this order, for good: a seed handed out to a class keeps its
+// tasks whatever the program learns later. An operation or a shape added to the program joins
+// series only through a list of its own, which a new kind of link would name.
+constexpr Operation SeriesOperations[] = {
+    Operation::Insert,         Operation::Delete,       Operation::Find,
+    Operation::InOrderWalk,    Operation::PreOrderWalk, Operation::PostOrderWalk,
+    Operation::LevelOrderWalk, Operation::Minimum,      Operation::Maximum,
+    Operation::Successor,      Operation::Predecessor,
+};
+constexpr TreeShape SeriesShapes[] = {
+    TreeShape::RandomOrder, TreeShape::Balanced, TreeShape::LeftChain,
+    TreeShape::RightChain,  TreeShape::Zigzag,
+};
+
+} // namespace
+
 std::vector<Exercise> ExerciseSeries(std::uint32_t seed, int tasks)
 {
     SeededNumbers numbers(seed);
-    const std::span<const Operation> operations = Operations();
-    const std::span<const TreeShapeRow> shapes = TreeShapes();
+    const std::span<const Operation> operations = SeriesOperations;
+    const std::span<const TreeShape> shapes = SeriesShapes;
     std::vector<Exercise> series;
     for (int task = 0; task < tasks; ++task) {
         const int count =
             LeastExerciseKeys + int(numbers.Below(MostExerciseKeys - LeastExerciseKeys + 1));
-        const TreeShape shape = shapes[numbers.Below(std::uint32_t(shapes.size()))].shape;
+        const TreeShape shape = shapes[numbers.Below(std::uint32_t(shapes.size()))];
         Exercise exercise;
         exercise.keys = RandomTreeKeys(count, shape, numbers.Below(MaxSeed + 1));
         exercise.operation = operations[numbers.Below(std::uint32_t(operations.size()))];

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -368,6 +370,38 @@ TEST(Exercises, ASeedGivesItsSeries)
     EXPECT_EQ(std::string(Row(first.operation).name) + " " + std::to_string(first.key) + " | " +
                   keys,
               "levelorder 0 | -33 -86 50 6 -66 63 ");
+}
+
+// The series handed out keep their tasks for good: tests/data/series.txt, which the web page's
+// tests read too, holds every task of a few seeds as the program first gave them.
+TEST(Exercises, SeedsKeepTheirTasks)
+{
+    std::ifstream file(KRONOLIS_SOURCE_DIR "/tests/data/series.txt");
+    ASSERT_TRUE(file) << "tests/data/series.txt";
+    std::map<std::uint32_t, std::vector<std::string>> expected;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::istringstream words(line);
+        std::uint32_t seed = 0;
+        words >> seed;
+        expected[seed].push_back(line);
+    }
+    ASSERT_FALSE(expected.empty());
+    for (const auto &[seed, lines] : expected) {
+        const std::vector<Exercise> series = ExerciseSeries(seed, int(lines.size()));
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            const Exercise &task = series[i];
+            std::string made =
+                std::to_string(seed) + " " + std::to_string(i + 1) + " " + Row(task.operation).name;
+            if (Row(task.operation).takesKey)
+                made += " " + std::to_string(task.key);
+            made += " :";
+            for (const std::int32_t key : task.keys)
+                made += " " + std::to_string(key);
+            EXPECT_EQ(made, lines[i]);
+        }
+    }
 }
 
 // A whole series answered: each task asks until its run ends, «Далее» goes on, and the end

@@ -5,6 +5,9 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
+import fs from 'node:fs';
+import { fileURLToPath } from 'node:url';
+
 import { controls, inFirefox, openPage, picture } from './browser.mjs';
 
 const RightInk = [0, 110, 0];
@@ -22,6 +25,31 @@ async function createFromList(page, text) {
   await dialog.getByRole('textbox').fill(text);
   await dialog.getByRole('button', { name: 'Создать', exact: true }).click();
   await dialog.waitFor({ state: 'hidden' });
+}
+
+// The keys of the search tree made by inserting the keys in turn, in pre-order.
+function preOrderOfInserting(keys) {
+  const root = { key: keys[0] };
+  for (const key of keys.slice(1)) {
+    let node = root;
+    for (;;) {
+      const side = key < node.key ? 'left' : 'right';
+      if (!node[side]) {
+        node[side] = { key };
+        break;
+      }
+      node = node[side];
+    }
+  }
+  const out = [];
+  const visit = (node) => {
+    if (!node) return;
+    out.push(node.key);
+    visit(node.left);
+    visit(node.right);
+  };
+  visit(root);
+  return out;
 }
 
 // The practice drawn in the picture: its empty places offered, its focus ring and its marks.
@@ -216,6 +244,29 @@ describe('practice', () => {
     await page.keyboard.press('Enter');
     assert.equal(await panelText(page, 'Verdict'), 'Верно!');
     assert.equal(await panelText(page, 'Score'), 'Верно с первой попытки: 2 из 3');
+    assert.deepEqual(problems, []);
+  });
+
+  // The table the core's tests read: the first task of each seed, opened by a series' link.
+  test('a seed handed out keeps its first task: tests/data/series.txt', async () => {
+    const firsts = fs
+      .readFileSync(fileURLToPath(new URL('../../tests/data/series.txt', import.meta.url)), 'utf8')
+      .split('\n')
+      .filter((line) => line && !line.startsWith('#'))
+      .map((line) => {
+        const [head, keys] = line.split(':');
+        const [seed, task, operation, key] = head.trim().split(/\s+/);
+        return { seed, task: Number(task), operation, key, keys: keys.trim().split(/\s+/).map(Number) };
+      })
+      .filter((row) => row.task === 1);
+    assert.ok(firsts.length > 3);
+    const { page, problems } = await openPage();
+    for (const { seed, operation, key, keys } of firsts) {
+      await page.evaluate((fragment) => (location.hash = fragment), `series=${seed}`);
+      const parts = `&op=${operation}${key === undefined ? '' : `&key=${key}`}&series=${seed}`;
+      await page.waitForFunction((end) => location.hash.includes(end), parts);
+      assert.deepEqual((await picture(page)).nodes.map((n) => n.key), preOrderOfInserting(keys), `series ${seed}`);
+    }
     assert.deepEqual(problems, []);
   });
 
