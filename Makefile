@@ -21,12 +21,19 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 
 DEPS = @scripts/install-deps
 
+CONFIGURE = cmake -S . -B $(BUILD) -DKRONOLIS_BENCH=OFF \
+            -DKRONOLIS_WEB_PAGE=$(abspath $(WEB_BUILD))/kronolis.html $(CMAKE_ARGS)
+
 build:
 	$(DEPS) desktop
-	cmake -S . -B $(BUILD) -DKRONOLIS_BENCH=OFF -DKRONOLIS_WEB_PAGE=$(abspath $(WEB_BUILD))/kronolis.html $(CMAKE_ARGS)
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: the tests are built by `make build` and `make test`.
+run:
+	$(DEPS) desktop
+	$(CONFIGURE)
+	cmake --build $(BUILD) --target kronolis -j $(JOBS)
 	cd data && ../$(BUILD)/app/kronolis
 
 # The desktop's tests and the web page's run both, whichever fails first; either failing fails.

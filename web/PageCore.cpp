@@ -359,9 +359,6 @@ public:
         return explanation;
     }
 
-    // What the step shown does, in one sentence: Explain's, without the rest.
-    std::string Sentence() const { return ::Explain(lesson).sentence; }
-
     // The live tree as a tree file's text, its keys in pre-order so that it loads back to the
     // same shape.
     std::string TreeText() const { return TreeFileText(PreOrderKeys(lesson.Tree().Root.get())); }
@@ -566,12 +563,6 @@ bool PageKeepsKeyFieldRule(int length, bool startsWithMinus)
     return length >= 0 && KeepsKeyFieldRule(std::size_t(length), startsWithMinus);
 }
 
-// The height of the picture shrunk to the view's width, as the desktop's view has it.
-int PageShrunkHeight(int width, int height)
-{
-    return ShrunkHeight({width, height});
-}
-
 // How a step is drawn (StepLook), for the page's painter: the colours as CSS colours, the fills
 // by node kind (1 plain, 2 visited, 3 target), the intervals' ink and the dashes of an empty
 // place's link, the keys' font size in pixels, and practice's: the dashes of an empty place
@@ -704,7 +695,6 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("controls", &PageLesson::Controls)
         .function("picture", &PageLesson::Picture)
         .function("explain", &PageLesson::Explain)
-        .function("sentence", &PageLesson::Sentence)
         .function("treeText", &PageLesson::TreeText)
         .function("keysBeyondTreeFile", &PageLesson::KeysBeyondTreeFile)
         .function("pictureSvg", &PageLesson::PictureAsSvg)
@@ -725,12 +715,10 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::function("savedFileNote", &SavedFileNote);
     emscripten::function("coursePackage", &PageCoursePackage);
     emscripten::constant("mostCourseTasks", MostCourseTasks);
-    emscripten::constant("maxRandomKeys", MaxRandomKeys);
     emscripten::constant("maxSeed", int(MaxSeed));
     emscripten::function("operations", &PageOperations);
     emscripten::function("keepsKeyFieldRule", &PageKeepsKeyFieldRule);
     emscripten::function("errorBoxText", &ErrorBoxText);
-    emscripten::function("shrunkHeight", &PageShrunkHeight);
     emscripten::function("stepLook", &PageStepLook);
     emscripten::function("detailAt", &PageDetailAt);
     emscripten::function("ringsOf", &PageRingsOf);
@@ -738,7 +726,6 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::function("scrollToShow", &PageScrollToShow);
     emscripten::function("languageFor", &PageLanguageFor);
     emscripten::function("useTranslations", &UseTranslations);
-    emscripten::constant("viewWidth", Geometry::ViewWidth);
     emscripten::constant("nodeRadius", Geometry::NodeRadius);
     emscripten::constant("textOffset", Geometry::TextOffset);
     emscripten::constant("fastestPace", Lesson::FastestPace);
