@@ -4,6 +4,7 @@
 #include "TreeFile.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,16 @@ std::span<const TreeShapeRow> TreeShapes();
 inline constexpr int MaxRandomKeys = GreatestFileKey - LeastFileKey + 1;
 // Seeds are at most six digits, to read out or copy easily.
 inline constexpr std::uint32_t MaxSeed = 999999;
+
+// «Случайное дерево…» as chosen last: at first 15 keys in random order, the seed drawn when the
+// dialog first opens (none yet before). Every seed, 0 included, is one a user may choose.
+struct RandomTreeChoice
+{
+    static constexpr int UsualCount = 15;
+    int count = UsualCount;
+    TreeShape shape = TreeShape::RandomOrder;
+    std::optional<std::uint32_t> seed;
+};
 
 // SplitMix64: a 64-bit counter advanced by the golden ratio, each value mixed by two
 // multiplications. Its sequence for a seed is fixed by these few lines alone.

@@ -1704,10 +1704,6 @@
         <translation>The picture is too large for PNG: save it as SVG</translation>
     </message>
     <message>
-        <source>Число ключей (1–197):</source>
-        <translation>Number of keys (1–197):</translation>
-    </message>
-    <message>
         <source>Раздаточный материал</source>
         <translation>Handout</translation>
     </message>
@@ -1778,10 +1774,6 @@
     <message>
         <source>Список читается…</source>
         <translation>Reading the list…</translation>
-    </message>
-    <message>
-        <source>Заданий:</source>
-        <translation>Exercises:</translation>
     </message>
     <message>
         <source>Зачёт от, % верно с первой попытки:</source>

@@ -43,13 +43,11 @@ void TForm1::N12Click()
 
 void TForm1::N13Click()
 {
-    if (randomTree.seed == 0)
-        randomTree.seed = RandomTreeDialog::FreshSeed();
     RandomTreeDialog dialog(randomTree, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     randomTree = dialog.choice();
-    lesson.CreateFromKeys(RandomTreeKeys(randomTree.count, randomTree.shape, randomTree.seed));
+    lesson.CreateFromKeys(RandomTreeKeys(randomTree.count, randomTree.shape, *randomTree.seed));
 }
 
 void TForm1::N18Click()

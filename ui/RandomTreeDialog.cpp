@@ -11,7 +11,8 @@
 #include <QRandomGenerator>
 #include <QSpinBox>
 
-RandomTreeDialog::RandomTreeDialog(const Choice &shown, QWidget *parent) : QDialog(parent)
+RandomTreeDialog::RandomTreeDialog(const RandomTreeChoice &shown, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("RandomTree"));
     setWindowTitle(tr("Случайное дерево"));
@@ -38,7 +39,7 @@ RandomTreeDialog::RandomTreeDialog(const Choice &shown, QWidget *parent) : QDial
     seed = new QSpinBox(this);
     seed->setObjectName(QStringLiteral("Seed"));
     seed->setRange(0, int(MaxSeed));
-    seed->setValue(int(shown.seed));
+    seed->setValue(int(shown.seed ? *shown.seed : FreshSeed()));
     seedRow->addWidget(seed, 1);
     auto *fresh = new QPushButton(tr("Новое зерно"), this);
     fresh->setObjectName(QStringLiteral("FreshSeed"));
@@ -59,7 +60,7 @@ RandomTreeDialog::RandomTreeDialog(const Choice &shown, QWidget *parent) : QDial
     setFixedSize(sizeHint());
 }
 
-RandomTreeDialog::Choice RandomTreeDialog::choice() const
+RandomTreeChoice RandomTreeDialog::choice() const
 {
     return {count->value(), TreeShape(shape->currentData().toInt()), std::uint32_t(seed->value())};
 }

@@ -14,16 +14,10 @@ class RandomTreeDialog : public QDialog
     Q_OBJECT
 
 public:
-    struct Choice
-    {
-        int count = 15;
-        TreeShape shape = TreeShape::RandomOrder;
-        std::uint32_t seed = 0;
-    };
+    // The choice shown, its seed there (FreshSeed until one was chosen).
+    RandomTreeDialog(const RandomTreeChoice &shown, QWidget *parent = nullptr);
 
-    RandomTreeDialog(const Choice &shown, QWidget *parent = nullptr);
-
-    Choice choice() const;
+    RandomTreeChoice choice() const;
 
     // A seed drawn afresh for «Новое зерно» and the first opening.
     static std::uint32_t FreshSeed();

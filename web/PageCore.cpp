@@ -716,6 +716,8 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::function("coursePackage", &PageCoursePackage);
     emscripten::constant("mostCourseTasks", MostCourseTasks);
     emscripten::constant("maxSeed", int(MaxSeed));
+    emscripten::constant("maxRandomKeys", MaxRandomKeys);
+    emscripten::constant("usualRandomKeys", RandomTreeChoice::UsualCount);
     emscripten::function("operations", &PageOperations);
     emscripten::function("keepsKeyFieldRule", &PageKeepsKeyFieldRule);
     emscripten::function("errorBoxText", &ErrorBoxText);

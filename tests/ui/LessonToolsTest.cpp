@@ -329,6 +329,13 @@ TEST_F(LessonTools, RandomTreeIsTheTreeOfItsSeed)
                   QStringLiteral("Зигзаг"));
         click(dialog->findChild<QPushButton *>(QStringLiteral("Cancel")));
     });
+
+    // Seed 0 is a seed like any other: kept, not drawn afresh.
+    createAtRandom(6, 0, 0);
+    withDialog("N13", [&](QDialog *dialog) {
+        EXPECT_EQ(dialog->findChild<QSpinBox *>(QStringLiteral("Seed"))->value(), 0);
+        click(dialog->findChild<QPushButton *>(QStringLiteral("Cancel")));
+    });
 }
 
 // Undo and redo by the menu and by their keys, over a load, a tree from a list and a run

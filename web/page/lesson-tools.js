@@ -117,13 +117,14 @@ function LessonTools(page) {
   const KeyCount = byId('KeyCount');
   const Shape = byId('Shape');
   const Seed = byId('Seed');
-  // As chosen last; the seed drawn afresh the first time.
-  const randomChoice = { count: 15, shape: 0, seed: null };
+  // As chosen last: at first the core's usual count, and the seed drawn afresh.
+  const randomChoice = { count: null, shape: 0, seed: null };
   const freshSeed = () => crypto.getRandomValues(new Uint32Array(1))[0] % (page.core().maxSeed + 1);
 
   function openRandomTree() {
     const captions = page.core().treeShapes();
     Shape.replaceChildren(...captions.map((caption, i) => new Option(caption, String(i))));
+    randomChoice.count ??= page.core().usualRandomKeys;
     if (randomChoice.seed === null) randomChoice.seed = freshSeed();
     KeyCount.value = randomChoice.count;
     Shape.value = String(randomChoice.shape);

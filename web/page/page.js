@@ -836,6 +836,12 @@
     if (!core) return;
     setText(byId('FromListRule'), pageText('fromListRule')
       .replace('%1', core.leastFileKey).replace('%2', core.greatestFileKey));
+    // The limits of the dialogs' numbers are the core's: the fields' and their labels'.
+    for (const element of document.querySelectorAll('[data-most]')) {
+      const most = core[element.dataset.most];
+      if (element.dataset.text) setText(element, pageText(element.dataset.text).replace('%1', most));
+      else element.max = most;
+    }
     core.useTranslations(language === 'en' ? EnglishTexts : null);
     nameOperations();
     lesson.retranslate();

@@ -45,8 +45,8 @@ async function savePackage(series) {
   await c.menu('Файл').click();
   await c.menu('Сохранить задания для курса…').click();
   const dialog = page.getByRole('dialog', { name: 'Задания для курса' });
-  await dialog.getByRole('spinbutton', { name: 'Зерно:' }).fill(String(series.seed));
-  await dialog.getByRole('spinbutton', { name: 'Заданий:' }).fill(String(series.tasks));
+  await dialog.getByRole('spinbutton', { name: 'Зерно (0–999999):' }).fill(String(series.seed));
+  await dialog.getByRole('spinbutton', { name: 'Заданий (1–30):' }).fill(String(series.tasks));
   await dialog.getByRole('spinbutton', { name: /^Зачёт от/ }).fill(String(series.passMark));
   const saved = await downloaded(page, () => dialog.getByRole('button', { name: 'Сохранить…' }).click());
   assert.deepEqual(problems, []);

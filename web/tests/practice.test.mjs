@@ -211,7 +211,7 @@ describe('practice', () => {
     const c = controls(page);
     await menuItem(page, 'Режим', 'Задания…');
     const dialog = page.getByRole('dialog', { name: 'Задания' });
-    const seed = dialog.getByRole('spinbutton', { name: 'Зерно:' });
+    const seed = dialog.getByRole('spinbutton', { name: 'Зерно (0–999999):' });
     const drawn = Number(await seed.inputValue());
     assert.ok(Number.isInteger(drawn) && drawn >= 0 && drawn <= 999999, `a random seed: ${drawn}`);
     await seed.fill('123456');
