@@ -262,9 +262,14 @@ describe('practice', () => {
     assert.ok(firsts.length > 3);
     const { page, problems } = await openPage();
     for (const { seed, operation, key, keys } of firsts) {
-      await page.evaluate((fragment) => (location.hash = fragment), `series=${seed}`);
-      const parts = `&op=${operation}${key === undefined ? '' : `&key=${key}`}&series=${seed}`;
-      await page.waitForFunction((end) => location.hash.includes(end), parts);
+      await page.evaluate((fragment) => (location.hash = fragment), `tree=&series=${seed}`);
+      // The address follows the task shown: its action and key, and the series.
+      const link = await page.waitForFunction((wanted) => {
+        const parts = new URLSearchParams(location.hash.slice(1));
+        return parts.get('series') === wanted && parts.has('op') && Object.fromEntries(parts);
+      }, seed);
+      const parts = await link.jsonValue();
+      assert.deepEqual([parts.op, parts.key], [operation, key], `series ${seed}`);
       assert.deepEqual((await picture(page)).nodes.map((n) => n.key), preOrderOfInserting(keys), `series ${seed}`);
     }
     assert.deepEqual(problems, []);
