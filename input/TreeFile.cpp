@@ -20,6 +20,11 @@ constexpr auto separatorAt = [](std::string_view text, std::size_t pos) {
     return Separator{static_cast<unsigned char>(c) <= ' ' && c != EndOfText ? 1u : 0u, false};
 };
 
+// The file errors the desktop and the page both tell, in the program's words.
+constexpr const char *FileNotFound = "File not found";
+constexpr const char *AccessDenied = "File access denied";
+constexpr const char *IoError = "I/O error";
+
 bool folderExists(const std::string &path)
 {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -75,9 +80,14 @@ std::vector<std::int32_t> ReadTreeFile(const std::string &path)
     }
     if (const int err = file.close())
         throw InputError(FileErrorMessage(err, path));
-    if (keys.invalid)
+    return KeysOfTreeFile(std::move(keys));
+}
+
+std::vector<std::int32_t> KeysOfTreeFile(TreeFileKeys &&read)
+{
+    if (read.invalid)
         throw InputError("Invalid numeric input");
-    return std::move(keys.keys);
+    return std::move(read.keys);
 }
 
 std::string TreeFileText(const std::vector<std::int32_t> &keys)
@@ -104,7 +114,7 @@ std::string FileErrorMessage(int err, const std::string &path)
 {
     switch (err) {
     case ENOENT:
-        return folderExists(path) ? "File not found" : "Invalid filename";
+        return folderExists(path) ? FileNotFound : "Invalid filename";
     case ENOTDIR:
         return "Invalid filename";
     case EMFILE:
@@ -112,8 +122,17 @@ std::string FileErrorMessage(int err, const std::string &path)
         return "Too many open files";
     case EACCES:
     case EPERM:
-        return "File access denied";
+        return AccessDenied;
     default:
-        return "I/O error " + std::to_string(err);
+        return IoError + (" " + std::to_string(err));
     }
+}
+
+std::string BrowserFileErrorMessage(std::string_view errorName)
+{
+    if (errorName == "NotFoundError")
+        return FileNotFound;
+    if (errorName == "SecurityError")
+        return AccessDenied;
+    return IoError;
 }

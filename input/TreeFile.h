@@ -31,6 +31,10 @@ bool ReadTreeFileToken(std::string_view token, TreeFileKeys &into);
 // is read only as far as its whole 32-byte tokens, and the rest of it is left for the next part.
 std::size_t ReadTreeFileText(std::string_view text, bool more, TreeFileKeys &into);
 
+// The keys of a tree file read to its end. Throws InputError "Invalid numeric input" when a
+// token was not a number.
+std::vector<std::int32_t> KeysOfTreeFile(TreeFileKeys &&read);
+
 // The keys of the tree file at the path, read in blocks of 64 KiB. Throws InputError with the
 // file's error message: at a failed open, read or close, and "Invalid numeric input" at a token
 // that is not a number.
@@ -46,3 +50,8 @@ std::vector<std::int32_t> KeysBeyondTreeFile(const std::vector<std::int32_t> &ke
 
 // The message for a failed open, read or close with the errno value err of the file at path.
 std::string FileErrorMessage(int err, const std::string &path);
+
+// The message for a chosen file that a browser could not read, by the name of the DOMException
+// it gave: the file is gone (moved or deleted since it was chosen), access to it is refused,
+// or anything else, which a browser tells without the operating system's error number.
+std::string BrowserFileErrorMessage(std::string_view errorName);

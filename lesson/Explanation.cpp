@@ -156,6 +156,11 @@ void explainSeries(const Lesson &lesson, Explanation &explanation)
 
 } // namespace
 
+std::string CodeLineShown(const std::string &text, bool current)
+{
+    return (current ? "▶ " : "  ") + text;
+}
+
 Explanation Explain(const Lesson &lesson)
 {
     Explanation explanation = ExplainStep(lesson, lesson.StepPos());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StepLook.h"
+
 #include <string>
 #include <vector>
 
@@ -34,6 +36,12 @@ struct Explanation
 };
 
 Explanation Explain(const Lesson &lesson);
+
+// A line of pseudocode as every view shows it: the line carried out with a pointer before it,
+// the others indented to match, so that the code keeps its shape.
+std::string CodeLineShown(const std::string &text, bool current);
+// The band behind the line carried out, on the screen and on paper.
+inline constexpr Rgb CurrentLineBand{255, 236, 140};
 
 // What the step at this position of the lesson's history would mean, were it shown (a handout
 // shows every step of a run): 1 <= stepPos < the history's StepCount().

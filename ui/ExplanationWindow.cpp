@@ -25,7 +25,10 @@ QFont codeFont()
 
 // The line carried out stands on a light yellow band with a pointer before it, so that it
 // shows without relying on colour.
-const QColor CurrentLine(255, 236, 140);
+QColor CurrentLine()
+{
+    return QColor(CurrentLineBand.red, CurrentLineBand.green, CurrentLineBand.blue);
+}
 
 } // namespace
 
@@ -147,11 +150,11 @@ void ExplanationWindow::Show(const Explanation &explanation)
         line->setVisible(shown);
         if (!shown)
             continue;
-        const QString text = QString::fromStdString(explanation.pseudocode[std::size_t(i)]);
-        line->setText((current ? QStringLiteral("▶ ") : QStringLiteral("  ")) + text);
+        line->setText(
+            QString::fromStdString(CodeLineShown(explanation.pseudocode[std::size_t(i)], current)));
         line->setProperty("current", current);
         QPalette look = line->palette();
-        look.setColor(QPalette::Window, current ? CurrentLine : QColor(Qt::white));
+        look.setColor(QPalette::Window, current ? CurrentLine() : QColor(Qt::white));
         line->setPalette(look);
     }
     sentence->setText(QString::fromStdString(explanation.sentence));

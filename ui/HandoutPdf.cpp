@@ -21,7 +21,6 @@ constexpr double MarginMm = 15;
 // The picture is never drawn larger than this many millimetres to one of its pixels (a little
 // above a screen's 0.26), so that a small tree does not fill a page.
 constexpr double LargestScaleMm = 0.3;
-const QColor CurrentLine(255, 236, 140);
 const QColor Frame(160, 160, 160);
 
 double dots(double mm)
@@ -144,10 +143,10 @@ void drawStep(QPainter &painter, const QRectF &page, const QString &title, const
         const QRectF band(page.left(), top, page.width(), lineHeight);
         const bool current = int(i) == e.line;
         if (current)
-            painter.fillRect(band, CurrentLine);
+            painter.fillRect(
+                band, QColor(CurrentLineBand.red, CurrentLineBand.green, CurrentLineBand.blue));
         painter.drawText(band.adjusted(dots(1), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         (current ? QStringLiteral("▶ ") : QStringLiteral("  ")) +
-                             QString::fromStdString(e.pseudocode[i]));
+                         QString::fromStdString(CodeLineShown(e.pseudocode[i], current)));
         top += lineHeight;
     }
 }

@@ -11,8 +11,7 @@
 #include <QRandomGenerator>
 #include <QSpinBox>
 
-RandomTreeDialog::RandomTreeDialog(const RandomTreeChoice &shown, QWidget *parent)
-    : QDialog(parent)
+RandomTreeDialog::RandomTreeDialog(const RandomTreeChoice &shown, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RandomTree"));
     setWindowTitle(tr("Случайное дерево"));

@@ -213,11 +213,11 @@ private:
     ExplanationWindow *Explanations = nullptr;
 
     Lesson lesson;
-    QString lessonPagePath;              // the web page, null when there is none (LessonPage)
-    QString keyListText;                 // as typed last in «Создать из списка…»
-    RandomTreeChoice randomTree;         // as chosen last in «Случайное дерево…»
-    std::uint64_t drawsShown = 0;        // the lesson's draws when the picture was last shown
-    TypedKey typedKey;                   // typed on the picture in practice
+    QString lessonPagePath;       // the web page, null when there is none (LessonPage)
+    QString keyListText;          // as typed last in «Создать из списка…»
+    RandomTreeChoice randomTree;  // as chosen last in «Случайное дерево…»
+    std::uint64_t drawsShown = 0; // the lesson's draws when the picture was last shown
+    TypedKey typedKey;            // typed on the picture in practice
     // Pixels around a circle that a click still counts as on it.
     static constexpr int MouseSlack = 4;
 };

@@ -34,19 +34,6 @@ using emscripten::val;
 
 namespace {
 
-// The message for a chosen file the browser could not read, by the name of the DOMException
-// it gave: the file is gone (moved or deleted since it was chosen), access to it is refused,
-// or anything else, which a browser tells without the operating system's error number, so
-// the message is "I/O error" without one.
-std::string FileReadMessage(const std::string &errorName)
-{
-    if (errorName == "NotFoundError")
-        return "File not found";
-    if (errorName == "SecurityError")
-        return "File access denied";
-    return "I/O error";
-}
-
 // An operation's place in Operations(), by which the page names it.
 int OperationNumber(Operation operation)
 {
@@ -215,13 +202,8 @@ public:
     std::string EndTreeFile()
     {
         open.clear();
-        return Reported([this] {
-            lesson.LoadTreeFile([this] {
-                if (file.invalid)
-                    throw InputError("Invalid numeric input");
-                return file.keys;
-            });
-        });
+        return Reported(
+            [this] { lesson.LoadTreeFile([this] { return KeysOfTreeFile(std::move(file)); }); });
     }
 
     // The browser could not read the file: the controls are reset as for a load, and the
@@ -231,7 +213,7 @@ public:
         open.clear();
         return Reported([&] {
             lesson.LoadTreeFile([&]() -> std::vector<std::int32_t> {
-                throw InputError(FileReadMessage(errorName));
+                throw InputError(BrowserFileErrorMessage(errorName));
             });
         });
     }
@@ -577,6 +559,7 @@ val PageStepLook()
     look.set("paper", Hex(StepLook::Paper));
     look.set("fills", fills);
     look.set("boundsInk", Hex(StepLook::BoundsInk));
+    look.set("currentLine", Hex(CurrentLineBand));
     look.set("linkDash", StepLook::LinkDash);
     look.set("keyFontPixels", StepLook::KeyFontPixels);
     look.set("openPlaceDash", StepLook::OpenPlaceDash);
@@ -712,6 +695,7 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("handout", &PageLesson::MakeHandout);
     emscripten::function("treeShapes", &PageTreeShapes);
     emscripten::function("pageWithLesson", &PageWithLessonText);
+    emscripten::function("codeLineShown", &CodeLineShown);
     emscripten::function("savedFileNote", &SavedFileNote);
     emscripten::function("coursePackage", &PageCoursePackage);
     emscripten::constant("mostCourseTasks", MostCourseTasks);

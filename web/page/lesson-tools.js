@@ -357,7 +357,7 @@ function LessonTools(page) {
         const code = document.createElement('ol');
         step.pseudocode.forEach((text, i) => {
           const line = document.createElement('li');
-          line.textContent = (i === step.line ? '▶ ' : '  ') + text;
+          line.textContent = page.core().codeLineShown(text, i === step.line);
           if (i === step.line) line.className = 'current';
           code.append(line);
         });

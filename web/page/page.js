@@ -184,7 +184,7 @@
     codeLines.forEach((text, i) => {
       const line = code.children[i];
       const current = i === e.line;
-      setText(line, (current ? '▶ ' : '  ') + text);
+      setText(line, core.codeLineShown(text, current));
       if (current) line.setAttribute('aria-current', 'step');
       else line.removeAttribute('aria-current');
     });
@@ -1187,6 +1187,7 @@
     core = module;
     lesson = new core.Lesson();
     look = core.stepLook();
+    document.documentElement.style.setProperty('--current-line', look.currentLine);
     // The pace slider's range is the lesson's, a tick mark every 20 ms.
     TrackBar1.min = core.fastestPace;
     TrackBar1.max = core.slowestPace;
