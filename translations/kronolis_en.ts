@@ -46,12 +46,12 @@
         <translation>Insert(link, key):</translation>
     </message>
     <message>
-        <source>  если ключ = ключу узла: такой ключ уже есть, стоп</source>
-        <translation>  if key = node&apos;s key: the key is there already, stop</translation>
+        <source>  иначе если ключ = ключу узла: такой ключ уже есть, стоп</source>
+        <translation>  else if key = node&apos;s key: the key is there already, stop</translation>
     </message>
     <message>
-        <source>  если ключ &lt; ключа узла: Добавить(левая ссылка, ключ)</source>
-        <translation>  if key &lt; node&apos;s key: Insert(left link, key)</translation>
+        <source>  иначе если ключ &lt; ключа узла: Добавить(левая ссылка, ключ)</source>
+        <translation>  else if key &lt; node&apos;s key: Insert(left link, key)</translation>
     </message>
     <message>
         <source>  иначе: Добавить(правая ссылка, ключ)</source>
@@ -66,24 +66,24 @@
         <translation>  if the link is empty: no such key, stop</translation>
     </message>
     <message>
-        <source>  если ключ &lt; ключа узла: Удалить(левая ссылка, ключ)</source>
-        <translation>  if key &lt; node&apos;s key: Delete(left link, key)</translation>
+        <source>  иначе если ключ &lt; ключа узла: Удалить(левая ссылка, ключ)</source>
+        <translation>  else if key &lt; node&apos;s key: Delete(left link, key)</translation>
     </message>
     <message>
-        <source>  если ключ &gt; ключа узла: Удалить(правая ссылка, ключ)</source>
-        <translation>  if key &gt; node&apos;s key: Delete(right link, key)</translation>
+        <source>  иначе если ключ &gt; ключа узла: Удалить(правая ссылка, ключ)</source>
+        <translation>  else if key &gt; node&apos;s key: Delete(right link, key)</translation>
     </message>
     <message>
         <source>  иначе узел найден:</source>
         <translation>  else the node is found:</translation>
     </message>
     <message>
-        <source>    нет правого потомка: ссылка := левый потомок</source>
-        <translation>    no right child: link := left child</translation>
+        <source>    если нет правого потомка: ссылка := левый потомок</source>
+        <translation>    if no right child: link := left child</translation>
     </message>
     <message>
-        <source>    нет левого потомка: ссылка := правый потомок</source>
-        <translation>    no left child: link := right child</translation>
+        <source>    иначе если нет левого потомка: ссылка := правый потомок</source>
+        <translation>    else if no left child: link := right child</translation>
     </message>
     <message>
         <source>Найти(узел, ключ):</source>
@@ -94,8 +94,8 @@
         <translation>  if the node is empty: no such key, stop</translation>
     </message>
     <message>
-        <source>  если ключ &lt; ключа узла: Найти(левый потомок, ключ)</source>
-        <translation>  if key &lt; node&apos;s key: Find(left child, key)</translation>
+        <source>  иначе если ключ &lt; ключа узла: Найти(левый потомок, ключ)</source>
+        <translation>  else if key &lt; node&apos;s key: Find(left child, key)</translation>
     </message>
     <message>
         <source>  иначе: Найти(правый потомок, ключ)</source>
@@ -198,8 +198,8 @@
         <translation>Empty right subtree of node %3: keys in the interval %2</translation>
     </message>
     <message>
-        <source>    два потомка: P := левый потомок узла</source>
-        <translation>    two children: P := the node&apos;s left child</translation>
+        <source>    иначе (два потомка): P := левый потомок узла</source>
+        <translation>    else (two children): P := the node&apos;s left child</translation>
     </message>
     <message>
         <source>      пока у P есть правый потомок: P := правый потомок P</source>
@@ -298,8 +298,8 @@
         <translation>Find %1: %1 &gt; %2, so %1 can only be in the right subtree of node %2: go right</translation>
     </message>
     <message>
-        <source>  если ключ = ключу узла: ключ найден, стоп</source>
-        <translation>  if key = node&apos;s key: the key is found, stop</translation>
+        <source>  иначе если ключ = ключу узла: ключ найден, стоп</source>
+        <translation>  else if key = node&apos;s key: the key is found, stop</translation>
     </message>
     <message>
         <source>Поиск окончен на узле %2: спускаться дальше не нужно</source>
@@ -370,8 +370,8 @@
         <translation>Queue: %1</translation>
     </message>
     <message>
-        <source>    два потомка: S := правый потомок узла</source>
-        <translation>    two children: S := the node&apos;s right child</translation>
+        <source>    иначе (два потомка): S := правый потомок узла</source>
+        <translation>    else (two children): S := the node&apos;s right child</translation>
     </message>
     <message>
         <source>      пока у S есть левый потомок: S := левый потомок S</source>
@@ -434,8 +434,8 @@
         <translation>    visit the node: add its key to the walk</translation>
     </message>
     <message>
-        <source>    поставить в очередь его левого и правого потомков</source>
-        <translation>    put its left and right children in the queue</translation>
+        <source>    в очередь: левый и правый потомки, если они есть</source>
+        <translation>    queue its left, then its right child, if there</translation>
     </message>
     <message>
         <source>Берём из очереди узел %2, посещаем его и дописываем его ключ в строку обхода; потомков у него нет, в очередь никто не встаёт</source>

@@ -89,8 +89,8 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
     layout->addStretch();
 
     // Wide enough for the longest line of pseudocode; long sentences wrap.
-    setMinimumWidth(470);
-    resize(470, 280);
+    setMinimumWidth(490);
+    resize(490, 280);
 }
 
 std::optional<QPoint> ExplanationWindow::SavedPosition()

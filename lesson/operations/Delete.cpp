@@ -18,15 +18,18 @@ std::vector<CodeLine> pseudocodeWith(std::initializer_list<CodeLine> twoChildren
         {QT_TRANSLATE_NOOP("Explanation", "Удалить(ссылка, ключ):"), {}},
         {QT_TRANSLATE_NOOP("Explanation", "  если ссылка пуста: ключа нет, стоп"),
          {GoLeftToEmpty, GoRightToEmpty, EmptyTree}},
-        {QT_TRANSLATE_NOOP("Explanation", "  если ключ < ключа узла: Удалить(левая ссылка, ключ)"),
+        {QT_TRANSLATE_NOOP("Explanation",
+                           "  иначе если ключ < ключа узла: Удалить(левая ссылка, ключ)"),
          {GoLeft}},
-        {QT_TRANSLATE_NOOP("Explanation", "  если ключ > ключа узла: Удалить(правая ссылка, ключ)"),
+        {QT_TRANSLATE_NOOP("Explanation",
+                           "  иначе если ключ > ключа узла: Удалить(правая ссылка, ключ)"),
          {GoRight}},
         {QT_TRANSLATE_NOOP("Explanation", "  иначе узел найден:"),
          {DeleteLeaf, DeleteOnlyLeft, DeleteOnlyRight, DeleteTwoChildren}},
-        {QT_TRANSLATE_NOOP("Explanation", "    нет правого потомка: ссылка := левый потомок"),
+        {QT_TRANSLATE_NOOP("Explanation", "    если нет правого потомка: ссылка := левый потомок"),
          {UnlinkedLeaf, UnlinkedLastNode, UnlinkedByLeft}},
-        {QT_TRANSLATE_NOOP("Explanation", "    нет левого потомка: ссылка := правый потомок"),
+        {QT_TRANSLATE_NOOP("Explanation",
+                           "    иначе если нет левого потомка: ссылка := правый потомок"),
          {UnlinkedByRight}},
     };
     lines.insert(lines.end(), twoChildren);
@@ -112,7 +115,7 @@ const OperationRow &DeleteRow()
             tree.DeleteKey(key, tree.Root, Replacement::Predecessor);
         },
         pseudocodeWith({
-            {QT_TRANSLATE_NOOP("Explanation", "    два потомка: P := левый потомок узла"),
+            {QT_TRANSLATE_NOOP("Explanation", "    иначе (два потомка): P := левый потомок узла"),
              {PredecessorFirst, PredecessorFirstFound}},
             {QT_TRANSLATE_NOOP("Explanation",
                                "      пока у P есть правый потомок: P := правый потомок P"),
@@ -162,7 +165,7 @@ const OperationRow &DeleteBySuccessorRow()
             tree.DeleteKey(key, tree.Root, Replacement::Successor);
         },
         pseudocodeWith({
-            {QT_TRANSLATE_NOOP("Explanation", "    два потомка: S := правый потомок узла"),
+            {QT_TRANSLATE_NOOP("Explanation", "    иначе (два потомка): S := правый потомок узла"),
              {SuccessorFirst, SuccessorFirstFound}},
             {QT_TRANSLATE_NOOP("Explanation",
                                "      пока у S есть левый потомок: S := левый потомок S"),

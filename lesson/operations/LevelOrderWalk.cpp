@@ -33,7 +33,7 @@ const OperationRow &LevelOrderWalkRow()
                                    "    посетить узел: дописать его ключ в строку обхода"),
                  {LevelVisitedLeaf, LevelVisitedLeft, LevelVisitedRight, LevelVisitedBoth}},
                 {QT_TRANSLATE_NOOP("Explanation",
-                                   "    поставить в очередь его левого и правого потомков"),
+                                   "    в очередь: левый и правый потомки, если они есть"),
                  {}},
             },
         .sentences =

@@ -1,11 +1,13 @@
 #include "Explanation.h"
 
 #include "Lesson.h"
+#include "Operation.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -884,6 +886,28 @@ TEST(Explanation, LevelOrderWalkShowsItsQueueAtEveryStep)
     lesson.ChooseAction(Operation::PreOrderWalk);
     lesson.Next();
     EXPECT_EQ(Explain(lesson).queue, "");
+}
+
+// The pseudocode reads as it runs: of two conditions in a row at one depth, the second is
+// written «иначе если», so that a branch never seems to run after one above it has.
+TEST(Explanation, PseudocodeChainsItsConditionsWithElse)
+{
+    for (const Operation operation : Operations())
+        for (const Replacement by : {Replacement::Predecessor, Replacement::Successor}) {
+            const std::vector<CodeLine> &code = Row(operation, by).pseudocode;
+            for (std::size_t i = 1; i + 1 < code.size(); ++i) {
+                const std::string_view above = code[i].text;
+                const std::string_view line = code[i + 1].text;
+                const std::size_t depth = above.find_first_not_of(' ');
+                const std::string_view aboveSays = above.substr(depth);
+                const bool condition =
+                    aboveSays.starts_with("если ") || aboveSays.starts_with("иначе если ");
+                if (condition && line.find_first_not_of(' ') == depth) {
+                    EXPECT_FALSE(line.substr(depth).starts_with("если "))
+                        << Row(operation).name << ": «" << line << "» after «" << above << "»";
+                }
+            }
+        }
 }
 
 } // namespace

@@ -865,7 +865,7 @@ TEST(Lesson, DeleteByTheReplacementChosen)
     EXPECT_FALSE(lesson.Prepared());
     EXPECT_EQ(DrawnText(lesson), "40 30 20 70 60 80") << "the live tree, nothing marked";
     EXPECT_EQ(lesson.ActionRow().pseudocode[7].text,
-              std::string("    два потомка: S := правый потомок узла"));
+              std::string("    иначе (два потомка): S := правый потомок узла"));
     lesson.EditKey("40");
     Press(lesson, "NNNNN");
     EXPECT_EQ(LiveShape(lesson), "60(30(20,.),70(.,80))");
