@@ -114,8 +114,7 @@ void explainPractice(const Lesson &lesson, Explanation &explanation)
     }
     if (lesson.Prepared() && practice.answered > 0)
         explanation.score =
-            Format(Translate("Practice",
-                             QT_TRANSLATE_NOOP("Practice", "Верно с первой попытки: %1 из %2")),
+            Format(Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Верных ответов: %1 из %2")),
                    {number(practice.rightFirstTime), number(practice.answered)});
 }
 
@@ -149,8 +148,8 @@ void explainSeries(const Lesson &lesson, Explanation &explanation)
                     number(score.rightFirstTime), number(score.answered)}));
     }
     explanation.task = Format(
-        Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Серия %1 закончена: верно с первой "
-                                                            "попытки %2 из %3")),
+        Translate("Practice",
+                  QT_TRANSLATE_NOOP("Practice", "Серия %1 закончена: верных ответов %2 из %3")),
         {number(std::int32_t(series->seed)), number(right), number(answered)});
 }
 

@@ -24,8 +24,8 @@
         <translation>Exercises (1–%1):</translation>
     </message>
     <message>
-        <source>Зачёт от (верно с первой попытки):</source>
-        <translation>Pass mark (right at the first try):</translation>
+        <source>Зачёт от (доля верных ответов):</source>
+        <translation>Pass mark (share of right answers):</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -1018,8 +1018,8 @@
         <translation>Right!</translation>
     </message>
     <message>
-        <source>Верно с первой попытки: %1 из %2</source>
-        <translation>Right at the first try: %1 of %2</translation>
+        <source>Верных ответов: %1 из %2</source>
+        <translation>Right first time: %1 of %2</translation>
     </message>
     <message>
         <source>Задание %1 из %2 · серия %3</source>
@@ -1030,11 +1030,7 @@
         <translation>%1. %2: %3 of %4</translation>
     </message>
     <message>
-        <source>Серия %1 закончена: верно с первой попытки %2 из %3</source>
-        <translation>Series %1 done: right at the first try %2 of %3</translation>
-    </message>
-    <message>
-        <source>Нет: симметричный обход посещает узел только после всего его левого поддерева, поэтому следующим он посетит %1</source>
+        <source>Нет: инфиксный обход посещает узел только после всего его левого поддерева, поэтому следующим он посетит %1</source>
         <translation>No: an in-order walk visits a node only after its whole left subtree, so it visits %1 next</translation>
     </message>
     <message>
@@ -1095,7 +1091,7 @@
     </message>
     <message>
         <source>Нет: у узла %1 есть левое поддерево, и предыдущий ключ — наибольший в нём, поэтому путь идёт к его корню %2</source>
-        <translation>No: node %1 has a left subtree, and the previous key is the greatest in it, so the path goes to its root %2</translation>
+        <translation>No: node %1 has a left subtree, and the previous key is the largest in it, so the path goes to its root %2</translation>
     </message>
     <message>
         <source>Нет: у узла %1 есть левый потомок %2, а меньшие ключи — только в левом поддереве</source>
@@ -1128,6 +1124,10 @@
     <message>
         <source>Нет: %1 &gt; %2, поэтому поиск идёт в правое поддерево узла %2</source>
         <translation>No: %1 &gt; %2, so the search goes into the right subtree of node %2</translation>
+    </message>
+    <message>
+        <source>Серия %1 закончена: верных ответов %2 из %3</source>
+        <translation>Series %1 done: right first time %2 of %3</translation>
     </message>
 </context>
 <context>
@@ -1776,8 +1776,8 @@
         <translation>Reading the list…</translation>
     </message>
     <message>
-        <source>Зачёт от, % верно с первой попытки:</source>
-        <translation>Pass mark, % right at the first try:</translation>
+        <source>Зачёт от, % верных ответов:</source>
+        <translation>Pass mark, % of right answers:</translation>
     </message>
 </context>
 </TS>

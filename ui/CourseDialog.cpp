@@ -36,7 +36,7 @@ CourseDialog::CourseDialog(std::uint32_t shownSeed, QWidget *parent) : QDialog(p
     passMark->setSuffix(QStringLiteral(" %"));
     form->addRow(tr("Зерно (0–%1):").arg(MaxSeed), seed);
     form->addRow(tr("Заданий (1–%1):").arg(MostCourseTasks), tasks);
-    form->addRow(tr("Зачёт от (верно с первой попытки):"), passMark);
+    form->addRow(tr("Зачёт от (доля верных ответов):"), passMark);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Сохранить…"));

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
             "35",
             "50 30 40 L40",
             {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!")},
-            "Верно с первой попытки: 4 из 4"},
+            "Верных ответов: 4 из 4"},
         PracticeRun{
             "InsertIntoTheWrongEmptyPlace",
             Small,
@@ -125,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
             {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"),
              ask(Next, "Нет: 35 < 40, а левое поддерево узла 40 пусто: новый узел 35 встаёт на "
                        "это место")},
-            "Верно с первой попытки: 3 из 4"},
+            "Верных ответов: 3 из 4"},
         PracticeRun{"InsertIntoAnEmptyTree",
                     {},
                     Operation::Insert,
                     "7",
                     "root",
                     {ask(Next, "Верно!")},
-                    "Верно с первой попытки: 1 из 1"},
+                    "Верных ответов: 1 из 1"},
         PracticeRun{"FindStartsAtTheRootAndComparesAtEachNode",
                     Full,
                     Operation::Find,
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {ask(Next, "Нет: поиск всегда начинается с корня, узла 50"),
                      ask(Next, "Верно!"),
                      ask(Next, "Нет: 60 < 70, поэтому поиск идёт в левое поддерево узла 70")},
-                    "Верно с первой попытки: 1 из 3"},
+                    "Верных ответов: 1 из 3"},
         PracticeRun{
             "FindEndsInTheEmptyPlace",
             Full,
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
             {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"),
              ask(Next, "Нет: 45 > 40, а правое поддерево узла 40 пусто: поиск кончается на этом "
                        "месте")},
-            "Верно с первой попытки: 3 из 4"},
+            "Верных ответов: 3 из 4"},
         PracticeRun{
             "DeleteAsksForTheReplacement",
             Full,
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
             {ask(Next, "Верно!"),
              ask(Replace, "Нет: узел 50 заменит его предшественник — наибольший ключ левого "
                           "поддерева, 40")},
-            "Верно с первой попытки: 1 из 2"},
+            "Верных ответов: 1 из 2"},
         PracticeRun{
             "MinimumFollowsTheLeftLinks",
             Full,
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
             {ask(Next, "Верно!"),
              ask(Next, "Нет: у узла 50 есть левый потомок 30, а меньшие ключи — только в левом "
                        "поддереве")},
-            "Верно с первой попытки: 1 из 2"},
+            "Верных ответов: 1 из 2"},
         PracticeRun{
             "SuccessorIsTheAncestorWhereThePathTurnedLeft",
             Full,
@@ -181,17 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
             {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"),
              ask(Next, "Нет: ключей больше 40 ниже по пути нет, поэтому ответ — ближайший узел на "
                        "пути, где путь свернул влево: 50")},
-            "Верно с первой попытки: 3 из 4"},
+            "Верных ответов: 3 из 4"},
         PracticeRun{
             "InOrderWalk",
             Small,
             Operation::InOrderWalk,
             "",
             "50 20 20",
-            {ask(Visit, "Нет: симметричный обход посещает узел только после всего его левого "
+            {ask(Visit, "Нет: инфиксный обход посещает узел только после всего его левого "
                         "поддерева, поэтому следующим он посетит 20"),
              ask(Visit, "Нет: узел 20 уже посещён"), ask(Visit, "Нет: узел 20 уже посещён")},
-            "Верно с первой попытки: 0 из 3"},
+            "Верных ответов: 0 из 3"},
         PracticeRun{
             "LevelOrderWalk",
             Small,
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
             {ask(Visit, "Верно!"), ask(Visit, "Верно!"),
              ask(Visit, "Нет: обход в ширину берёт узлы из очереди по уровням, каждый уровень "
                         "слева направо, поэтому следующим он посетит 70")},
-            "Верно с первой попытки: 2 из 3"}),
+            "Верных ответов: 2 из 3"}),
     [](const auto &row) { return std::string(row.param.name); });
 
 // A wrong answer shows the right step, with the wrong place and the right one marked.
@@ -236,7 +236,7 @@ TEST(Practice, BackAndAnswerAgainKeepTheFirstTry)
     lesson.Back();
     EXPECT_EQ(Explain(lesson).question, Next);
     lesson.Answer(placeNamed("70"));
-    EXPECT_EQ(Explain(lesson).score, "Верно с первой попытки: 1 из 2");
+    EXPECT_EQ(Explain(lesson).score, "Верных ответов: 1 из 2");
     lesson.Next(); // nothing: a question is waiting
     EXPECT_EQ(DrawnText(lesson), "50 30 20 40 70* 60 80");
     lesson.Answer(placeNamed("60"));
@@ -281,7 +281,7 @@ TEST(Practice, ClicksAndKeysChooseThePlace)
     ASSERT_TRUE(lesson.Practice().focus);
     EXPECT_EQ(nameOf(*lesson.Practice().focus), "L40") << "the dashed places take the focus too";
     lesson.AnswerFocused();
-    EXPECT_EQ(Explain(lesson).score, "Верно с первой попытки: 4 из 4");
+    EXPECT_EQ(Explain(lesson).score, "Верных ответов: 4 из 4");
 }
 
 // Every change of the tree ends the run shown, and with it the question waiting, the verdict
@@ -423,7 +423,7 @@ TEST(Exercises, ASeriesRunsToItsScores)
     ASSERT_TRUE(lesson.Series()->finished);
     const Explanation end = Explain(lesson);
     EXPECT_EQ(end.taskScores.size(), 10u);
-    EXPECT_EQ(end.task, "Серия 7 закончена: верно с первой попытки 68 из 68");
+    EXPECT_EQ(end.task, "Серия 7 закончена: верных ответов 68 из 68");
     EXPECT_FALSE(lesson.Controls().nextEnabled);
     lesson.CreateEmptyTree();
     EXPECT_FALSE(lesson.Series()) << "a tree of the user's own ends the series";

@@ -87,11 +87,11 @@ TEST_F(PracticeWindow, AnswersByClickingThePictureAndByTheKeyboard)
     // A click a little off the circle still counts; one on the wrong node is told why.
     clickPicture(centreOf(50) + QPoint(12, 3));
     EXPECT_EQ(text("Verdict"), QStringLiteral("Верно!"));
-    EXPECT_EQ(text("Score"), QStringLiteral("Верно с первой попытки: 1 из 1"));
+    EXPECT_EQ(text("Score"), QStringLiteral("Верных ответов: 1 из 1"));
     clickPicture(centreOf(70));
     EXPECT_TRUE(text("Verdict").startsWith(QStringLiteral("Нет: 35 < 50")))
         << text("Verdict").toStdString();
-    EXPECT_EQ(text("Score"), QStringLiteral("Верно с первой попытки: 1 из 2"));
+    EXPECT_EQ(text("Score"), QStringLiteral("Верных ответов: 1 из 2"));
     EXPECT_TRUE(paintBox()->hasFocus()) << "a click gives the picture the keyboard";
 
     // Typing a key moves the focus ring to its node, Enter answers with it.
@@ -105,7 +105,7 @@ TEST_F(PracticeWindow, AnswersByClickingThePictureAndByTheKeyboard)
     press(Qt::Key_Left);
     press(Qt::Key_Enter);
     EXPECT_EQ(text("Verdict"), QStringLiteral("Верно!"));
-    EXPECT_EQ(text("Score"), QStringLiteral("Верно с первой попытки: 3 из 4"));
+    EXPECT_EQ(text("Score"), QStringLiteral("Верных ответов: 3 из 4"));
     EXPECT_EQ(text("Question"), QString());
 
     // Ctrl+T from the explanations window ends practice, as the menu does.

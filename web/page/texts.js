@@ -120,7 +120,7 @@ const PageTexts = {
   courseTitle: QT_TRANSLATE_NOOP('CourseDialog', 'Задания для курса'),
   courseNote: QT_TRANSLATE_NOOP('CourseDialog', 'Пакет SCORM 1.2: курс (Moodle и другие) ставит его как элемент и записывает оценку в журнал.'),
   courseTasks: QT_TRANSLATE_NOOP('CourseDialog', 'Заданий (1–%1):'),
-  coursePassMark: QT_TRANSLATE_NOOP('WebPage', 'Зачёт от, % верно с первой попытки:'),
+  coursePassMark: QT_TRANSLATE_NOOP('WebPage', 'Зачёт от, % верных ответов:'),
   courseSave: QT_TRANSLATE_NOOP('CourseDialog', 'Сохранить…'),
   courseItemTitle: QT_TRANSLATE_NOOP('TForm1', 'Кронолис: задания по деревьям поиска (серия %1, заданий: %2)'),
   courseFileName: QT_TRANSLATE_NOOP('TForm1', 'задания-%1.zip'),

@@ -181,7 +181,7 @@ describe('a series in a course site', () => {
       ],
       suspend: '1/1,1/7,1/3',
     });
-    assert.equal(end, 'Серия 2024 закончена: верно с первой попытки 3 из 11');
+    assert.equal(end, 'Серия 2024 закончена: верных ответов 3 из 11');
 
     // Leaving the page: the time spent, a commit and the end of the attempt.
     await page.evaluate(() => document.getElementById('Activity').remove());

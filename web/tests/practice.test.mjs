@@ -148,7 +148,7 @@ describe('practice', () => {
     for (const [i, key] of [50, 30, 40].entries()) {
       await tapNode(page, key);
       assert.equal(await panelText(page, 'Verdict'), 'Верно!', `tapped ${key}`);
-      assert.equal(await panelText(page, 'Score'), `Верно с первой попытки: ${i + 1} из ${i + 1}`);
+      assert.equal(await panelText(page, 'Score'), `Верных ответов: ${i + 1} из ${i + 1}`);
     }
     // Both empty links of 40, dashed circles: ink on part of the circle, paper between.
     const { openPlaces } = await practiceDrawn(page);
@@ -202,7 +202,7 @@ describe('practice', () => {
     for (let x = 290; x >= 200; x -= 10) await touch('touchMove', box.x + x);
     await touch('touchEnd');
     assert.notEqual(await page.locator('#ScrollBox1').evaluate((e) => e.scrollLeft), before, 'dragged');
-    assert.equal(await panelText(page, 'Score'), 'Верно с первой попытки: 1 из 1', 'no answer from the drag');
+    assert.equal(await panelText(page, 'Score'), 'Верных ответов: 1 из 1', 'no answer from the drag');
     assert.deepEqual(problems, []);
   });
 
@@ -243,7 +243,7 @@ describe('practice', () => {
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('Enter');
     assert.equal(await panelText(page, 'Verdict'), 'Верно!');
-    assert.equal(await panelText(page, 'Score'), 'Верно с первой попытки: 2 из 3');
+    assert.equal(await panelText(page, 'Score'), 'Верных ответов: 2 из 3');
     assert.deepEqual(problems, []);
   });
 
