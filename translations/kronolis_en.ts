@@ -1034,6 +1034,18 @@
         <source>Нет: %1 &gt; %2, поэтому поиск идёт в правое поддерево узла %2</source>
         <translation>No: %1 &gt; %2, so the search goes into the right subtree of node %2</translation>
     </message>
+    <message>
+        <source>Задание %1 из %2: %3</source>
+        <translation>Task %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Следующее задание</source>
+        <translation>Next task</translation>
+    </message>
+    <message>
+        <source>Итоги серии</source>
+        <translation>Series results</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>

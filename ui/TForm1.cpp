@@ -466,6 +466,12 @@ void TForm1::openExplanations()
             N8->setChecked(false);
             QSettings().setValue(SettingsKeys::ExplanationsOpen, false);
         });
+        // The next task is answered on the picture: the keyboard goes back to it.
+        connect(Explanations, &ExplanationWindow::nextTask, this, [this] {
+            handle(&TForm1::Button3Click);
+            activateWindow();
+            PaintBox1->setFocus();
+        });
     }
     N8->setChecked(true);
     // Remembered however it opened: by «Вид → Пояснения», or by practice, which asks there.
