@@ -501,8 +501,12 @@ void TForm1::placeExplanations()
         if (button->isVisible())
             buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
     }
-    Explanations->move(ExplanationsPlace(size, ExplanationWindow::SavedPosition(), screens, frame,
-                                         screenOf(frame)->availableGeometry(), buttons));
+    const ExplanationsPlacement place =
+        ExplanationsPlace(size, ExplanationWindow::SavedPosition(), screens, frame,
+                          screenOf(frame)->availableGeometry(), buttons);
+    if (place.main != frame.topLeft())
+        move(place.main);
+    Explanations->Place(place.explanations);
 }
 
 QScreen *TForm1::screenOf(const QRect &frame) const
