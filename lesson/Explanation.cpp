@@ -132,9 +132,18 @@ void explainSeries(const Lesson &lesson, Explanation &explanation)
         return;
     const int tasks = int(series->tasks.size());
     if (!series->finished) {
+        const std::string task = number(series->task + 1);
         explanation.task = Format(
             Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Задание %1 из %2 · серия %3")),
-            {number(series->task + 1), number(tasks), number(std::int32_t(series->seed))});
+            {task, number(tasks), number(std::int32_t(series->seed))});
+        explanation.taskStart =
+            Format(Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Задание %1 из %2: %3")),
+                   {task, number(tasks), taskName(series->tasks[std::size_t(series->task)])});
+        if (lesson.TaskDone())
+            explanation.nextTask =
+                series->task + 1 < tasks
+                    ? Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Следующее задание"))
+                    : Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Итоги серии"));
         return;
     }
     int right = 0, answered = 0;

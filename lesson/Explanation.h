@@ -33,6 +33,11 @@ struct Explanation
     // of the whole series.
     std::string task;
     std::vector<std::string> taskScores;
+    // The task as it starts, as a screen reader announces it: «Задание 2 из 10: Найти 40».
+    std::string taskStart;
+    // Once a task is done: the caption of the button beside the verdict that goes on as
+    // «Далее» does, to the next task or, after the last, to the scores.
+    std::string nextTask;
 };
 
 Explanation Explain(const Lesson &lesson);

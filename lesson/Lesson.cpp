@@ -247,6 +247,7 @@ void Lesson::Next()
     if (stepPos < tree.History.StepCount() - 1) {
         ++stepPos;
         drawStep(1);
+        endTaskAtLastStep();
     } else {
         showResult(tree.ResultMessage);
         atResult = true;
@@ -301,7 +302,9 @@ void Lesson::Answer(const AnswerPlace &place)
         ++stepPos;
         drawStep(1);
     }
+    endTaskAtLastStep();
     practice.verdict = verdict;
+    ++practice.verdicts;
     practice.focus.reset();
     refreshPractice();
 }
@@ -332,8 +335,12 @@ void Lesson::FocusKey(std::int32_t key)
 
 void Lesson::AnswerFocused()
 {
-    if (practice.focus)
-        Answer(*practice.focus);
+    if (practice.asked) {
+        if (practice.focus)
+            Answer(*practice.focus);
+    } else if (practice.on && prepared && controls.nextEnabled) {
+        Next(); // a run prepared steps on without asking for its key again: nothing throws
+    }
 }
 
 void Lesson::StartSeries(std::uint32_t seed, int tasks, std::vector<SeriesState::Score> done)
@@ -358,6 +365,16 @@ void Lesson::showTask()
         controls.keyText = std::to_string(task.key);
     controls.keyMaxLength = KeyFieldMaxLength(controls.keyText.starts_with('-'));
     Next(); // the tree before the run, and its first question
+}
+
+void Lesson::endTaskAtLastStep()
+{
+    // The step shown is the last: the explanations show the run's result already, and a press
+    // of «Далее» that only repeated it would be lost on the student.
+    if (series && prepared && stepPos == tree.History.StepCount() - 1) {
+        showResult(tree.ResultMessage);
+        atResult = true;
+    }
 }
 
 void Lesson::leaveSeries()

@@ -62,6 +62,9 @@ struct PracticeState
     int rightFirstTime = 0; // the run's questions answered right at the first try
     int answered = 0;       // the run's questions answered
     std::optional<AnswerPlace> focus;
+    // Counts the verdicts given, so that a front end tells a new verdict from the last one
+    // even when their words are the same.
+    int verdicts = 0;
 };
 
 // «Задания…» under way: the series, the task shown (from 0) and the score of each task done.
@@ -158,16 +161,20 @@ public:
     void MoveFocus(FocusMove move);
     // A key typed: the focus ring goes to its node, if the tree has it.
     void FocusKey(std::int32_t key);
-    // Enter: the place in the focus ring is the answer.
+    // Enter: the place in the focus ring is the answer. With no question waiting in a run,
+    // Enter goes on as «Далее» does, so that the keyboard alone goes through a whole task.
     void AnswerFocused();
-    // «Задания…»: the series of the seed starts in practice, at its first task; «Далее» after
-    // a task's result goes on to the next, and after the last one shows the scores.
+    // «Задания…»: the series of the seed starts in practice, at its first task. A task is done
+    // once its run's last step shows, its result with it: «Далее» then goes on to the next
+    // task, and after the last one shows the scores.
     // A series of `tasks` tasks of the seed; with the scores of tasks done (as a course site
     // kept them), it goes on at the next task.
     void StartSeries(std::uint32_t seed, int tasks = ExercisesInSeries,
                      std::vector<SeriesState::Score> done = {});
     const PracticeState &Practice() const { return practice; }
     const std::optional<SeriesState> &Series() const { return series; }
+    // A task of the series is done and «Далее» goes on to the next one (or to the scores).
+    bool TaskDone() const { return series && !series->finished && atResult; }
 
     const LessonControls &Controls() const { return controls; }
     Operation Action() const { return action; }
@@ -218,6 +225,7 @@ private:
     void refreshPractice();
     void markPractice();
     void showTask();
+    void endTaskAtLastStep();
     void leaveSeries();
 
     SearchTree tree;

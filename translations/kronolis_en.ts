@@ -1129,6 +1129,18 @@
         <source>Серия %1 закончена: верных ответов %2 из %3</source>
         <translation>Series %1 done: right first time %2 of %3</translation>
     </message>
+    <message>
+        <source>Задание %1 из %2: %3</source>
+        <translation>Task %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Следующее задание</source>
+        <translation>Next task</translation>
+    </message>
+    <message>
+        <source>Итоги серии</source>
+        <translation>Series results</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -72,9 +73,18 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
     QFont larger = sentence->font();
     larger.setPixelSize(13);
     sentence->setFont(larger);
-    // The verdict on the last answer stands above the question asked next.
-    verdict = addLabel("Verdict", layout);
+    // The verdict on the last answer stands above the question asked next, and once a task is
+    // done, beside the button that goes on.
+    auto *verdictRow = new QHBoxLayout;
+    layout->addLayout(verdictRow);
+    verdict = addLabel("Verdict", verdictRow);
     verdict->setFont(larger);
+    verdictRow->setStretchFactor(verdict, 1);
+    nextTaskButton = new QPushButton(this);
+    nextTaskButton->setObjectName(QStringLiteral("NextTask"));
+    nextTaskButton->hide();
+    verdictRow->addWidget(nextTaskButton, 0, Qt::AlignTop);
+    connect(nextTaskButton, &QPushButton::clicked, this, &ExplanationWindow::nextTask);
     question = addLabel("Question", layout);
     QFont largerBold = larger;
     largerBold.setBold(true);
@@ -103,7 +113,17 @@ std::optional<QPoint> ExplanationWindow::SavedPosition()
 
 ExplanationWindow::~ExplanationWindow()
 {
-    QSettings().setValue(SettingsKeys::ExplanationsPosition, pos());
+    // A place the program chose is chosen afresh next time, for the screens there are then.
+    if (pos() != placed)
+        QSettings().setValue(SettingsKeys::ExplanationsPosition, pos());
+    else if (SavedPosition() != placed)
+        QSettings().remove(SettingsKeys::ExplanationsPosition);
+}
+
+void ExplanationWindow::Place(QPoint at)
+{
+    move(at);
+    placed = at;
 }
 
 QLabel *ExplanationWindow::addCodeLine()
@@ -120,7 +140,7 @@ QLabel *ExplanationWindow::addCodeLine()
     return line;
 }
 
-QLabel *ExplanationWindow::addLabel(const char *name, QVBoxLayout *layout)
+QLabel *ExplanationWindow::addLabel(const char *name, QBoxLayout *layout)
 {
     auto *label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
@@ -181,6 +201,8 @@ void ExplanationWindow::Show(const Explanation &explanation)
     look.setColor(QPalette::WindowText, QColor(ink.red, ink.green, ink.blue));
     verdict->setPalette(look);
     show(score, explanation.score);
+    nextTaskButton->setText(QString::fromStdString(explanation.nextTask));
+    nextTaskButton->setVisible(!explanation.nextTask.empty());
     QStringList scores;
     for (const std::string &line : explanation.taskScores)
         scores << QString::fromStdString(line);
@@ -196,8 +218,12 @@ void ExplanationWindow::keepOnScreen()
     layout()->activate();
     const QRect frame = frameGeometry();
     const QPoint fitted = FittedOnScreen(frame, screen()->availableGeometry());
-    if (fitted != frame.topLeft())
-        move(pos() + (fitted - frame.topLeft()));
+    if (fitted == frame.topLeft())
+        return;
+    const QPoint shift = fitted - frame.topLeft();
+    if (pos() == placed)
+        placed += shift; // still at the program's place, only kept on screen
+    move(pos() + shift);
 }
 
 void ExplanationWindow::closeEvent(QCloseEvent *event)

@@ -472,6 +472,12 @@ void TForm1::openExplanations()
             N8->setChecked(false);
             QSettings().setValue(SettingsKeys::ExplanationsOpen, false);
         });
+        // The next task is answered on the picture: the keyboard goes back to it.
+        connect(Explanations, &ExplanationWindow::nextTask, this, [this] {
+            handle(&TForm1::Button3Click);
+            activateWindow();
+            PaintBox1->setFocus();
+        });
     }
     N8->setChecked(true);
     // Remembered however it opened: by «Вид → Пояснения», or by practice, which asks there.
@@ -501,8 +507,12 @@ void TForm1::placeExplanations()
         if (button->isVisible())
             buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
     }
-    Explanations->move(ExplanationsPlace(size, ExplanationWindow::SavedPosition(), screens, frame,
-                                         screenOf(frame)->availableGeometry(), buttons));
+    const ExplanationsPlacement place =
+        ExplanationsPlace(size, ExplanationWindow::SavedPosition(), screens, frame,
+                          screenOf(frame)->availableGeometry(), buttons);
+    if (place.main != frame.topLeft())
+        move(place.main);
+    Explanations->Place(place.explanations);
 }
 
 QScreen *TForm1::screenOf(const QRect &frame) const

@@ -14,14 +14,23 @@
 // left edge, so that the title bar and the menu stay in reach.
 QPoint FittedOnScreen(const QRect &frame, const QRect &screen);
 
-// Where the explanations window's frame of this size goes beside the main window's frame:
-// - at `saved`, the user's place from the last run, when the frame lies there wholly on one of
-//   the screens;
+// Where the explanations window's frame of this size goes beside the main window's frame, and
+// where the main window's frame goes then:
+// - at `saved`, the place the user moved the window to in an earlier run, when the frame lies
+//   there wholly on one of the screens;
 // - else to the right of the main window, then to its left, where that lies on the main
 //   window's screen;
+// - else, where the screen is wide enough for both side by side, at the screen's right edge,
+//   the main window moved left just enough to stand beside it;
 // - else in the first corner of that screen (top right, bottom right, bottom left, top left)
 //   where it covers none of the main window's buttons, or, when every corner covers some, the
 //   corner that covers fewest.
-QPoint ExplanationsPlace(QSize frame, std::optional<QPoint> saved, const QList<QRect> &screens,
-                         const QRect &mainFrame, const QRect &mainScreen,
-                         const QList<QRect> &buttons);
+// The main window stays where it is but in the third case.
+struct ExplanationsPlacement
+{
+    QPoint explanations;
+    QPoint main;
+};
+ExplanationsPlacement ExplanationsPlace(QSize frame, std::optional<QPoint> saved,
+                                        const QList<QRect> &screens, const QRect &mainFrame,
+                                        const QRect &mainScreen, const QList<QRect> &buttons);

@@ -114,6 +114,8 @@ public:
     }
     void FocusKey(int key) { lesson.FocusKey(key); }
     void AnswerFocused() { lesson.AnswerFocused(); }
+    // Counts the verdicts given: a new one is told apart from the last one with the same words.
+    int Verdicts() const { return lesson.Practice().verdicts; }
     // «Задания…» with the seed; a seed out of 0..MaxSeed does nothing.
     void StartSeries(double seed)
     {
@@ -338,6 +340,8 @@ public:
         explanation.set("score", e.score);
         explanation.set("task", e.task);
         explanation.set("taskScores", val::array(e.taskScores));
+        explanation.set("taskStart", e.taskStart);
+        explanation.set("nextTask", e.nextTask);
         return explanation;
     }
 
@@ -668,6 +672,7 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("moveFocus", &PageLesson::MoveFocus)
         .function("focusKey", &PageLesson::FocusKey)
         .function("answerFocused", &PageLesson::AnswerFocused)
+        .function("verdicts", &PageLesson::Verdicts)
         .function("startSeries", &PageLesson::StartSeries)
         .function("startCourse", &PageLesson::StartCourse)
         .function("courseProgress", &PageLesson::CourseProgress)

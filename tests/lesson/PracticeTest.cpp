@@ -429,4 +429,75 @@ TEST(Exercises, ASeriesRunsToItsScores)
     EXPECT_FALSE(lesson.Series()) << "a tree of the user's own ends the series";
 }
 
+// A whole series gone through with «Далее», or Enter, between the answers: no press is lost.
+// Each shows the next step, and once a task's last step shows (with its result), the next
+// task or, after the last, the scores; the button beside the verdict is offered just then.
+TEST(Exercises, EveryPressGoesOn)
+{
+    const std::vector<std::pair<const char *, void (*)(Lesson &)>> presses = {
+        {"Далее", [](Lesson &lesson) { lesson.Next(); }},
+        {"Enter", [](Lesson &lesson) { lesson.AnswerFocused(); }},
+    };
+    for (const auto &[name, press] : presses) {
+        SCOPED_TRACE(name);
+        Lesson lesson;
+        lesson.StartSeries(123456);
+        EXPECT_EQ(Explain(lesson).taskStart, "Задание 1 из 10: Обход в ширину");
+        int tasksDone = 0;
+        for (int guard = 0; guard < 1000 && !lesson.Series()->finished; ++guard) {
+            if (lesson.Practice().asked) {
+                lesson.Answer(lesson.Practice().asked->answer);
+                continue;
+            }
+            const int task = lesson.Series()->task;
+            const int step = lesson.StepPos();
+            const bool done = lesson.TaskDone();
+            const Explanation shown = Explain(lesson);
+            EXPECT_EQ(shown.nextTask, !done                          ? ""
+                                      : task + 1 < ExercisesInSeries ? "Следующее задание"
+                                                                     : "Итоги серии");
+            EXPECT_TRUE(!done || !shown.result.empty()) << "the result shows with the last step";
+            press(lesson);
+            if (lesson.Series()->finished)
+                break;
+            if (done) {
+                ++tasksDone;
+                EXPECT_EQ(lesson.Series()->task, task + 1);
+                EXPECT_EQ(Explain(lesson).taskStart.rfind(
+                              "Задание " + std::to_string(task + 2) + " из 10: ", 0),
+                          0u);
+            } else {
+                EXPECT_EQ(lesson.StepPos(), step + 1) << "a press that shows nothing new";
+            }
+        }
+        ASSERT_TRUE(lesson.Series()->finished);
+        EXPECT_EQ(tasksDone, ExercisesInSeries - 1);
+        EXPECT_EQ(Explain(lesson).nextTask, "");
+    }
+}
+
+// «Назад» from a task's last step takes the task back up: it is done again only when its
+// last step shows again, by the answer asked for it.
+TEST(Exercises, BackFromTheLastStepUndoesTheTaskDone)
+{
+    Lesson lesson;
+    lesson.StartSeries(123456);
+    const auto answerToTheEnd = [&lesson] {
+        for (int guard = 0; guard < 50 && !lesson.TaskDone(); ++guard)
+            lesson.Practice().asked ? lesson.Answer(lesson.Practice().asked->answer)
+                                    : lesson.Next();
+    };
+    answerToTheEnd();
+    lesson.Back();
+    EXPECT_FALSE(lesson.TaskDone());
+    EXPECT_EQ(Explain(lesson).nextTask, "");
+    lesson.Next();
+    EXPECT_EQ(lesson.Series()->task, 0) << "the question asked waits for its answer";
+    answerToTheEnd();
+    EXPECT_TRUE(lesson.TaskDone());
+    EXPECT_EQ(lesson.Series()->task, 0);
+    lesson.Next();
+    EXPECT_EQ(lesson.Series()->task, 1);
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include "Explanation.h"
+#include "Lesson.h"
 #include "MainWindowFixture.h"
 #include "TreeShape.h"
 
@@ -221,6 +223,61 @@ TEST_F(PracticeWindow, ExercisesStartFromTheSeedAsked)
     // Turning practice off ends the series.
     menuItem("N23")->trigger();
     EXPECT_EQ(text("Task"), QString());
+}
+
+// After a task's last answer one press goes on to the next task, whichever the student
+// uses: Enter on the picture, «Далее», or the button beside the verdict. The whole task is
+// answered by the keyboard, the answers told by a lesson kept beside the window.
+TEST_F(PracticeWindow, OnePressAfterATaskStartsTheNext)
+{
+    struct Press
+    {
+        const char *name;
+        std::function<void()> goOn;
+        bool onThePicture; // the keyboard is on the picture afterwards
+    };
+    const std::vector<Press> presses = {
+        {"Enter", [this] { press(Qt::Key_Return); }, true},
+        {"«Далее»", [this] { next(); }, false},
+        {"«Следующее задание»",
+         [this] { click(explanations()->findChild<QPushButton *>(QStringLiteral("NextTask"))); },
+         true},
+    };
+    for (const auto &[name, goOn, onThePicture] : presses) {
+        SCOPED_TRACE(name);
+        withDialog("N24", [](QDialog *dialog) {
+            dialog->findChild<QSpinBox *>(QStringLiteral("Seed"))->setValue(123456);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Start")),
+                              Qt::LeftButton);
+        });
+        Lesson shadow;
+        shadow.StartSeries(123456);
+        auto *nextTask = explanations()->findChild<QPushButton *>(QStringLiteral("NextTask"));
+        ASSERT_NE(nextTask, nullptr);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        paintBox()->setFocus();
+        for (int guard = 0; guard < 50 && !shadow.TaskDone(); ++guard) {
+            EXPECT_FALSE(nextTask->isVisible());
+            ASSERT_TRUE(shadow.Practice().asked) << "a walk asks at every step";
+            const std::int32_t key = shadow.Practice().asked->answer.node;
+            QTest::keyClicks(paintBox(), QString::number(key));
+            press(Qt::Key_Return);
+            shadow.Answer(NodePlace(key));
+            ASSERT_EQ(text("Verdict"), QStringLiteral("Верно!"));
+        }
+        ASSERT_TRUE(shadow.TaskDone());
+        EXPECT_EQ(text("Task"), QStringLiteral("Задание 1 из 10 · серия 123456"));
+        EXPECT_TRUE(nextTask->isVisible());
+        EXPECT_EQ(nextTask->text(), QStringLiteral("Следующее задание"));
+        EXPECT_TRUE(button("Button3")->isEnabled());
+        goOn();
+        EXPECT_EQ(text("Task"), QStringLiteral("Задание 2 из 10 · серия 123456"));
+        EXPECT_FALSE(text("Question").isEmpty());
+        EXPECT_FALSE(nextTask->isVisible());
+        EXPECT_TRUE(!onThePicture || paintBox()->hasFocus())
+            << "the next task is answered on the picture";
+    }
 }
 
 } // namespace

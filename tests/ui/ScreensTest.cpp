@@ -1,3 +1,4 @@
+#include "ExplanationWindow.h"
 #include "MainWindowFixture.h"
 #include "SettingsKeys.h"
 
@@ -138,13 +139,41 @@ TEST_F(Laptop, MainWindowMovesUpJustEnough)
     EXPECT_LE(line->mapToGlobal(QPoint(0, line->height())).y(), 768);
 }
 
-// No room beside the main window: «Пояснения» opens in a corner of the screen over none of
-// the main window's buttons (beside it, it would cover «Авто» and «Далее»).
-TEST_F(Laptop, ExplanationsCoverNoButton)
+// The screen is wide enough for both windows side by side, though not where the main window
+// stands: «Пояснения» opens at the screen's right edge, and the main window moves left, level
+// as it was, just enough to stand beside it. Both lie wholly on the screen, neither over the
+// other, and so again at the next start, the place having been the program's.
+TEST_F(Laptop, ExplanationsBesideTheMainWindow)
+{
+    const QRect before = form->frameGeometry();
+    const auto expectBeside = [&] {
+        ASSERT_NE(explanations(), nullptr);
+        ASSERT_TRUE(explanations()->isVisible());
+        const QRect main = form->frameGeometry();
+        const QRect frame = explanations()->frameGeometry();
+        expectOnScreen(true);
+        EXPECT_FALSE(frame.intersects(main)) << described(frame) << " over " << described(main);
+        EXPECT_EQ(frame.left(), main.right() + 1 + 8);
+        EXPECT_EQ(frame.right(), 1365);
+        EXPECT_EQ(main.top(), before.top());
+        EXPECT_EQ(main.size(), before.size());
+        EXPECT_TRUE(screens.front().contains(main)) << described(main);
+    };
+    openExplanations();
+    expectBeside();
+    restart(); // the explanations open with the main window, as they were open
+    expectBeside();
+    EXPECT_FALSE(ExplanationWindow::SavedPosition());
+}
+
+// A place the user moved the window to is where it opens at the next start.
+TEST_F(Laptop, ThePlaceTheUserChoseIsKept)
 {
     openExplanations();
-    expectOnScreen(true);
-    EXPECT_EQ(explanations()->frameGeometry().bottomRight(), QPoint(1365, 767));
+    explanations()->move(300, 200);
+    restart();
+    ASSERT_NE(explanations(), nullptr);
+    EXPECT_EQ(explanations()->pos(), QPoint(300, 200));
 }
 
 // A place left by a run on other screens is used only where the window lies wholly on this

@@ -153,9 +153,10 @@ function LessonTools(page) {
   const Series = byId('Series');
   const SeriesSeed = byId('SeriesSeed');
 
+  // A series started is answered on the picture: the keyboard goes there.
   function openSeries() {
     SeriesSeed.value = freshSeed();
-    page.openDialog(Series, SeriesSeed);
+    page.openDialog(Series, SeriesSeed, () => (Series.returnValue === 'start' ? byId('ScrollBox1') : null));
   }
 
   byId('FreshSeriesSeed').addEventListener('click', () => {

@@ -34,6 +34,7 @@
   const Loading = byId('Loading');
   const Explanations = byId('Explanations');
   const StepSentence = byId('StepSentence');
+  const NextTask = byId('NextTask');
   const N5 = byId('N5');
   const N8 = byId('N8');
   const N9 = byId('N9');
@@ -53,7 +54,9 @@
   let keySelection = [0, 0];
   let timer = null;
   let timerPace = 0;
-  let lastSentence = null;
+  let lastSpoken = null; // what the live region said last, but for a task's start
+  let verdictsSpoken = 0; // the lesson's count of verdicts when the live region said the last
+  let taskSpoken = ''; // the task whose start the live region said last
   let fileReading = 0; // counts the loads begun and abandoned: a load goes on while it is the last
   let loading = null; // the load going on: the file's name, the tree's text when it began
 
@@ -160,15 +163,20 @@
     texts.filter(Boolean).reduce((all, text) => (all ? `${all}${/[.!?…]$/.test(all) ? '' : '.'} ${text}` : text), '');
 
   // The step's sentence goes to the live region, which screen readers read out, and with the
-  // last step the run's result, as the panel shows it; in practice the question asked too, and
-  // the verdict when the panel, whose verdict is read out by itself, is closed. The panel, when
-  // open, shows the whole explanation.
+  // last step the run's result, as the panel shows it; in practice each verdict with the step
+  // it shows («Верно! Шаг 3 из 4»), the question asked, and a task of a series as it starts.
+  // A new verdict is said even when its words are the last one's. The panel, when open, shows
+  // the whole explanation.
   function explain() {
     const e = lesson.explain();
-    const spoken = joined([Explanations.hidden ? e.verdict : '', e.sentence, e.question, e.result]);
-    if (spoken !== lastSentence) {
-      lastSentence = spoken;
-      StepSentence.textContent = spoken;
+    const verdicts = lesson.verdicts();
+    const spoken = joined([e.verdict && joined([e.verdict, e.progress]), e.sentence, e.question, e.result]);
+    const taskStarts = e.taskStart !== taskSpoken;
+    if (spoken !== lastSpoken || verdicts !== verdictsSpoken || taskStarts) {
+      lastSpoken = spoken;
+      verdictsSpoken = verdicts;
+      taskSpoken = e.taskStart;
+      say(joined([taskStarts ? e.taskStart : '', spoken]));
     }
     if (Explanations.hidden) return;
     setText(
@@ -201,12 +209,21 @@
     setText(verdict, e.verdict);
     const ink = e.verdict ? (e.verdictRight ? look.rightInk : look.wrongInk) : '';
     if (verdict.style.getPropertyValue('--verdict-ink') !== ink) verdict.style.setProperty('--verdict-ink', ink);
+    setText(NextTask, e.nextTask);
+    if (NextTask.hidden === Boolean(e.nextTask)) NextTask.hidden = !e.nextTask;
     setText(byId('Score'), e.score);
     const scores = byId('TaskScores');
     const lines = e.taskScores;
     while (scores.children.length > lines.length) scores.lastChild.remove();
     while (scores.children.length < lines.length) scores.append(document.createElement('li'));
     lines.forEach((text, i) => setText(scores.children[i], text));
+  }
+
+  // A new element in the live region: screen readers read what is added, even the same words.
+  function say(text) {
+    const said = document.createElement('span');
+    said.textContent = text;
+    StepSentence.replaceChildren(said);
   }
 
   function showExplanations(on) {
@@ -596,10 +613,14 @@
     return true;
   }
 
-  // «Режим → Тренировка», and a series started: the questions are asked in the explanations.
+  // «Режим → Тренировка», and a series started: the questions are asked in the explanations,
+  // and answered on the picture, which keeps the keyboard.
   function practise(on) {
     handle(() => lesson.practise(on));
-    if (on) showPractice();
+    if (on) {
+      showPractice();
+      ScrollBox1.focus();
+    }
   }
 
   function showPractice() {
@@ -794,7 +815,8 @@
   // ---- Windows over the page ---------------------------------------------------------------
 
   // Opens the dialog modally; the focus goes back where it was when it closes.
-  function openDialog(dialog, first) {
+  // The focus goes back where it was when the dialog closes, or where `returnTo` says then.
+  function openDialog(dialog, first, returnTo = () => null) {
     if (dialog.open) return;
     const focused = document.activeElement;
     dialog.returnValue = '';
@@ -803,7 +825,8 @@
     dialog.addEventListener(
       'close',
       () => {
-        if (focused && focused.isConnected && !focused.disabled && !focused.hidden) focused.focus();
+        const to = returnTo() ?? focused;
+        if (to && to.isConnected && !to.disabled && !to.hidden) to.focus();
       },
       { once: true },
     );
@@ -1157,6 +1180,11 @@
       event.preventDefault();
       TrackBar1.value = Number(TrackBar1.value) + step; // the slider keeps to its range
       handle(() => lesson.setPace(Number(TrackBar1.value)));
+    });
+    // «Следующее задание»: «Далее», the keyboard then on the picture, where the task is answered.
+    NextTask.addEventListener('click', () => {
+      handle(() => lesson.next());
+      ScrollBox1.focus();
     });
     byId('ExplanationsClose').addEventListener('click', () => {
       showExplanations(false);

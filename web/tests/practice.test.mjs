@@ -132,6 +132,45 @@ const FocusInk = [26, 95, 180];
 
 const panelText = (page, id) => page.locator(`#${id}`).textContent();
 
+// «Режим → Задания…» with the seed typed and «Начать».
+async function startSeries(page, seed) {
+  await menuItem(page, 'Режим', 'Задания…');
+  const dialog = page.getByRole('dialog', { name: 'Задания' });
+  await dialog.getByRole('spinbutton', { name: 'Зерно:' }).fill(String(seed));
+  await dialog.getByRole('button', { name: 'Начать' }).click();
+  await dialog.waitFor({ state: 'hidden' });
+}
+
+// The first task of series 123456: the level-order walk of -33 -86 50 6 -66 63, whose nodes
+// it visits in this order.
+const FirstTaskVisits = [-33, -86, 50, -66, 6, 63];
+
+// Answers with the key's node by the keyboard: the key typed on the picture, then Enter.
+async function answerByKeys(page, key) {
+  await page.locator('#ScrollBox1').focus();
+  await page.keyboard.type(String(key));
+  await page.keyboard.press('Enter');
+}
+
+// What screen readers are told: each text that comes into a live region of the page, as it
+// comes, from the moment this is called.
+async function listenToLiveRegions(page) {
+  await page.evaluate(() => {
+    window.heard = [];
+    const live = '[aria-live]:not([aria-live="off"]), [role="status"], [role="log"], [role="alert"]';
+    new MutationObserver((records) => {
+      for (const record of records) {
+        const target = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+        const region = target?.closest(live);
+        if (!region) continue;
+        if (record.type === 'characterData') window.heard.push(region.textContent);
+        for (const node of record.addedNodes) if (node.textContent) window.heard.push(node.textContent);
+      }
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+  return () => page.evaluate(() => window.heard.splice(0));
+}
+
 describe('practice', () => {
   test('a phone: insert 35 into 50 30 70 20 40 answered by tapping, the wrong empty place told why and marked', { skip: inFirefox && 'needs a touch screen' }, async () => {
     const { page, problems } = await openPage({ viewport: { width: 375, height: 667 }, scale: 2, touch: true });
@@ -163,8 +202,7 @@ describe('practice', () => {
     const verdict = await panelText(page, 'Verdict');
     assert.match(verdict, /^Нет: .*35 < 40/);
     assert.match(await panelText(page, 'Score'), /3 из 4$/);
-    const region = await page.locator('#Verdict').evaluate((e) => [e.getAttribute('role'), e.getAttribute('aria-live')]);
-    assert.deepEqual(region, ['status', 'polite']);
+    assert.match(await page.locator('#StepSentence').textContent(), /^Нет: .*35 < 40.* Шаг 4 из 4\./, 'read out with its step');
     // The cross where the student tapped, the tick where 35 went.
     const { answerMarks } = await practiceDrawn(page);
     const wrong = answerMarks.find((mark) => !mark.right);
@@ -272,6 +310,70 @@ describe('practice', () => {
       assert.deepEqual([parts.op, parts.key], [operation, key], `series ${seed}`);
       assert.deepEqual((await picture(page)).nodes.map((n) => n.key), preOrderOfInserting(keys), `series ${seed}`);
     }
+    assert.deepEqual(problems, []);
+  });
+
+  // After a task's last answer, one press goes on to the next task, whichever the student uses.
+  for (const { name, touch = false, goOn, toThePicture = false } of [
+    { name: 'a click on «Далее»', goOn: (page) => controls(page).next.click() },
+    { name: 'Enter on the picture', goOn: (page) => page.keyboard.press('Enter'), toThePicture: true },
+    { name: '«Следующее задание» beside the verdict', goOn: (page) => page.getByRole('button', { name: 'Следующее задание' }).click(), toThePicture: true },
+    { name: 'a tap on «Далее» on a phone', touch: true, goOn: (page) => controls(page).next.tap() },
+  ]) {
+    test(`one press after a task's last answer starts the next: ${name}`, { skip: touch && inFirefox && 'needs a touch screen' }, async () => {
+      const { page, problems } = await openPage(touch ? { viewport: { width: 375, height: 667 }, scale: 2, touch } : {});
+      await startSeries(page, 123456);
+      const nextTask = page.locator('#NextTask');
+      for (const key of FirstTaskVisits) {
+        assert.equal(await nextTask.isVisible(), false, 'the task is not done yet');
+        await answerByKeys(page, key);
+        assert.equal(await panelText(page, 'Verdict'), 'Верно!', `answered ${key}`);
+      }
+      assert.equal(await nextTask.isVisible(), true);
+      assert.equal(await nextTask.textContent(), 'Следующее задание');
+      assert.equal(await controls(page).next.isEnabled(), true);
+      assert.equal(await panelText(page, 'Task'), 'Задание 1 из 10 · серия 123456');
+      await goOn(page);
+      assert.equal(await panelText(page, 'Task'), 'Задание 2 из 10 · серия 123456');
+      assert.notEqual(await panelText(page, 'Question'), '');
+      assert.equal(await nextTask.isVisible(), false);
+      if (toThePicture) assert.equal(await page.evaluate(() => document.activeElement.id), 'ScrollBox1', 'the next task is answered there');
+      assert.deepEqual(problems, []);
+    });
+  }
+
+  test('a screen reader hears each task as it starts and every verdict with its step, two right ones in a row too', async () => {
+    const { page, problems } = await openPage();
+    const heard = await listenToLiveRegions(page);
+    // Practice switched on from the menu leaves the keyboard on the picture, not on the menu.
+    await menuItem(page, 'Режим', 'Тренировка');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ScrollBox1');
+    await startSeries(page, 123456);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ScrollBox1', 'a series started too');
+    const question = 'Какой узел обход посетит следующим?';
+    assert.deepEqual(await heard(), [`Задание 1 из 10: Обход в ширину. ${question}`]);
+    // Two right answers in a row, then a wrong one, then typing a key (which only moves the
+    // focus ring) and the rest of the task.
+    await answerByKeys(page, -33);
+    await answerByKeys(page, -86);
+    await answerByKeys(page, 6);
+    const three = await heard();
+    assert.equal(three.length, 3, three.join(' | '));
+    const steps = /^Верно! Шаг 1 из (\d+)\. /.exec(three[0])?.[1];
+    assert.equal(three[0], `Верно! Шаг 1 из ${steps}. ${question}`);
+    assert.equal(three[1], `Верно! Шаг 2 из ${steps}. ${question}`);
+    assert.ok(three[2].startsWith('Нет: ') && three[2].endsWith(` Шаг 3 из ${steps}. ${question}`), three[2]);
+    await page.keyboard.type('-66');
+    assert.deepEqual(await heard(), [], 'a focus ring moved is not a verdict');
+    for (const key of FirstTaskVisits.slice(3)) await answerByKeys(page, key);
+    const rest = await heard();
+    assert.equal(rest.length, 3, rest.join(' | '));
+    assert.ok(rest.every((text) => text.startsWith('Верно! Шаг ')), rest.join(' | '));
+    await controls(page).next.click();
+    const [next, ...more] = await heard();
+    assert.match(next, /^Задание 2 из 10: \S/);
+    assert.ok(next.endsWith('?'), `the task's first question: ${next}`);
+    assert.deepEqual(more, []);
     assert.deepEqual(problems, []);
   });
 

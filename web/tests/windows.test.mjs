@@ -112,7 +112,7 @@ describe('the explanations panel', () => {
 });
 
 describe('the keyboard alone', () => {
-  test('Tab visits the controls in the window\'s order; a step is run with keys only', async () => {
+  test('Tab visits the controls as the eye reads them; a step is run with keys only', async () => {
     const { page, problems } = await openPage();
     const focusedId = () =>
       page.evaluate(() => {
@@ -144,13 +144,19 @@ describe('the keyboard alone', () => {
     await page.keyboard.press('Tab');
     assert.equal(await focusedId(), 'Edit1');
     await page.keyboard.type('7');
-    // Shift+Tab back to "Далее", before the action choice as in the window.
+    // Shift+Tab back over the step buttons, which the keyboard meets as they stand: «Назад»,
+    // «Авто», «Далее», just before the action choice.
     const back = [];
     for (let i = 0; i < 4; i++) {
       await page.keyboard.press('Shift+Tab');
       back.push(await focusedId());
     }
-    assert.deepEqual(back, ['radio 1', 'Button5', 'Button4', 'Button3']);
+    assert.deepEqual(back, ['radio 1', 'Button3', 'Button5', 'Button4']);
+    const boxes = await page.evaluate(() => ['Button4', 'Button5', 'Button3'].map((id) => document.getElementById(id).getBoundingClientRect().left));
+    assert.ok(boxes[0] < boxes[1] && boxes[1] < boxes[2], `left to right: ${boxes}`);
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(), 'Button3');
     await page.keyboard.press('Enter'); // deleting 7 from an empty tree: its one step
     await page.keyboard.press('Enter');
     assert.equal(await page.locator('#Label2').textContent(), 'Удаляемый элемент в дереве не содержится');
