@@ -146,6 +146,18 @@ protected:
                    "</body></html>");
     }
 
+    // With the page there: «Найти 40» in 50 30 70 20 40, at its second step of four.
+    void findMidRun()
+    {
+        putPage();
+        openFileMenu();
+        createFromList(QStringLiteral("50 30 70 20 40"));
+        choose(Find);
+        typeKey(QStringLiteral("40"));
+        next();
+        next();
+    }
+
     // Runs `answer` on the next modal dialog, once it shows: one that a dialog opens.
     void whenDialogShows(const std::function<void(QDialog *)> &answer)
     {
@@ -399,13 +411,7 @@ TEST_F(LessonTools, WithoutThePageTheLinkAndThePageAreDisabledSayingWhy)
 // confirmed.
 TEST_F(LessonTools, LessonSavedAsAPageStartsAtTheFirstStep)
 {
-    putPage();
-    openFileMenu();
-    createFromList(QStringLiteral("50 30 70 20 40"));
-    choose(Find);
-    typeKey(QStringLiteral("40"));
-    next();
-    next();
+    findMidRun();
 
     nextSaveFile = path("lesson.html");
     menuItem("N15")->trigger();
@@ -424,13 +430,7 @@ TEST_F(LessonTools, LessonSavedAsAPageStartsAtTheFirstStep)
 // on it: from the first step, or at the step shown when asked, each confirmed by name.
 TEST_F(LessonTools, LinksAreBuiltOnThePublishedAddress)
 {
-    putPage();
-    openFileMenu();
-    createFromList(QStringLiteral("50 30 70 20 40"));
-    choose(Find);
-    typeKey(QStringLiteral("40"));
-    next();
-    next();
+    findMidRun();
 
     QApplication::clipboard()->clear();
     bool asked = false;
