@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 
+#include <chrono>
+
 void TForm1::N23Click()
 {
     lesson.Practise(N23->isChecked());
@@ -69,7 +71,9 @@ bool TForm1::PaintBox1KeyDown(QKeyEvent *event)
         break;
     }
     const QString text = event->text();
-    if (text.size() != 1 || !typedKey.Type(text[0]))
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    if (text.size() != 1 || !typedKey.Type(text[0].unicode(), now.count()))
         return false;
     if (const std::optional<std::int32_t> key = typedKey.Key())
         lesson.FocusKey(*key);

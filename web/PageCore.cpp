@@ -17,6 +17,7 @@
 #include "StepLook.h"
 #include "Texts.h"
 #include "TreeFile.h"
+#include "TypedKey.h"
 
 #include <cstdint>
 #include <emscripten/bind.h>
@@ -112,8 +113,22 @@ public:
         else if (direction == "down")
             lesson.MoveFocus(FocusMove::Down);
     }
-    void FocusKey(int key) { lesson.FocusKey(key); }
-    void AnswerFocused() { lesson.AnswerFocused(); }
+    // A character typed on the picture at `now` (ms, performance.now()): the focus ring goes to
+    // the node of the key typed so far (TypedKey). False for a character no key is made of.
+    bool TypeKey(const std::string &character, double now)
+    {
+        if (character.size() != 1 || !typedKey.Type(char32_t(character[0]), std::int64_t(now)))
+            return false;
+        if (const std::optional<std::int32_t> key = typedKey.Key())
+            lesson.FocusKey(*key);
+        return true;
+    }
+    // Enter: the key typed is forgotten, and the place in the ring answers.
+    void AnswerFocused()
+    {
+        typedKey.Reset();
+        lesson.AnswerFocused();
+    }
     // Counts the verdicts given: a new one is told apart from the last one with the same words.
     int Verdicts() const { return lesson.Practice().verdicts; }
     // «Задания…» with the seed; a seed out of 0..MaxSeed does nothing.
@@ -482,6 +497,7 @@ public:
 private:
     Lesson lesson;
     TreeFileKeys file;
+    TypedKey typedKey;
     std::string open; // the bytes of a token the last part left open
     KeyListReader pasted;
 };
@@ -670,7 +686,7 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("practising", &PageLesson::Practising)
         .function("answerAt", &PageLesson::AnswerAt)
         .function("moveFocus", &PageLesson::MoveFocus)
-        .function("focusKey", &PageLesson::FocusKey)
+        .function("typeKey", &PageLesson::TypeKey)
         .function("answerFocused", &PageLesson::AnswerFocused)
         .function("verdicts", &PageLesson::Verdicts)
         .function("startSeries", &PageLesson::StartSeries)

@@ -584,11 +584,7 @@
   }
 
   // With the focus on the picture: the arrows move the focus ring, Enter answers with its place,
-  // and a key typed (digits, a minus first) takes the ring to its node. The key typed is
-  // forgotten after a pause, or at Enter.
-  const TypingPause = 1000; // milliseconds
-  let typed = '';
-  let typedTimer = null;
+  // and a key typed takes the ring to its node, as the core reads what is typed (TypedKey).
   const Arrows = { ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down' };
 
   function practiceKey(event) {
@@ -599,17 +595,12 @@
     }
     if (event.key === 'Enter') {
       event.preventDefault();
-      typed = '';
       handle(() => lesson.answerFocused());
       return true;
     }
-    if (!/^[0-9-]$/.test(event.key)) return false;
+    if (!lesson.typeKey(event.key, performance.now())) return false;
     event.preventDefault();
-    typed = event.key === '-' || typed.length >= 11 ? event.key : typed + event.key;
-    clearTimeout(typedTimer);
-    typedTimer = setTimeout(() => (typed = ''), TypingPause);
-    const key = Number(typed);
-    if (typed !== '-' && Math.abs(key) <= 0x7fffffff) handle(() => lesson.focusKey(key));
+    handle(() => {}); // the ring shown where the key typed took it
     return true;
   }
 
