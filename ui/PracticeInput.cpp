@@ -1,5 +1,6 @@
 #include "ExplanationWindow.h"
 #include "PaintBox.h"
+#include "PictureTap.h"
 #include "RandomTreeDialog.h"
 #include "SeriesDialog.h"
 #include "TForm1.h"
@@ -36,13 +37,9 @@ void TForm1::PaintBox1MouseDown(QPoint at)
 {
     if (!lesson.Practice().on)
         return;
-    // The widget's pixels are the picture's at natural size; a shrunk picture's stand for
-    // several each, and so does the mouse's slack.
-    const Size picture = lesson.Picture().size;
-    const double across = double(picture.width) / PaintBox1->width();
-    const double down = double(picture.height) / PaintBox1->height();
-    const Point point{int(at.x() * across), int(at.y() * down)};
-    lesson.AnswerAt(point, int(MouseSlack * std::max(across, down) + 0.5));
+    const PictureTap tap = TapOnPicture(at.x(), at.y(), PaintBox1->width(), PaintBox1->height(),
+                                        lesson.Picture().size, Pointer::Mouse);
+    lesson.AnswerAt(tap.point, tap.slack);
 }
 
 bool TForm1::PaintBox1KeyDown(QKeyEvent *event)

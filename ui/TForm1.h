@@ -218,6 +218,4 @@ private:
     RandomTreeChoice randomTree;  // as chosen last in «Случайное дерево…»
     std::uint64_t drawsShown = 0; // the lesson's draws when the picture was last shown
     TypedKey typedKey;            // typed on the picture in practice
-    // Pixels around a circle that a click still counts as on it.
-    static constexpr int MouseSlack = 4;
 };

@@ -13,6 +13,7 @@
 #include "ListOfKeys.h"
 #include "Operation.h"
 #include "PictureSvg.h"
+#include "PictureTap.h"
 #include "RandomTree.h"
 #include "StepLook.h"
 #include "Texts.h"
@@ -98,9 +99,14 @@ public:
     // «Режим → Тренировка».
     void Practise(bool on) { lesson.Practise(on); }
     bool Practising() const { return lesson.Practice().on; }
-    // A click or tap at (x, y) of the picture (its natural pixels), `slack` pixels around a
-    // circle counting as on it.
-    void AnswerAt(int x, int y, int slack) { lesson.AnswerAt({x, y}, slack); }
+    // A click or tap at (x, y) of the picture as the page shows it, `shown` its size there, by
+    // a mouse or else a finger or a pen (TapOnPicture).
+    void AnswerAt(double x, double y, double shownWidth, double shownHeight, bool mouse)
+    {
+        const PictureTap tap = TapOnPicture(x, y, shownWidth, shownHeight, lesson.Picture().size,
+                                            mouse ? Pointer::Mouse : Pointer::Finger);
+        lesson.AnswerAt(tap.point, tap.slack);
+    }
     // An arrow key: 'left', 'right', 'up' or 'down'.
     void MoveFocus(const std::string &direction)
     {

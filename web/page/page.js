@@ -571,16 +571,14 @@
   // ---- Practice ----------------------------------------------------------------------------
 
   // A press that moves no further than `travel` page pixels is a tap; it answers with the place
-  // within `slack` picture pixels of its circle: a mouse points finely, a finger or a pen less so.
-  const Tap = { travel: 6, mouseSlack: 4, fingerSlack: 10 };
+  // there, the core giving a mouse less slack around a circle than a finger or a pen.
+  const Tap = { travel: 6 };
 
-  // The tap's point in the picture's own pixels, whatever its zoom, shrink and scroll.
+  // The tap as the picture is shown, whatever its zoom, shrink and scroll.
   function answerAt(event) {
     const box = PaintBox1.getBoundingClientRect();
-    const x = Math.floor(((event.clientX - box.left) * picture.width) / box.width);
-    const y = Math.floor(((event.clientY - box.top) * picture.height) / box.height);
-    const slack = event.pointerType === 'mouse' ? Tap.mouseSlack : Tap.fingerSlack;
-    handle(() => lesson.answerAt(x, y, slack));
+    const mouse = event.pointerType === 'mouse';
+    handle(() => lesson.answerAt(event.clientX - box.left, event.clientY - box.top, box.width, box.height, mouse));
   }
 
   // With the focus on the picture: the arrows move the focus ring, Enter answers with its place,

@@ -136,7 +136,7 @@ const panelText = (page, id) => page.locator(`#${id}`).textContent();
 async function startSeries(page, seed) {
   await menuItem(page, 'Режим', 'Задания…');
   const dialog = page.getByRole('dialog', { name: 'Задания' });
-  await dialog.getByRole('spinbutton', { name: 'Зерно:' }).fill(String(seed));
+  await dialog.getByRole('spinbutton', { name: 'Зерно (0–999999):' }).fill(String(seed));
   await dialog.getByRole('button', { name: 'Начать' }).click();
   await dialog.waitFor({ state: 'hidden' });
 }
