@@ -93,6 +93,7 @@ class Lesson
 public:
     static constexpr int SlowestPace = 1000; // milliseconds between automatic steps
     static constexpr int FastestPace = 100;
+    static constexpr int PaceTick = 20; // the pace slider's tick marks, in milliseconds
     // How many changes of the tree can be taken back.
     static constexpr int UndoDepth = 100;
 

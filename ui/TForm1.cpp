@@ -231,12 +231,12 @@ void TForm1::createControls()
         place("CheckBox1", new QCheckBox(tr("Сжимать рисунок до размеров экрана"), GroupBox3), 320,
               48, 225, 17);
     TrackBar1 = place("TrackBar1", new QSlider(Qt::Horizontal, GroupBox3), 288, 72, 289, 33);
-    TrackBar1->setRange(100, 1000);
+    TrackBar1->setRange(Lesson::FastestPace, Lesson::SlowestPace);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setTickInterval(20);
+    TrackBar1->setTickInterval(Lesson::PaceTick);
     TrackBar1->setSingleStep(1);
     TrackBar1->setPageStep(2);
-    TrackBar1->setValue(100);
+    TrackBar1->setValue(lesson.Pace());
 
     Button7 = place("Button7", new QPushButton(tr("Перерисовать"), client), 824, -16, 19, 25);
     Button7->hide();

@@ -746,4 +746,5 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::constant("longestPaste", int(LongestPaste));
     emscripten::constant("greatestFileKey", GreatestFileKey);
     emscripten::constant("slowestPace", Lesson::SlowestPace);
+    emscripten::constant("paceTick", Lesson::PaceTick);
 }

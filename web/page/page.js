@@ -1205,10 +1205,10 @@
     lesson = new core.Lesson();
     look = core.stepLook();
     document.documentElement.style.setProperty('--current-line', look.currentLine);
-    // The pace slider's range is the lesson's, a tick mark every 20 ms.
+    // The pace slider's range and tick marks are the lesson's.
     TrackBar1.min = core.fastestPace;
     TrackBar1.max = core.slowestPace;
-    for (let value = core.fastestPace; value <= core.slowestPace; value += 20)
+    for (let value = core.fastestPace; value <= core.slowestPace; value += core.paceTick)
       byId('TrackBar1Ticks').append(new Option('', String(value)));
     makeActionChoice();
     makeActionMenu();
