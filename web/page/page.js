@@ -192,7 +192,11 @@
     codeLines.forEach((text, i) => {
       const line = code.children[i];
       const current = i === e.line;
-      setText(line, core.codeLineShown(text, current));
+      const shown = core.codeLineShown(text, current);
+      setText(line, shown);
+      // A line too long for the panel goes on under its own text, not under the margin.
+      const hang = `${shown.search(/[^ ▶]/)}ch`;
+      if (line.style.getPropertyValue('--hang') !== hang) line.style.setProperty('--hang', hang);
       if (current) line.setAttribute('aria-current', 'step');
       else line.removeAttribute('aria-current');
     });
