@@ -15,5 +15,5 @@ bool TypedKey::Type(char32_t c, std::int64_t now)
 
 std::optional<std::int32_t> TypedKey::Key() const
 {
-    return typed == "-" ? std::nullopt : NumberFromText(typed);
+    return NumberFromText(typed);
 }

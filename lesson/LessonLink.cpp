@@ -129,6 +129,16 @@ std::string joined(const std::vector<std::int32_t> &keys)
 
 } // namespace
 
+std::optional<std::int32_t> KeyOfAction(const LessonControls &c)
+{
+    if (!c.chosen || !Row(*c.chosen).takesKey)
+        return std::nullopt;
+    const std::optional<std::int32_t> key = NumberFromText(c.keyText);
+    if (!key || *key < LeastKey || *key > GreatestKey)
+        return std::nullopt;
+    return key;
+}
+
 std::optional<LessonLink> LinkOf(const Lesson &lesson, LinkStart start)
 {
     const LessonControls &c = lesson.Controls();
@@ -143,11 +153,7 @@ std::optional<LessonLink> LinkOf(const Lesson &lesson, LinkStart start)
     link.operation = c.chosen;
     if (c.chosen == Operation::Delete)
         link.deleteBy = lesson.DeleteReplacement();
-    if (c.chosen && Row(*c.chosen).takesKey) {
-        const std::optional<std::int32_t> key = NumberFromText(c.keyText);
-        if (key && *key >= LeastKey && *key <= GreatestKey)
-            link.key = key;
-    }
+    link.key = KeyOfAction(c);
     if (run && c.chosen)
         link.step = start == LinkStart::StepShown ? lesson.StepPos() - 1 : 0;
     if (lesson.Series() && !lesson.Series()->finished)

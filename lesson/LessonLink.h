@@ -11,6 +11,7 @@
 #include <vector>
 
 class Lesson;
+struct LessonControls;
 
 // A lesson as a link carries it in the web page's address fragment, after the "#":
 //
@@ -47,6 +48,10 @@ struct LessonLink
 
     friend bool operator==(const LessonLink &, const LessonLink &) = default;
 };
+
+// The key typed for the chosen action, when the action takes one and the field holds a key
+// (-99..99): what a link carries and a lesson's title and file name show.
+std::optional<std::int32_t> KeyOfAction(const LessonControls &controls);
 
 // Where a link to a lesson starts, once its run has begun: at the tree before the run (step 0),
 // the way a lesson is handed out, or at the step shown.

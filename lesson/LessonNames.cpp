@@ -1,8 +1,6 @@
 #include "LessonNames.h"
 
-#include "KeyRule.h"
 #include "Lesson.h"
-#include "NumberText.h"
 #include "Operation.h"
 #include "Texts.h"
 
@@ -20,17 +18,6 @@ std::string translated(const char *text)
     return Translate(Context, text);
 }
 
-// The key typed for the chosen action, when the action takes one and the key is one.
-std::optional<std::int32_t> keyOfAction(const LessonControls &c)
-{
-    if (!c.chosen || !Row(*c.chosen).takesKey)
-        return std::nullopt;
-    const std::optional<std::int32_t> key = NumberFromText(c.keyText);
-    if (!key || *key < LeastKey || *key > GreatestKey)
-        return std::nullopt;
-    return key;
-}
-
 } // namespace
 
 std::string LessonTitle(const Lesson &lesson)
@@ -39,7 +26,7 @@ std::string LessonTitle(const Lesson &lesson)
     if (!c.chosen)
         return translated(QT_TRANSLATE_NOOP("LessonNames", "Дерево"));
     const std::string action = Translate("TForm1", Row(*c.chosen).caption);
-    const std::optional<std::int32_t> key = keyOfAction(c);
+    const std::optional<std::int32_t> key = KeyOfAction(c);
     return key ? Format(translated(QT_TRANSLATE_NOOP("LessonNames", "%1: ключ %2")),
                         {action, std::to_string(*key)})
                : action;
@@ -51,7 +38,7 @@ std::string LessonFileName(const Lesson &lesson)
     if (!c.chosen)
         return translated(QT_TRANSLATE_NOOP("LessonNames", "урок"));
     std::string name = translated(Row(*c.chosen).fileName);
-    if (const std::optional<std::int32_t> key = keyOfAction(c)) {
+    if (const std::optional<std::int32_t> key = KeyOfAction(c)) {
         // A word for the minus: a name starting "--" reads as an option to a command.
         const std::string digits = std::to_string(std::abs(*key));
         name += *key < 0

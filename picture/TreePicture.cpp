@@ -13,12 +13,12 @@ using namespace Geometry;
 
 namespace TreePicture {
 
-namespace {
-
-QColor colourOf(Rgb colour)
+QColor ColourOf(Rgb colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
 }
+
+namespace {
 
 QPoint at(Point point)
 {
@@ -38,14 +38,14 @@ void drawNode(Raster &raster, const PlacedNode &node)
 {
     const Point edge = StepLook::EdgeStart(node), key = StepLook::KeyCorner(node);
     const int x = node.centre.x, y = node.centre.y;
-    raster.PenColor = colourOf(StepLook::Ink);
+    raster.PenColor = ColourOf(StepLook::Ink);
     raster.MoveTo(edge.x, edge.y);
     raster.LineTo(x, y);
 
-    raster.BrushColor = colourOf(StepLook::FillOf(node.kind));
+    raster.BrushColor = ColourOf(StepLook::FillOf(node.kind));
     raster.Ellipse(x - NodeRadius, y - NodeRadius, x + NodeRadius, y + NodeRadius);
 
-    raster.FontColor = colourOf(StepLook::Ink);
+    raster.FontColor = ColourOf(StepLook::Ink);
     raster.TextOut(key.x, key.y, QString::number(node.key));
 }
 
@@ -57,7 +57,7 @@ void drawRings(QPainter &painter, QRectF circle, const std::vector<StepLook::Rin
     painter.save();
     painter.setBrush(Qt::NoBrush);
     for (const StepLook::Ring &ring : rings) {
-        painter.setPen(QPen(colourOf(StepLook::Ink), ring.width));
+        painter.setPen(QPen(ColourOf(StepLook::Ink), ring.width));
         painter.drawEllipse(circle.adjusted(-ring.gap, -ring.gap, ring.gap, ring.gap));
     }
     painter.restore();
@@ -107,7 +107,7 @@ QRect areaOf(const StepLook::BoundsText &text)
 
 QPen linkPen()
 {
-    QPen pen(colourOf(StepLook::BoundsInk), 0);
+    QPen pen(ColourOf(StepLook::BoundsInk), 0);
     pen.setDashPattern({qreal(StepLook::LinkDash), qreal(StepLook::LinkDash)});
     return pen;
 }
@@ -120,22 +120,22 @@ void drawBounds(Raster &raster, const std::vector<StepLook::BoundsText> &texts)
             continue;
         const QRect box = boxOf(text), words = textBoxOf(text);
         if (text.link) {
-            raster.PenColor = colourOf(StepLook::BoundsInk);
+            raster.PenColor = ColourOf(StepLook::BoundsInk);
             raster.PenDash = StepLook::LinkDash;
             raster.MoveTo(text.link->from.x, text.link->from.y);
             raster.LineTo(text.link->to.x, text.link->to.y);
             raster.PenDash = 0;
         }
-        raster.PenColor = raster.BrushColor = colourOf(StepLook::Paper);
+        raster.PenColor = raster.BrushColor = ColourOf(StepLook::Paper);
         raster.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
-        raster.FontColor = colourOf(StepLook::BoundsInk);
+        raster.FontColor = ColourOf(StepLook::BoundsInk);
         raster.TextOut(words.left(), words.top(), QString::fromStdString(text.text));
     }
 }
 
 QPen dashedPen(Rgb colour, double width, int dash)
 {
-    QPen pen(colourOf(colour), width);
+    QPen pen(ColourOf(colour), width);
     pen.setCapStyle(Qt::FlatCap);
     // Qt counts the dashes in widths of the pen.
     const qreal step = dash / std::max(width, 1.0);
@@ -153,7 +153,7 @@ QRectF circleAround(Point centre, double radius)
 template <class CircleBox>
 void drawOpenPlaces(QPainter &painter, const TreeLayout &layout, double pixel, CircleBox circle)
 {
-    painter.setBrush(colourOf(StepLook::Paper));
+    painter.setBrush(ColourOf(StepLook::Paper));
     painter.setPen(dashedPen(StepLook::Ink, pixel, StepLook::OpenPlaceDash));
     for (const OpenPlace &place : layout.openPlaces)
         painter.drawEllipse(circle(place.centre));
@@ -172,10 +172,10 @@ void drawFocusAndMarks(QPainter &painter, const TreeLayout &layout, double pixel
     }
     for (const AnswerMark &mark : layout.answerMarks) {
         const StepLook::MarkShape shape = StepLook::AnswerMarkShape(mark);
-        QPen pen(colourOf(shape.ink), shape.width * pixel);
+        QPen pen(ColourOf(shape.ink), shape.width * pixel);
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
-        painter.setBrush(colourOf(StepLook::Paper));
+        painter.setBrush(ColourOf(StepLook::Paper));
         painter.drawEllipse(circleAround(shape.centre, shape.radius));
         for (const StepLook::Segment &stroke : shape.strokes)
             painter.drawLine(QPointF(at(stroke.from)), QPointF(at(stroke.to)));
@@ -263,7 +263,7 @@ void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area, Marks ma
         std::ranges::none_of(practiceAreas(layout),
                              [&](const QRect &reach) { return reach.intersects(area); });
     if (blank)
-        painter.fillRect(area, colourOf(StepLook::Paper));
+        painter.fillRect(area, ColourOf(StepLook::Paper));
     else {
         // On a dense screen, a part whose corner falls on whole pixels of the screen.
         const qreal pixelRatio = painter.device()->devicePixelRatioF();
@@ -288,7 +288,7 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
         return;
     }
     painter.save();
-    painter.fillRect(shown, colourOf(StepLook::Paper));
+    painter.fillRect(shown, ColourOf(StepLook::Paper));
     painter.setClipRect(shown);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.translate(target.topLeft());
@@ -299,7 +299,7 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
     const double pixel = 1 / scale; // one pixel of the device, in the picture's units
     const StepLook::Detail detail = StepLook::DetailAt(scale);
     // Outlines and edges stay one pixel of the screen wide at any scale.
-    const QPen line(colourOf(StepLook::Ink), 0);
+    const QPen line(ColourOf(StepLook::Ink), 0);
     painter.setFont(Raster::Font());
     const QRectF visible = painter.transform().inverted().mapRect(QRectF(shown));
     std::vector<const PlacedNode *> seen;
@@ -320,7 +320,7 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
         if (detail.outline)
             drawEdge(*node);
         const QPointF centre = at(node->centre);
-        painter.setBrush(colourOf(StepLook::FillOf(node->kind)));
+        painter.setBrush(ColourOf(StepLook::FillOf(node->kind)));
         painter.drawEllipse(centre, NodeRadius, NodeRadius);
         drawRings(painter,
                   QRectF(centre - QPointF(NodeRadius, NodeRadius),
@@ -334,7 +334,7 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
         }
     }
     if (detail.key) {
-        painter.setPen(colourOf(StepLook::BoundsInk));
+        painter.setPen(ColourOf(StepLook::BoundsInk));
         for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
             const QRectF box = boxOf(text);
             if (!QRectF(areaOf(text)).adjusted(-pixel, -pixel, pixel, pixel).intersects(visible))
@@ -342,9 +342,9 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
             if (text.link) {
                 painter.setPen(linkPen());
                 painter.drawLine(QPointF(at(text.link->from)), QPointF(at(text.link->to)));
-                painter.setPen(colourOf(StepLook::BoundsInk));
+                painter.setPen(ColourOf(StepLook::BoundsInk));
             }
-            painter.fillRect(box, colourOf(StepLook::Paper));
+            painter.fillRect(box, ColourOf(StepLook::Paper));
             painter.drawText(box, alignmentOf(text.align) | Qt::AlignTop | Qt::TextDontClip,
                              QString::fromStdString(text.text));
         }

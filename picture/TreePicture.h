@@ -3,6 +3,7 @@
 #include "StepLook.h"
 #include "TreeLayout.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
@@ -14,6 +15,9 @@ class Raster;
 // intervals of the places on the step's way when the layout has them. Only what meets the area
 // painted is drawn.
 namespace TreePicture {
+
+// A colour of the program's look, for Qt to paint with.
+QColor ColourOf(Rgb colour);
 
 // The area within which a node's edge, circle and text lie.
 QRect NodeArea(const PlacedNode &node);

@@ -4,6 +4,7 @@
 #include "ProgramLook.h"
 #include "SettingsKeys.h"
 #include "StepLook.h"
+#include "TreePicture.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -22,13 +23,6 @@ QFont codeFont()
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(12);
     return font;
-}
-
-// The line carried out stands on a light yellow band with a pointer before it, so that it
-// shows without relying on colour.
-QColor CurrentLine()
-{
-    return QColor(CurrentLineBand.red, CurrentLineBand.green, CurrentLineBand.blue);
 }
 
 } // namespace
@@ -173,8 +167,11 @@ void ExplanationWindow::Show(const Explanation &explanation)
         line->setText(
             QString::fromStdString(CodeLineShown(explanation.pseudocode[std::size_t(i)], current)));
         line->setProperty("current", current);
+        // The line carried out stands on a light band with a pointer before it, so that it shows
+        // without relying on colour.
         QPalette look = line->palette();
-        look.setColor(QPalette::Window, current ? CurrentLine() : QColor(Qt::white));
+        look.setColor(QPalette::Window,
+                      current ? TreePicture::ColourOf(CurrentLineBand) : QColor(Qt::white));
         line->setPalette(look);
     }
     sentence->setText(QString::fromStdString(explanation.sentence));
@@ -198,7 +195,7 @@ void ExplanationWindow::Show(const Explanation &explanation)
     show(verdict, explanation.verdict);
     const Rgb ink = explanation.verdictRight ? StepLook::RightInk : StepLook::WrongInk;
     QPalette look = verdict->palette();
-    look.setColor(QPalette::WindowText, QColor(ink.red, ink.green, ink.blue));
+    look.setColor(QPalette::WindowText, TreePicture::ColourOf(ink));
     verdict->setPalette(look);
     show(score, explanation.score);
     nextTaskButton->setText(QString::fromStdString(explanation.nextTask));

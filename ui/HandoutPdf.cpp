@@ -3,6 +3,7 @@
 #include "Handout.h"
 #include "Raster.h"
 #include "StepLook.h"
+#include "TreePicture.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -78,7 +79,7 @@ void drawPicture(QPainter &painter, const TreeLayout &picture, const QRectF &box
         painter.setPen(line);
         painter.drawLine(QPointF(node.parentCentre.x, node.parentCentre.y + NodeRadius), centre);
         const Rgb fill = StepLook::FillOf(node.kind);
-        painter.setBrush(QColor(fill.red, fill.green, fill.blue));
+        painter.setBrush(TreePicture::ColourOf(fill));
         painter.drawEllipse(centre, NodeRadius - 0.5, NodeRadius - 0.5);
         painter.drawText(QRectF(centre.x() - TextOffset, centre.y() - TextOffset, 40, 20),
                          Qt::AlignLeft | Qt::AlignTop, QString::number(node.key));
@@ -143,8 +144,7 @@ void drawStep(QPainter &painter, const QRectF &page, const QString &title, const
         const QRectF band(page.left(), top, page.width(), lineHeight);
         const bool current = int(i) == e.line;
         if (current)
-            painter.fillRect(
-                band, QColor(CurrentLineBand.red, CurrentLineBand.green, CurrentLineBand.blue));
+            painter.fillRect(band, TreePicture::ColourOf(CurrentLineBand));
         painter.drawText(band.adjusted(dots(1), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromStdString(CodeLineShown(e.pseudocode[i], current)));
         top += lineHeight;

@@ -152,8 +152,8 @@ void TForm1::N27Click()
 
 QString TForm1::suggestedFile(const QString &extension) const
 {
-    return QDir(lastFolder())
-        .filePath(QString::fromStdString(LessonFileName(lesson)) + u'.' + extension);
+    const QString name = QString::fromStdString(LessonFileName(lesson));
+    return QDir(lastFolder()).filePath(extension.isEmpty() ? name : name + u'.' + extension);
 }
 
 void TForm1::saveFile(const QString &path, const QByteArray &bytes)

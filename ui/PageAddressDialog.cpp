@@ -52,15 +52,10 @@ PageAddressDialog::PageAddressDialog(const QString &address, QWidget *parent) : 
 void PageAddressDialog::accept()
 {
     const QString typed = field->text().trimmed();
-    bool read = typed.isEmpty();
     RunHandler([&] {
-        if (!read)
-            accepted = QString::fromStdString(PublishedPageAddress(typed.toStdString()));
-        read = true;
+        accepted = typed.isEmpty()
+                       ? QString()
+                       : QString::fromStdString(PublishedPageAddress(typed.toStdString()));
+        QDialog::accept();
     });
-    if (!read)
-        return;
-    if (typed.isEmpty())
-        accepted.clear();
-    QDialog::accept();
 }

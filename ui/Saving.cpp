@@ -1,4 +1,3 @@
-#include "LessonNames.h"
 #include "PictureSvg.h"
 #include "SafeSave.h"
 #include "SaveWholeFile.h"
@@ -116,9 +115,7 @@ void TForm1::N11Click()
     SaveDialog2.Filter += u'|' + tr("Рисунок SVG (*.svg)|*.svg");
     const int svgFilter = dense ? 3 : 2;
     SaveDialog2.FilterIndex = std::min(SaveDialog2.FilterIndex, svgFilter);
-    // The lesson's name, the filter chosen giving the extension.
-    SaveDialog2.InitialDir =
-        QDir(lastFolder()).filePath(QString::fromStdString(LessonFileName(lesson)));
+    SaveDialog2.InitialDir = suggestedFile({}); // the filter chosen gives the extension
     if (!SaveDialog2.Execute(this))
         return;
     rememberFolder(SaveDialog2.FileName);

@@ -135,7 +135,8 @@ private:
     // and offers to save the page for publishing or to set it.
     void copyLessonLink(LinkStart start);
     void offerPublishing();
-    // The lesson's name for a file (LessonFileName) with the extension, in the last folder.
+    // The lesson's name for a file (LessonFileName) with the extension, in the last folder;
+    // without one when the save dialog's filter is to give it.
     QString suggestedFile(const QString &extension) const;
     // Saves the file whole (SaveWholeFile) and confirms it, naming it.
     void saveFile(const QString &path, const QByteArray &bytes);
