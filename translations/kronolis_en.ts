@@ -1638,6 +1638,49 @@
     </message>
 </context>
 <context>
+    <name>TreeText</name>
+    <message>
+        <source>корень</source>
+        <translation>root</translation>
+    </message>
+    <message>
+        <source>левый потомок %1</source>
+        <translation>left child of %1</translation>
+    </message>
+    <message>
+        <source>правый потомок %1</source>
+        <translation>right child of %1</translation>
+    </message>
+    <message>
+        <source>посещён</source>
+        <translation>visited</translation>
+    </message>
+    <message>
+        <source>искомый</source>
+        <translation>target</translation>
+    </message>
+    <message>
+        <source>пустое место: %1</source>
+        <translation>empty place: %1</translation>
+    </message>
+    <message>
+        <source>ответ верный</source>
+        <translation>answer right</translation>
+    </message>
+    <message>
+        <source>ответ неверный</source>
+        <translation>answer wrong</translation>
+    </message>
+    <message>
+        <source>Шаг у узла %1</source>
+        <translation>Step at node %1</translation>
+    </message>
+    <message>
+        <source>Фокус: %1</source>
+        <translation>Focus: %1</translation>
+    </message>
+</context>
+<context>
     <name>WebPage</name>
     <message>
         <source>Главное меню</source>
