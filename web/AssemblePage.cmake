@@ -1,10 +1,13 @@
-# Puts the page's shell together (cmake -P): page.html with its style, texts and scripts in
-# place of their markers; the program's icon, as a data: URL on one line, replaces
-# "<!-- icon -->" (without it the browser asks the page's place for /favicon.ico).
+# Puts the page's shell together (cmake -P): page.html with its style in place of its marker,
+# and its scripts, each in a <script> element of its own in the order SCRIPTS lists them (a
+# comma-separated list), in place of "<!-- scripts -->"; the program's icon, as a data: URL on
+# one line, replaces "<!-- icon -->" (without it the browser asks the page's place for
+# /favicon.ico).
 # PackPage.mjs then puts the compiled core and the help and English texts where the shell says
 # {{{ SCRIPT }}}, {{{ WASM }}} and {{{ TEXTS }}}.
 #
-#   cmake -DPARTS_DIR=web/page -DICON=kronolis.svg -DOUT=shell.html -P AssemblePage.cmake
+#   cmake -DPARTS_DIR=web/page -DSCRIPTS=start-core.js,texts.js,... -DICON=kronolis.svg \
+#         -DOUT=shell.html -P AssemblePage.cmake
 
 # The page carries no comment and no indentation of its own files: they are for their readers,
 # and would be a sixth of the page. Only whole-line comments go from the scripts (which have no
@@ -24,9 +27,15 @@ string(REPLACE "#" "%23" icon "${icon}")
 string(REPLACE "<" "%3C" icon "${icon}")
 string(REPLACE ">" "%3E" icon "${icon}")
 string(REPLACE "<!-- icon -->" "<link rel=\"icon\" href=\"data:image/svg+xml,${icon}\">" page "${page}")
+string(REPLACE "," ";" scripts "${SCRIPTS}")
+set(elements "")
+foreach(script IN LISTS scripts)
+  string(APPEND elements "<script>\n/* ${script} */\n</script>\n")
+endforeach()
+string(REPLACE "<!-- scripts -->\n" "${elements}" page "${page}")
 string(REGEX REPLACE "<!--([^-]|-[^-])*-->" "" page "${page}")
 strip_indentation(page)
-foreach(part IN ITEMS page.css texts.js lesson-tools.js course-site.js page.js start-core.js)
+foreach(part IN ITEMS page.css ${scripts})
   file(READ ${PARTS_DIR}/${part} text)
   set(text "\n${text}")
   if(part MATCHES "\\.css$")

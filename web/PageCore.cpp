@@ -176,8 +176,6 @@ public:
             done.call<void>("push", row);
         }
         val progress = val::object();
-        progress.set("seed", series->seed);
-        progress.set("tasks", int(series->tasks.size()));
         progress.set("done", done);
         progress.set("finished", series->finished);
         progress.set("suspendData", SuspendData(series->scores));
@@ -250,7 +248,6 @@ public:
         controls.set("chosenItem", c.chosenItem);
         controls.set("keyFieldEnabled", c.keyFieldEnabled);
         controls.set("keyText", c.keyText);
-        controls.set("keyMaxLength", c.keyMaxLength);
         controls.set("inOrderLineEnabled", c.inOrderLineEnabled);
         controls.set("inOrderLine", c.inOrderLine);
         controls.set("nextEnabled", c.nextEnabled);
@@ -509,8 +506,8 @@ private:
 };
 
 // Every operation, by its number: its caption in the page's language, its item in the action
-// choice (-1 when it has none), its group in the menu «Действие», its shortcut ("Ctrl+Alt+5")
-// and whether it takes a key.
+// choice (-1 when it has none), its group in the menu «Действие» and its shortcut
+// ("Ctrl+Alt+5").
 val PageOperations()
 {
     val operations = val::array();
@@ -521,7 +518,6 @@ val PageOperations()
         item.set("choiceItem", row.choiceItem);
         item.set("menuGroup", row.menuGroup);
         item.set("shortcut", std::string(row.shortcut));
-        item.set("takesKey", row.takesKey);
         operations.call<void>("push", item);
     }
     return operations;

@@ -4,12 +4,11 @@
 // goes anywhere else, and a page without a series, or with no course site around it, calls
 // nothing.
 
-// `page` gives core() and lesson() once started, openDialog() and download().
-function CourseSite(page) {
+// `pageSource` is the page as it came, to go into a package.
+function CourseSite(binding, pageSource, saving, menuBar, dialogs) {
   'use strict';
 
-  // The page as it came, to go into a package.
-  const PageSource = '<!DOCTYPE html>\n' + document.documentElement.outerHTML;
+  const { core, lesson } = binding;
 
   const series = JSON.parse(document.getElementById('CourseSeries').textContent || 'null');
   let api = null;
@@ -50,7 +49,7 @@ function CourseSite(page) {
     api = apiAround(window) ?? (window.opener ? apiAround(window.opener) : null);
     if (api && call('LMSInitialize', '') !== 'true') api = null;
     const suspended = api ? call('LMSGetValue', 'cmi.suspend_data') : '';
-    reported = page.lesson().startCourse(series.seed, series.tasks, suspended);
+    reported = lesson.startCourse(series.seed, series.tasks, suspended);
     started = Date.now();
     if (!api) return true;
     const status = call('LMSGetValue', 'cmi.core.lesson_status');
@@ -65,9 +64,9 @@ function CourseSite(page) {
 
   // After each change of the lesson: each task done becomes an interaction, and the end of
   // the series the status and score.
-  function mirrored() {
+  binding.onMirror(() => {
     if (!api || ended) return;
-    const progress = page.lesson().courseProgress();
+    const progress = lesson.courseProgress();
     if (!progress || reported >= progress.done.length) return;
     for (; reported < progress.done.length; reported++) {
       const task = progress.done[reported];
@@ -87,7 +86,7 @@ function CourseSite(page) {
       set('cmi.core.exit', '');
     }
     call('LMSCommit', '');
-  }
+  });
 
   // The page is left: the time spent, and the site told whether the student comes back.
   function leave() {
@@ -104,16 +103,18 @@ function CourseSite(page) {
   const Dialog = document.getElementById('CourseDialog');
   const field = (id) => document.getElementById(id);
   function openPackaging() {
-    field('CourseSeed').value = crypto.getRandomValues(new Uint32Array(1))[0] % (page.core().maxSeed + 1);
-    page.openDialog(Dialog, field('CourseSeed'));
+    field('CourseSeed').value = freshSeed(core);
+    dialogs.open(Dialog, field('CourseSeed'));
   }
   Dialog.addEventListener('close', () => {
     if (Dialog.returnValue !== 'save') return;
     const [seed, tasks, passMark] = ['CourseSeed', 'CourseTasks', 'CoursePassMark'].map((id) => Number(field(id).value));
     const title = pageText('courseItemTitle').replace('%1', seed).replace('%2', tasks);
-    const zip = page.core().coursePackage(PageSource, seed, tasks, passMark, title);
-    if (zip) page.download(new Blob([zip], { type: 'application/zip' }), pageText('courseFileName').replace('%1', seed));
+    const zip = core.coursePackage(pageSource, seed, tasks, passMark, title);
+    if (zip) saving.download(new Blob([zip], { type: 'application/zip' }), pageText('courseFileName').replace('%1', seed));
   });
 
-  return { start, mirrored, leave, menuItems: { N25: openPackaging } };
+  menuBar.onItems({ N25: openPackaging });
+
+  return { start };
 }

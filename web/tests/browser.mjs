@@ -19,7 +19,8 @@ try {
   throw error;
 }
 
-export const pagePath = path.resolve(process.argv[2] ?? 'build-web/kronolis.html');
+// run.mjs names the page; a test file run alone takes it as its argument.
+export const pagePath = path.resolve(process.env.KRONOLIS_PAGE ?? process.argv[2] ?? 'build-web/kronolis.html');
 export const dataDir = fileURLToPath(new URL('../../data', import.meta.url));
 const browserPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
@@ -39,6 +40,12 @@ const browserArgs = [
   '--disable-sync',
 ];
 
+// The long runs, deep trees and soaks of a whole table or of every state: QUICK=1 leaves them
+// out of a quick loop; `make test` (and so CI) runs them all.
+export function long(options = {}) {
+  return { ...options, skip: options.skip || (process.env.QUICK ? 'a long run, left out of the quick loop' : false) };
+}
+
 export const Colour = {
   plain: [192, 192, 192],
   visited: [255, 0, 0],
@@ -50,8 +57,7 @@ export const kindColour = { 1: Colour.plain, 2: Colour.visited, 3: Colour.target
 let launched;
 let scratchDir;
 
-// One browser for the whole run; every test gets a context of its own, so that nothing it
-// remembers (the page's settings) reaches another test.
+// One browser for the test file's process (run.mjs runs a few files at once).
 async function browser() {
   launched ??= inFirefox
     ? firefox.launch({ channel: 'moz-firefox', executablePath: firefoxPath, timeout: 60_000 })
@@ -63,6 +69,76 @@ after(async () => {
   if (launched) await (await launched).close();
   if (scratchDir) fs.rmSync(scratchDir, { recursive: true, force: true });
 });
+
+// The tabs that tests have left as they found them, each in a context of its own, to be used
+// again: a new context and tab cost a second or more, a page opened in a used tab a fraction of
+// that. A tab goes back to the pool only when nothing of its test can reach the next: the test
+// used no other tab, changed nothing of the context or the tab beyond what the page itself
+// does (an init script, permissions, going offline, a DevTools session: any of them, and the
+// context is closed), and left stored data on one origin only, the one its tab shows at the
+// end, which is cleared; the tab then shows about:blank, with no key or button held.
+const idleTabs = [];
+const Changes = {
+  context: ['addInitScript', 'addCookies', 'exposeBinding', 'exposeFunction', 'grantPermissions', 'newCDPSession',
+    'route', 'routeFromHAR', 'setExtraHTTPHeaders', 'setGeolocation', 'setHTTPCredentials', 'setOffline'],
+  page: ['addInitScript', 'emulateMedia', 'exposeBinding', 'exposeFunction', 'route', 'routeFromHAR',
+    'setExtraHTTPHeaders'],
+};
+
+async function newTab(kind, viewport) {
+  const context = await (await browser()).newContext({ viewport, acceptDownloads: true, ...kind });
+  const tab = { kind: JSON.stringify(kind), context, page: await context.newPage(), changed: false, allowed: () => true };
+  // The page's own rule of what it may ask for, the test's page telling where it is from.
+  await tab.page.route('**/*', (route) =>
+    tab.allowed(route.request().url()) ? route.continue() : route.abort('blockedbyclient'));
+  for (const [object, methods] of [[context, Changes.context], [tab.page, Changes.page]]) {
+    for (const name of methods) {
+      const method = object[name].bind(object);
+      object[name] = (...args) => {
+        tab.changed = true;
+        return method(...args);
+      };
+    }
+  }
+  return tab;
+}
+
+async function tabFor(kind, viewport) {
+  const at = idleTabs.findIndex((tab) => tab.kind === JSON.stringify(kind));
+  if (at < 0) return newTab(kind, viewport);
+  const [tab] = idleTabs.splice(at, 1);
+  const size = tab.page.viewportSize();
+  if (size.width !== viewport.width || size.height !== viewport.height) await tab.page.setViewportSize(viewport);
+  return tab;
+}
+
+// The origin whose stored data a document of the address has: null for none of its own.
+function originOf(address) {
+  const url = new URL(address);
+  if (url.protocol === 'file:') return 'file:';
+  return url.origin === 'null' ? null : url.origin;
+}
+
+async function giveBack(tab, origins, listeners) {
+  const { context, page } = tab;
+  for (const [event, listener] of Object.entries(listeners)) page.off(event, listener);
+  try {
+    const shown = originOf(page.url());
+    const elsewhere = [...origins].some((origin) => origin !== shown);
+    if (tab.changed || context.pages().length !== 1 || page.isClosed() || elsewhere) throw new Error('not reusable');
+    await page.evaluate(() => {
+      localStorage.clear();
+      sessionStorage.clear();
+    });
+    await page.goto('about:blank');
+    for (const key of ['Control', 'Shift', 'Alt', 'Meta']) await page.keyboard.up(key);
+    await page.mouse.up();
+    await page.mouse.move(0, 0);
+    idleTabs.push(tab);
+  } catch {
+    await context.close().catch(() => {});
+  }
+}
 
 // A folder for the files a test makes, removed after the run.
 export function scratch(name) {
@@ -98,7 +174,7 @@ export async function serve(folder) {
   return `http://127.0.0.1:${server.address().port}/`;
 }
 
-// Opens the page and waits until its first picture shows. Requests to anywhere but the page's
+// Opens the page in a tab of its own and waits until its first picture shows. Requests to anywhere but the page's
 // own place (and the data: and blob: URLs of its embedded core and its downloads), script
 // errors and console errors are collected in `problems`; a test ends by checking it is empty.
 // The browser's language is Russian unless `locale` says otherwise (Chromium's own default
@@ -107,23 +183,30 @@ export async function serve(folder) {
 export async function openPage({ url = pathToFileURL(pagePath).href, scale = 1,
   viewport = { width: 1400, height: 900 }, locale = 'ru-RU', beforeLoad, ready = true, touch = false } = {}) {
   const device = touch ? { hasTouch: true, ...(inFirefox ? {} : { isMobile: true }) } : {};
-  const context = await (await browser()).newContext({ viewport, deviceScaleFactor: scale, locale, acceptDownloads: true, ...device });
-  const page = await context.newPage();
+  const tab = await tabFor({ deviceScaleFactor: scale, locale, ...device }, viewport);
+  const { page, context } = tab;
   const problems = [];
   const own = url.startsWith('file:') ? 'file:' : new URL(url).origin + '/';
-  const allowed = (requested) => [own, 'data:', 'blob:'].some((prefix) => requested.startsWith(prefix));
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-  });
-  page.on('request', (request) => {
-    if (!allowed(request.url())) problems.push(`request outside the page: ${request.url()}`);
-  });
-  await page.route('**/*', (route) => (allowed(route.request().url()) ? route.continue() : route.abort('blockedbyclient')));
+  tab.allowed = (requested) => [own, 'data:', 'blob:'].some((prefix) => requested.startsWith(prefix));
+  const origins = new Set(); // where the test's documents come from, each with its stored data
+  const listeners = {
+    pageerror: (error) => problems.push(`page error: ${error.message}`),
+    console: (message) => {
+      if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    },
+    request: (request) => {
+      if (!tab.allowed(request.url())) problems.push(`request outside the page: ${request.url()}`);
+    },
+    framenavigated: (frame) => {
+      const origin = originOf(frame.url());
+      if (origin) origins.add(origin);
+    },
+  };
+  for (const [event, listener] of Object.entries(listeners)) page.on(event, listener);
+  after(() => giveBack(tab, origins, listeners));
   if (beforeLoad) await beforeLoad(page);
   await page.goto(url, { waitUntil: 'load' });
   if (ready) await page.evaluate(() => window.kronolis.ready);
-  after(() => context.close());
   return { page, problems, context };
 }
 

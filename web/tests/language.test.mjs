@@ -8,8 +8,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import {
-  closeErrorBox, dataDir, downloaded, inFirefox, keysByColour, loadFile, openPage, pagePath, picture, serve,
-  stepControls,
+  closeErrorBox, dataDir, downloaded, inFirefox, keysByColour, loadFile, long, openPage, pagePath, picture,
+  serve, stepControls,
 } from './browser.mjs';
 
 const threeLevels = path.join(dataDir, 'examples/full-three-levels.btf'); // 50 30 70 20 40 60 80
@@ -372,7 +372,7 @@ describe('every caption fits', () => {
   ];
   for (const row of rows) {
     const english = row.language === 'en';
-    test(`${english ? 'English' : 'Russian'} at ${row.zoom} zoom: in every state, menu and window${english ? ', not a Russian word but the switch\'s "Русский"' : ''}`, async () => {
+    test(`${english ? 'English' : 'Russian'} at ${row.zoom} zoom: in every state, menu and window${english ? ', not a Russian word but the switch\'s "Русский"' : ''}`, long(), async () => {
       const { page, problems } = await openPage({ locale: Locale[row.language], scale: row.scale, viewport: row.viewport });
       const check = async (state) => {
         assert.deepEqual(await textsThatDoNotFit(page), [], state);

@@ -9,8 +9,8 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-  addressEndingWith, closeErrorBox, controls, downloaded, inFirefox, loadFile, openPage, pagePath, picture, scratch, serve,
-  stepControls, treeFile,
+  addressEndingWith, closeErrorBox, controls, downloaded, inFirefox, loadFile, long, openPage, pagePath,
+  picture, scratch, serve, stepControls, treeFile,
 } from './browser.mjs';
 
 // The keys of the picture in drawing order: pre-order, which fixes a search tree's shape.
@@ -94,7 +94,7 @@ describe('a tree from a list or at random', () => {
     assert.deepEqual(problems, []);
   });
 
-  test('each seed gives the tree the core\'s tests expect of it', async () => {
+  test('each seed gives the tree the core\'s tests expect of it', long(), async () => {
     const { page, problems } = await openPage();
     for (const row of randomTrees()) {
       await createAtRandom(page, row.count, row.shape, row.seed);

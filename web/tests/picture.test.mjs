@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 
 import {
-  Colour, assertColoursMatchKinds, closeErrorBox, colourAt, controls, dataDir, downloaded, kindColour, loadFile, nodeColour,
-  openPage, picture, treeFile,
+  Colour, assertColoursMatchKinds, closeErrorBox, colourAt, controls, dataDir, downloaded, kindColour,
+  loadFile, long, nodeColour, openPage, picture, treeFile,
 } from './browser.mjs';
 
 const threeLevels = path.join(dataDir, 'examples/full-three-levels.btf'); // 50 30 70 20 40 60 80
@@ -76,7 +76,7 @@ describe('the view of the picture', () => {
     }
   }
 
-  test('a chain of 197 keys: each step scrolls the least that shows its node, the canvas stays view-sized', async () => {
+  test('a chain of 197 keys: each step scrolls the least that shows its node, the canvas stays view-sized', long(), async () => {
     const { page, problems } = await openPage();
     const c = controls(page);
     await loadFile(page, treeFile('chain.btf', range(-98, 98).join('\n')));
@@ -117,7 +117,7 @@ describe('the view of the picture', () => {
   // Shrunk to fit the view and zoomed in to about a sixth of its size, the chain's circles
   // have a radius of 2 pixels and its keys a font of 2, as the window draws such: in colour
   // alone, over the edges, without the keys.
-  test('the chain of 197 keys shrunk: every circle in its colour alone, with no outline or key over it', async () => {
+  test('the chain of 197 keys shrunk: every circle in its colour alone, with no outline or key over it', long(), async () => {
     const { page, problems } = await openPage();
     const c = controls(page);
     await loadFile(page, treeFile('chain.btf', range(-98, 98).join('\n')));

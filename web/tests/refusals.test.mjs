@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { closeErrorBox, controls, inFirefox, openPage, pagePath, picture, stepControls } from './browser.mjs';
+import { closeErrorBox, controls, inFirefox, long, openPage, pagePath, picture, stepControls } from './browser.mjs';
 
 const preOrder = async (page) => (await picture(page)).nodes.map((node) => node.key);
 
@@ -67,7 +67,7 @@ function preOrderOf(keys) {
 }
 
 describe('a list of keys', () => {
-  test('each list of the table gives the core\'s keys or its message, the tree kept on a refusal', async () => {
+  test('each list of the table gives the core\'s keys or its message, the tree kept on a refusal', long(), async () => {
     const { page, problems } = await openPage();
     await createFromList(page, '1 2');
     let tree = [1, 2];
@@ -88,7 +88,7 @@ describe('a list of keys', () => {
 
   // Firefox hands a listener no data of a paste event the page made itself, as the test does.
   const syntheticPasteEmpty = inFirefox && 'Firefox gives a paste made by a script no data';
-  test('a paste of 10 MB is read a part at a time and shown as its keys; a faulty one is refused', { skip: syntheticPasteEmpty }, async (t) => {
+  test('a paste of 10 MB is read a part at a time and shown as its keys; a faulty one is refused', long({ skip: syntheticPasteEmpty }), async (t) => {
     const { page, problems } = await openPage();
     // The longest tasks of the main thread, where the browser tells them (Chromium).
     await page.evaluate(() => {

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 
-import { closeErrorBox, inFirefox, loadFile, openPage, picture, treeFile } from './browser.mjs';
+import { closeErrorBox, inFirefox, loadFile, long, openPage, picture, treeFile } from './browser.mjs';
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -250,7 +250,7 @@ describe('axe finds no serious fault', () => {
     { language: 'ru', locale: 'ru-RU', viewport: { width: 375, height: 667 }, scale: 2, touch: true },
   ];
   for (const row of rows) {
-    test(`${row.language} at ${row.viewport.width} x ${row.viewport.height}: the start, mid-run, the end, each menu and window`, async () => {
+    test(`${row.language} at ${row.viewport.width} x ${row.viewport.height}: the start, mid-run, the end, each menu and window`, long(), async () => {
       const { page, problems } = await openPage({ locale: row.locale, viewport: row.viewport, scale: row.scale, touch: row.touch });
       await page.addScriptTag({ content: axeSource });
       await page.evaluate((rules) => { window.landmarkRules = rules; }, Landmarks);
