@@ -12,6 +12,7 @@
 #include "LessonNames.h"
 #include "ListOfKeys.h"
 #include "Operation.h"
+#include "OperationShortcut.h"
 #include "PictureSvg.h"
 #include "PictureTap.h"
 #include "RandomTree.h"
@@ -509,8 +510,9 @@ private:
 };
 
 // Every operation, by its number: its caption in the page's language, its item in the action
-// choice (-1 when it has none), its group in the menu «Действие», its shortcut ("Ctrl+Alt+5")
-// and whether it takes a key.
+// choice (-1 when it has none), its group in the menu «Действие», its shortcut ("Ctrl+Alt+5",
+// "" for none) with the key that makes it (OperationShortcut::webKey) and whether it takes a
+// key.
 val PageOperations()
 {
     val operations = val::array();
@@ -520,7 +522,9 @@ val PageOperations()
         item.set("caption", Translate("TForm1", row.caption));
         item.set("choiceItem", row.choiceItem);
         item.set("menuGroup", row.menuGroup);
-        item.set("shortcut", std::string(row.shortcut));
+        const OperationShortcut shortcut = ShortcutAt(std::size_t(operation));
+        item.set("shortcut", shortcut.text);
+        item.set("shortcutKey", shortcut.webKey);
         item.set("takesKey", row.takesKey);
         operations.call<void>("push", item);
     }

@@ -1091,7 +1091,7 @@
       item.id = `NOperation${index}`;
       item.setAttribute('role', 'menuitemradio');
       item.setAttribute('aria-checked', 'false');
-      item.setAttribute('aria-keyshortcuts', operation.shortcut.replace('Ctrl', 'Control'));
+      if (operation.shortcut) item.setAttribute('aria-keyshortcuts', operation.shortcut.replace('Ctrl', 'Control'));
       item.tabIndex = -1;
       // Read out by its name alone: the shortcut is in aria-keyshortcuts.
       const shortcut = document.createElement('span');
@@ -1108,18 +1108,16 @@
     });
   }
 
-  // Ctrl+Alt and a key of the row of digits chooses an operation, as its menu item does.
+  // An operation's shortcut (the core's: Ctrl+Alt, maybe Shift, and a key of the row of digits)
+  // chooses it, as its menu item does.
   function wireShortcuts() {
-    const keyCode = (shortcut) => {
-      const key = shortcut.split('+').pop();
-      return key === '-' ? 'Minus' : `Digit${key}`;
-    };
     const items = new Map(
-      core.operations().map((operation, index) => [keyCode(operation.shortcut), operationItems[index]]),
+      core.operations().map((operation, index) => [operation.shortcutKey, operationItems[index]]),
     );
+    items.delete('');
     document.addEventListener('keydown', (event) => {
-      if (!event.ctrlKey || !event.altKey || event.shiftKey || event.metaKey) return;
-      const item = items.get(event.code);
+      if (!event.ctrlKey || !event.altKey || event.metaKey) return;
+      const item = items.get(`${event.shiftKey ? 'Shift+' : ''}${event.code}`);
       if (!item || document.querySelector('dialog[open]')) return;
       event.preventDefault();
       item.click();
