@@ -37,10 +37,7 @@ std::string sentenceOf(const OperationRow &row, const StepMeaning &m, const TNod
     if (m.event == StepEvent::Start)
         return translated(QT_TRANSLATE_NOOP(
             "Explanation", "Дерево перед началом операции: ни один узел ещё не рассмотрен"));
-    const char *pattern = SentenceFor(row, m.event);
-    return pattern ? Format(translated(pattern), {number(m.key), number(m.node), number(m.other),
-                                                  number(m.child), number(m.parent)})
-                   : std::string();
+    return StepSentenceText(row, m);
 }
 
 // What the step at `stepPos` means. A run that found the tree empty and recorded no step ends on
@@ -61,7 +58,7 @@ StepMeaning meaningShown(const Lesson &lesson, int stepPos)
 bool isComparison(StepEvent event)
 {
     using enum StepEvent;
-    static constexpr StepEvents comparing{
+    static const StepEvents comparing{
         GoLeft,     GoRight,        GoLeftToEmpty,   GoRightToEmpty,    Equal,     Duplicate,
         DeleteLeaf, DeleteOnlyLeft, DeleteOnlyRight, DeleteTwoChildren, EqualDown, EqualUp};
     return comparing.Has(event);
@@ -75,9 +72,7 @@ std::string resultOf(const Lesson &lesson, const OperationRow &row, int comparis
     const StepHistory &history = lesson.History();
     if (row.result.emptyTree && !history.Steps(1).Snapshot)
         return translated(row.result.emptyTree);
-    const StepMeaning &last = history.Steps(history.StepCount() - 1).Meaning;
-    return Format(translated(row.result.done),
-                  {number(last.key), number(comparisons), number(last.node)});
+    return ResultText(row, history.Steps(history.StepCount() - 1).Meaning, comparisons);
 }
 
 // The keys in a level-order walk's queue once the step has visited its node.
@@ -163,6 +158,21 @@ void explainSeries(const Lesson &lesson, Explanation &explanation)
 }
 
 } // namespace
+
+std::string StepSentenceText(const OperationRow &row, const StepMeaning &m)
+{
+    const char *pattern = SentenceFor(row, m.event);
+    return pattern
+               ? Format(translated(pattern), {number(m.key), number(m.node), number(m.other),
+                                              number(m.child), number(m.parent), number(m.value)})
+               : std::string();
+}
+
+std::string ResultText(const OperationRow &row, const StepMeaning &last, int comparisons)
+{
+    return Format(translated(row.result.done),
+                  {number(last.key), number(comparisons), number(last.node), number(last.value)});
+}
 
 std::string CodeLineShown(const std::string &text, bool current)
 {

@@ -6,6 +6,8 @@
 #include <vector>
 
 class Lesson;
+struct OperationRow;
+struct StepMeaning;
 
 // What the step shown means, as a student reads it: the chosen action's name and pseudocode with
 // the line the step carries out, one sentence with the real keys, the interval of keys the
@@ -41,6 +43,14 @@ struct Explanation
 };
 
 Explanation Explain(const Lesson &lesson);
+
+// What a step of this kind says in the row's sentence for it (StepSentence), with its keys and
+// number; "" when the row has none.
+std::string StepSentenceText(const OperationRow &row, const StepMeaning &meaning);
+
+// What a run achieved in the row's words (ResultTexts::done), from its last step and the keys it
+// compared.
+std::string ResultText(const OperationRow &row, const StepMeaning &last, int comparisons);
 
 // A line of pseudocode as every view shows it: the line carried out with a pointer before it,
 // the others indented to match, so that the code keeps its shape.

@@ -19,8 +19,8 @@ struct LessonControls;
 //
 // tree   the keys in pre-order, comma-separated, each -99..99 and none twice (empty for an
 //        empty tree); always there, first
-// op     the action chosen, by its name (OperationRow::name: insert, delete, find, walk,
-//        preorder, postorder, levelorder, minimum, maximum, successor, predecessor)
+// op     the action chosen, by its name in its row (OperationRow::name: insert, delete, find,
+//        walk, preorder, … as the table of operations has them)
 // by     for delete, the key that replaces a node with two children: predecessor (as without
 //        it) or successor
 // key    the key typed, -99..99, for an action that takes one

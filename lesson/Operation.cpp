@@ -1,16 +1,51 @@
 #include "Operation.h"
 
-#include <array>
+#include <iterator>
 #include <stdexcept>
+
+namespace {
+
+constexpr Operation All[] = {
+#define OPERATION(name) Operation::name,
+#include "operations/OperationTable.h"
+#undef OPERATION
+};
+
+using RowOf = const OperationRow &(*)();
+constexpr RowOf Rows[] = {
+#define OPERATION(name) &name##Row,
+#include "operations/OperationTable.h"
+#undef OPERATION
+};
+
+constexpr std::size_t bitsInWord = 64;
+
+std::size_t indexOf(StepEvent event)
+{
+    return static_cast<std::size_t>(event);
+}
+
+} // namespace
+
+StepEvents::StepEvents(std::initializer_list<StepEvent> events)
+{
+    for (const StepEvent event : events) {
+        const std::size_t i = indexOf(event);
+        if (words.size() <= i / bitsInWord)
+            words.resize(i / bitsInWord + 1);
+        words[i / bitsInWord] |= std::uint64_t(1) << (i % bitsInWord);
+    }
+}
+
+bool StepEvents::Has(StepEvent event) const
+{
+    const std::size_t i = indexOf(event);
+    return i / bitsInWord < words.size() && (words[i / bitsInWord] >> (i % bitsInWord) & 1) != 0;
+}
 
 std::span<const Operation> Operations()
 {
-    static constexpr std::array all{
-        Operation::Insert,         Operation::Delete,       Operation::Find,
-        Operation::InOrderWalk,    Operation::PreOrderWalk, Operation::PostOrderWalk,
-        Operation::LevelOrderWalk, Operation::Minimum,      Operation::Maximum,
-        Operation::Successor,      Operation::Predecessor};
-    return all;
+    return All;
 }
 
 std::optional<Operation> OperationNamed(std::string_view name)
@@ -23,31 +58,10 @@ std::optional<Operation> OperationNamed(std::string_view name)
 
 const OperationRow &Row(Operation operation)
 {
-    switch (operation) {
-    case Operation::Insert:
-        return InsertRow();
-    case Operation::Delete:
-        return DeleteRow();
-    case Operation::Find:
-        return FindRow();
-    case Operation::InOrderWalk:
-        return InOrderWalkRow();
-    case Operation::PreOrderWalk:
-        return PreOrderWalkRow();
-    case Operation::PostOrderWalk:
-        return PostOrderWalkRow();
-    case Operation::LevelOrderWalk:
-        return LevelOrderWalkRow();
-    case Operation::Minimum:
-        return MinimumRow();
-    case Operation::Maximum:
-        return MaximumRow();
-    case Operation::Successor:
-        return SuccessorRow();
-    case Operation::Predecessor:
-        return PredecessorRow();
-    }
-    throw std::invalid_argument("no such operation");
+    const std::size_t i = static_cast<std::size_t>(operation);
+    if (i >= std::size(Rows))
+        throw std::invalid_argument("no such operation");
+    return Rows[i]();
 }
 
 const OperationRow &Row(Operation operation, Replacement deleteBy)
@@ -78,5 +92,13 @@ const char *SentenceFor(const OperationRow &row, StepEvent event)
     for (const StepSentence &sentence : row.sentences)
         if (sentence.event == event)
             return sentence.pattern;
+    return nullptr;
+}
+
+const char *PracticeReasonFor(const OperationRow &row, StepEvent shown, StepEvent answer)
+{
+    for (const PracticeReason &reason : row.practiceReasons)
+        if (reason.shown.Has(shown) && (reason.answer.Empty() || reason.answer.Has(answer)))
+            return reason.pattern;
     return nullptr;
 }

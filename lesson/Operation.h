@@ -11,41 +11,28 @@
 #include <string_view>
 #include <vector>
 
-// The operations a lesson steps through. Everything a front end or the explanations need to
-// know of one is its row (OperationRow); adding an operation is adding its row.
+// The operations a lesson steps through, one for each line of the table, in its order.
+// Everything a front end, the explanations and practice need to know of one is its row
+// (OperationRow); adding an operation is adding its row and its line in the table.
 enum class Operation : std::uint8_t
 {
-    Insert,
-    Delete,
-    Find,
-    InOrderWalk,
-    PreOrderWalk,
-    PostOrderWalk,
-    LevelOrderWalk,
-    Minimum,
-    Maximum,
-    Successor,
-    Predecessor,
+#define OPERATION(name) name,
+#include "operations/OperationTable.h"
+#undef OPERATION
 };
 
-// The kinds of step a line of pseudocode carries out, as a set.
+// A set of kinds of step, with room for as many kinds as there are: a bit for each kind up to
+// the greatest in the set.
 class StepEvents
 {
 public:
-    constexpr StepEvents(std::initializer_list<StepEvent> events)
-    {
-        for (const StepEvent event : events)
-            bits |= bit(event);
-    }
-    constexpr bool Has(StepEvent event) const { return (bits & bit(event)) != 0; }
+    StepEvents() = default;
+    StepEvents(std::initializer_list<StepEvent> events);
+    bool Has(StepEvent event) const;
+    bool Empty() const { return words.empty(); }
 
 private:
-    static_assert(static_cast<unsigned>(StepEvent::NoAncestor) < 64, "every kind has a bit");
-    static constexpr std::uint64_t bit(StepEvent event)
-    {
-        return std::uint64_t(1) << static_cast<unsigned>(event);
-    }
-    std::uint64_t bits = 0;
+    std::vector<std::uint64_t> words;
 };
 
 // One line of an operation's pseudocode, and the kinds of step that carry it out.
@@ -57,7 +44,7 @@ struct CodeLine
 
 // What a step of a kind says. The keys of its StepMeaning stand in: %1 for the operation's key,
 // %2 for the node's, %3 for the second key (`other`), %4 for the child that took a place,
-// %5 for the node whose link changed; %6 for the interval of the place the step is about.
+// %5 for the node whose link changed; %6 for the number the step worked out (`value`).
 struct StepSentence
 {
     StepEvent event;
@@ -66,16 +53,27 @@ struct StepSentence
 
 // What a run achieved, once its last step is shown, when the tree left no message of its own:
 // %1 stands for the operation's key, %2 for the keys compared in the run, %3 for the key of
-// the node the last step is about.
+// the node the last step is about, %4 for the number the last step worked out (its `value`,
+// such as the tree's height).
 struct ResultTexts
 {
     const char *done;                // the operation did its job
     const char *emptyTree = nullptr; // the tree was empty, when that says more than `done`
 };
 
+// Why a place other than the answer is wrong in practice, for the question asked while a step
+// of a kind in `shown` is shown, when the step that answers it is of a kind in `answer` (of any
+// kind when `answer` names none). In the pattern (context "Practice") %1 stands for the
+// operation's key, %2 for the node shown, %3 for the node that is the answer.
+struct PracticeReason
+{
+    StepEvents shown;
+    const char *pattern;
+    StepEvents answer = {};
+};
+
 struct OperationRow
 {
-    Operation operation;
     const char *name;    // its name in a lesson link: never changed once given
     const char *caption; // its name in the action choice and the menu, context "TForm1"
     // The lesson's name in a file name the program suggests, one word or words joined by "-",
@@ -83,10 +81,7 @@ struct OperationRow
     const char *fileName;
     int choiceItem; // its item in the action choice, -1 when it has none
     int menuGroup;  // the menu «Действие» puts a separator between groups
-    // Its shortcut, in QKeySequence's portable text: "Ctrl+Alt+" and one key of the row of
-    // digits, the same for both front ends.
-    const char *shortcut;
-    bool takesKey; // the key field's number is the operation's key
+    bool takesKey;  // the key field's number is the operation's key
     bool changesTree;
     bool writesWalkLine; // each node it visits is added to the walk's line
     // The caption of the walk's line while the operation is chosen, context "TForm1"; nullptr
@@ -103,9 +98,9 @@ struct OperationRow
     std::vector<StepSentence> sentences;
     ResultTexts result;
     const char *hint; // what to do before the run starts, context "Explanation"
-    // For a walk: why a node other than the one visited next is a wrong answer in practice,
-    // context "Practice"; %1 stands for the node visited next.
-    const char *practiceReason = nullptr;
+    // Practice asks where each step goes only where one of these says why a wrong answer is
+    // wrong, the first that fits; a walk's node visited already has a reason of its own.
+    std::vector<PracticeReason> practiceReasons;
 };
 
 // Every operation, in the order of the menu.
@@ -128,16 +123,12 @@ int LineCarryingOut(const OperationRow &row, StepEvent event);
 // The pattern of the sentence for a step of this kind, nullptr when the row has none.
 const char *SentenceFor(const OperationRow &row, StepEvent event);
 
-// The rows, each in a file of its own.
-const OperationRow &InsertRow();
-const OperationRow &DeleteRow();
+// The reason the row gives for a wrong answer after a step of kind `shown` whose answer is a
+// step of kind `answer`, nullptr when it gives none.
+const char *PracticeReasonFor(const OperationRow &row, StepEvent shown, StepEvent answer);
+
+// The rows, each in a file of its own (operations/Name.cpp), and Delete's by the successor.
+#define OPERATION(name) const OperationRow &name##Row();
+#include "operations/OperationTable.h"
+#undef OPERATION
 const OperationRow &DeleteBySuccessorRow();
-const OperationRow &FindRow();
-const OperationRow &InOrderWalkRow();
-const OperationRow &PreOrderWalkRow();
-const OperationRow &PostOrderWalkRow();
-const OperationRow &LevelOrderWalkRow();
-const OperationRow &MinimumRow();
-const OperationRow &MaximumRow();
-const OperationRow &SuccessorRow();
-const OperationRow &PredecessorRow();

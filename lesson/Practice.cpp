@@ -13,25 +13,25 @@ using enum StepEvent;
 constexpr const char *Context = "Practice";
 
 // Steps that only relink nodes, or end with no place to show: nothing to predict.
-constexpr StepEvents Unasked{Start,
-                             EmptyTree,
-                             NoAncestor,
-                             UnlinkedLeaf,
-                             UnlinkedLastNode,
-                             UnlinkedByLeft,
-                             UnlinkedByRight,
-                             Replaced,
-                             ReplacedLiftingLeft,
-                             ReplacedFirstLiftingLeft,
-                             ReplacedLiftingRight,
-                             ReplacedFirstLiftingRight};
+const StepEvents Unasked{Start,
+                         EmptyTree,
+                         NoAncestor,
+                         UnlinkedLeaf,
+                         UnlinkedLastNode,
+                         UnlinkedByLeft,
+                         UnlinkedByRight,
+                         Replaced,
+                         ReplacedLiftingLeft,
+                         ReplacedFirstLiftingLeft,
+                         ReplacedLiftingRight,
+                         ReplacedFirstLiftingRight};
 
 // The search for the key that replaces a deleted node with two children: asked as one question.
-constexpr StepEvents ReplacementSearch{PredecessorFirst, PredecessorFirstFound, PredecessorOn,
-                                       PredecessorFound, SuccessorFirst,        SuccessorFirstFound,
-                                       SuccessorOn,      SuccessorFound};
-constexpr StepEvents ReplacementFound{PredecessorFirstFound, PredecessorFound, SuccessorFirstFound,
-                                      SuccessorFound};
+const StepEvents ReplacementSearch{PredecessorFirst, PredecessorFirstFound, PredecessorOn,
+                                   PredecessorFound, SuccessorFirst,        SuccessorFirstFound,
+                                   SuccessorOn,      SuccessorFound};
+const StepEvents ReplacementFound{PredecessorFirstFound, PredecessorFound, SuccessorFirstFound,
+                                  SuccessorFound};
 
 // Whether a run of the operation can end in an empty place, so that empty places are answers.
 bool endsInEmptyPlaces(const OperationRow &row)
@@ -107,6 +107,10 @@ std::optional<Question> QuestionAfter(const StepHistory &history, int pos, const
     } else if (next.Key1 != NoKey && next.Key1 == shown.Key1 && pos > 1) {
         return std::nullopt; // the node shown, marked again (found, or the answer of a query)
     }
+    // Asked only where the row can say why a wrong answer is wrong.
+    if (!PracticeReasonFor(row, shown.Meaning.event,
+                           history.Steps(question.answerStep).Meaning.event))
+        return std::nullopt;
     question.answer = placeOf(history.Steps(question.answerStep));
     if (endsInEmptyPlaces(row) && !row.writesWalkLine) {
         const TNode *tree = shown.Snapshot.get();
@@ -133,86 +137,11 @@ Reason WhyWrong(const StepHistory &history, int pos, const OperationRow &row,
 {
     const TStep &shown = history.Steps(pos);
     const StepMeaning &answered = history.Steps(question.answerStep).Meaning;
-    const std::string key = number(answered.key);
-    const std::string here = number(shown.Key1);
+    if (row.writesWalkLine && given.node != NoKey && visitedBy(history, pos, given.node))
+        return {QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 уже посещён"), {number(given.node)}};
     const std::string answer = question.answer.node != NoKey ? number(question.answer.node) : "";
-    const bool successor = row.operation == Operation::Successor;
-
-    if (row.writesWalkLine) {
-        if (given.node != NoKey && visitedBy(history, pos, given.node))
-            return {QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 уже посещён"),
-                    {number(given.node)}};
-        return {row.practiceReason, {answer}};
-    }
-    if (ReplacementSearch.Has(answered.event)) {
-        const bool byPredecessor =
-            answered.event == PredecessorFound || answered.event == PredecessorFirstFound;
-        return {byPredecessor
-                    ? QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 заменит его предшественник — "
-                                                    "наибольший ключ левого поддерева, %2")
-                    : QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 заменит его преемник — "
-                                                    "наименьший ключ правого поддерева, %2"),
-                {key, answer}};
-    }
-    if (pos == 1) {
-        if (answered.event == InsertedRoot)
-            return {QT_TRANSLATE_NOOP("Practice",
-                                      "Нет: дерево пусто, и новый узел %1 становится корнем"),
-                    {key}};
-        return {QT_TRANSLATE_NOOP("Practice", "Нет: поиск всегда начинается с корня, узла %1"),
-                {answer}};
-    }
-    if (answered.event == AncestorFound)
-        return {
-            successor
-                ? QT_TRANSLATE_NOOP("Practice", "Нет: ключей больше %1 ниже по пути нет, поэтому "
-                                                "ответ — ближайший узел на пути, где путь свернул "
-                                                "влево: %2")
-                : QT_TRANSLATE_NOOP("Practice", "Нет: ключей меньше %1 ниже по пути нет, поэтому "
-                                                "ответ — ближайший узел на пути, где путь свернул "
-                                                "вправо: %2"),
-            {key, answer}};
-    switch (shown.Meaning.event) {
-    case EqualDown:
-        return {
-            successor
-                ? QT_TRANSLATE_NOOP("Practice", "Нет: у узла %1 есть правое поддерево, и следующий "
-                                                "ключ — наименьший в нём, поэтому путь идёт к его "
-                                                "корню %2")
-                : QT_TRANSLATE_NOOP("Practice", "Нет: у узла %1 есть левое поддерево, и предыдущий "
-                                                "ключ — наибольший в нём, поэтому путь идёт к его "
-                                                "корню %2"),
-            {here, answer}};
-    case SmallestOn:
-        return {QT_TRANSLATE_NOOP("Practice", "Нет: у узла %1 есть левый потомок %2, а меньшие "
-                                              "ключи — только в левом поддереве"),
-                {here, answer}};
-    case GreatestOn:
-        return {QT_TRANSLATE_NOOP("Practice", "Нет: у узла %1 есть правый потомок %2, а большие "
-                                              "ключи — только в правом поддереве"),
-                {here, answer}};
-    default:
-        break;
-    }
-    // A comparison of the key with the node shown chose the way.
-    const bool left = answered.key < shown.Key1;
-    if (answered.event == InsertedLeft || answered.event == InsertedRight)
-        return {left ? QT_TRANSLATE_NOOP("Practice", "Нет: %1 < %2, а левое поддерево узла %2 "
-                                                     "пусто: новый узел %1 встаёт на это место")
-                     : QT_TRANSLATE_NOOP("Practice", "Нет: %1 > %2, а правое поддерево узла %2 "
-                                                     "пусто: новый узел %1 встаёт на это место"),
-                {key, here}};
-    if (answered.event == NotFoundLeft || answered.event == NotFoundRight)
-        return {left ? QT_TRANSLATE_NOOP("Practice", "Нет: %1 < %2, а левое поддерево узла %2 "
-                                                     "пусто: поиск кончается на этом месте")
-                     : QT_TRANSLATE_NOOP("Practice", "Нет: %1 > %2, а правое поддерево узла %2 "
-                                                     "пусто: поиск кончается на этом месте"),
-                {key, here}};
-    return {left ? QT_TRANSLATE_NOOP("Practice",
-                                     "Нет: %1 < %2, поэтому поиск идёт в левое поддерево узла %2")
-                 : QT_TRANSLATE_NOOP("Practice",
-                                     "Нет: %1 > %2, поэтому поиск идёт в правое поддерево узла %2"),
-            {key, here}};
+    return {PracticeReasonFor(row, shown.Meaning.event, answered.event),
+            {number(answered.key), number(shown.Key1), answer}};
 }
 
 std::optional<Point> CentreOf(const TreeLayout &picture, const AnswerPlace &place)

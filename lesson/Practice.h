@@ -49,7 +49,8 @@ struct Question
 };
 
 // The question the steps after `pos` answer, none when the next step asks nothing of the
-// student: one that only relinks nodes, marks again the node shown, or has no place.
+// student (one that only relinks nodes, marks again the node shown, or has no place) or when
+// the row gives no reason for a wrong answer to it (OperationRow::practiceReasons).
 std::optional<Question> QuestionAfter(const StepHistory &history, int pos, const OperationRow &row);
 
 // One sentence (context "Practice") with up to three arguments.
@@ -61,7 +62,8 @@ struct Reason
 
 std::string ReasonText(const Reason &reason);
 
-// Why `given` is not the answer to the question asked at `pos`.
+// Why `given` is not the answer to the question asked at `pos`: the row's reason for it, or, in
+// a walk, that the node given is visited already.
 Reason WhyWrong(const StepHistory &history, int pos, const OperationRow &row,
                 const Question &question, const AnswerPlace &given);
 

@@ -1030,20 +1030,20 @@
         <translation>%1. %2: %3 of %4</translation>
     </message>
     <message>
-        <source>Нет: инфиксный обход посещает узел только после всего его левого поддерева, поэтому следующим он посетит %1</source>
-        <translation>No: an in-order walk visits a node only after its whole left subtree, so it visits %1 next</translation>
+        <source>Нет: инфиксный обход посещает узел только после всего его левого поддерева, поэтому следующим он посетит %3</source>
+        <translation>No: an in-order walk visits a node only after its whole left subtree, so it visits %3 next</translation>
     </message>
     <message>
-        <source>Нет: обход в ширину берёт узлы из очереди по уровням, каждый уровень слева направо, поэтому следующим он посетит %1</source>
-        <translation>No: a level-order walk takes the nodes from its queue level by level, each level left to right, so it visits %1 next</translation>
+        <source>Нет: обход в ширину берёт узлы из очереди по уровням, каждый уровень слева направо, поэтому следующим он посетит %3</source>
+        <translation>No: a level-order walk takes the nodes from its queue level by level, each level left to right, so it visits %3 next</translation>
     </message>
     <message>
-        <source>Нет: обратный обход посещает узел только после обоих его поддеревьев, поэтому следующим он посетит %1</source>
-        <translation>No: a post-order walk visits a node only after both its subtrees, so it visits %1 next</translation>
+        <source>Нет: обратный обход посещает узел только после обоих его поддеревьев, поэтому следующим он посетит %3</source>
+        <translation>No: a post-order walk visits a node only after both its subtrees, so it visits %3 next</translation>
     </message>
     <message>
-        <source>Нет: прямой обход посещает узел раньше его поддеревьев, а левое поддерево обходит раньше правого, поэтому следующим он посетит %1</source>
-        <translation>No: a pre-order walk visits a node before its subtrees, and the left subtree before the right one, so it visits %1 next</translation>
+        <source>Нет: прямой обход посещает узел раньше его поддеревьев, а левое поддерево обходит раньше правого, поэтому следующим он посетит %3</source>
+        <translation>No: a pre-order walk visits a node before its subtrees, and the left subtree before the right one, so it visits %3 next</translation>
     </message>
     <message>
         <source>Какой узел заменит удаляемый?</source>
@@ -1062,44 +1062,44 @@
         <translation>No: node %1 is visited already</translation>
     </message>
     <message>
-        <source>Нет: узел %1 заменит его предшественник — наибольший ключ левого поддерева, %2</source>
-        <translation>No: node %1 is replaced by its predecessor, the greatest key of its left subtree, %2</translation>
+        <source>Нет: узел %1 заменит его предшественник — наибольший ключ левого поддерева, %3</source>
+        <translation>No: node %1 is replaced by its predecessor, the greatest key of its left subtree, %3</translation>
     </message>
     <message>
-        <source>Нет: узел %1 заменит его преемник — наименьший ключ правого поддерева, %2</source>
-        <translation>No: node %1 is replaced by its successor, the smallest key of its right subtree, %2</translation>
+        <source>Нет: узел %1 заменит его преемник — наименьший ключ правого поддерева, %3</source>
+        <translation>No: node %1 is replaced by its successor, the smallest key of its right subtree, %3</translation>
     </message>
     <message>
         <source>Нет: дерево пусто, и новый узел %1 становится корнем</source>
         <translation>No: the tree is empty, and the new node %1 becomes its root</translation>
     </message>
     <message>
-        <source>Нет: поиск всегда начинается с корня, узла %1</source>
-        <translation>No: a search always starts at the root, node %1</translation>
+        <source>Нет: поиск всегда начинается с корня, узла %3</source>
+        <translation>No: a search always starts at the root, node %3</translation>
     </message>
     <message>
-        <source>Нет: ключей больше %1 ниже по пути нет, поэтому ответ — ближайший узел на пути, где путь свернул влево: %2</source>
-        <translation>No: there is no key greater than %1 further down the path, so the answer is the nearest node on the path where it turned left: %2</translation>
+        <source>Нет: ключей больше %1 ниже по пути нет, поэтому ответ — ближайший узел на пути, где путь свернул влево: %3</source>
+        <translation>No: there is no key greater than %1 further down the path, so the answer is the nearest node on the path where it turned left: %3</translation>
     </message>
     <message>
-        <source>Нет: ключей меньше %1 ниже по пути нет, поэтому ответ — ближайший узел на пути, где путь свернул вправо: %2</source>
-        <translation>No: there is no key less than %1 further down the path, so the answer is the nearest node on the path where it turned right: %2</translation>
+        <source>Нет: ключей меньше %1 ниже по пути нет, поэтому ответ — ближайший узел на пути, где путь свернул вправо: %3</source>
+        <translation>No: there is no key less than %1 further down the path, so the answer is the nearest node on the path where it turned right: %3</translation>
     </message>
     <message>
-        <source>Нет: у узла %1 есть правое поддерево, и следующий ключ — наименьший в нём, поэтому путь идёт к его корню %2</source>
-        <translation>No: node %1 has a right subtree, and the next key is the smallest in it, so the path goes to its root %2</translation>
+        <source>Нет: у узла %2 есть правое поддерево, и следующий ключ — наименьший в нём, поэтому путь идёт к его корню %3</source>
+        <translation>No: node %2 has a right subtree, and the next key is the smallest in it, so the path goes to its root %3</translation>
     </message>
     <message>
-        <source>Нет: у узла %1 есть левое поддерево, и предыдущий ключ — наибольший в нём, поэтому путь идёт к его корню %2</source>
-        <translation>No: node %1 has a left subtree, and the previous key is the largest in it, so the path goes to its root %2</translation>
+        <source>Нет: у узла %2 есть левое поддерево, и предыдущий ключ — наибольший в нём, поэтому путь идёт к его корню %3</source>
+        <translation>No: node %2 has a left subtree, and the previous key is the largest in it, so the path goes to its root %3</translation>
     </message>
     <message>
-        <source>Нет: у узла %1 есть левый потомок %2, а меньшие ключи — только в левом поддереве</source>
-        <translation>No: node %1 has a left child %2, and smaller keys are only in the left subtree</translation>
+        <source>Нет: у узла %2 есть левый потомок %3, а меньшие ключи — только в левом поддереве</source>
+        <translation>No: node %2 has a left child %3, and smaller keys are only in the left subtree</translation>
     </message>
     <message>
-        <source>Нет: у узла %1 есть правый потомок %2, а большие ключи — только в правом поддереве</source>
-        <translation>No: node %1 has a right child %2, and greater keys are only in the right subtree</translation>
+        <source>Нет: у узла %2 есть правый потомок %3, а большие ключи — только в правом поддереве</source>
+        <translation>No: node %2 has a right child %3, and greater keys are only in the right subtree</translation>
     </message>
     <message>
         <source>Нет: %1 &lt; %2, а левое поддерево узла %2 пусто: новый узел %1 встаёт на это место</source>

@@ -7,7 +7,10 @@
 // What a recorded step shows the operation doing, with the keys involved, so that the step
 // can be explained the same way whichever way the user comes to it. Each kind of step is
 // carried out by one line of its operation's pseudocode and told by one sentence.
-enum class StepEvent : std::uint8_t
+//
+// These are the kinds the tree's own operations record. An operation written in its row alone
+// may give its steps kinds of its own (OwnStepKind), numbered after these.
+enum class StepEvent : std::uint16_t
 {
     Start,                 // the tree before the operation
     GoLeft,                // the key is smaller than the node's: on into its left subtree
@@ -82,7 +85,15 @@ enum class StepEvent : std::uint8_t
                // nearest ancestor where the path turned left (right), NoKey for none
     AncestorFound, // the answer is that ancestor, the node of the step: the operation's target
     NoAncestor,    // the path never turned left (right): there is no answer
+    FirstOwn,      // the first of an operation's own kinds: see OwnStepKind
 };
+
+// The n-th (from 0) of an operation's own kinds of step. Each such operation numbers its own
+// kinds afresh: they mean something only in a run of that operation, read through its row.
+constexpr StepEvent OwnStepKind(int n)
+{
+    return StepEvent(static_cast<int>(StepEvent::FirstOwn) + n);
+}
 
 struct StepMeaning
 {
@@ -96,4 +107,6 @@ struct StepMeaning
     // The place the step is about: the node holding this key in the step's tree, or the empty
     // place where a search for it ends. NoKey when the step is about no place.
     std::int32_t place = NoKey;
+    // A number the step worked out, such as the height of the subtree of `node`; NoKey for none.
+    std::int32_t value = NoKey;
 };

@@ -9,6 +9,7 @@
 #include "KeyRule.h"
 #include "LessonPage.h"
 #include "MenuBarNote.h"
+#include "OperationShortcut.h"
 #include "PaintBox.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
@@ -182,7 +183,8 @@ void TForm1::createActionMenu()
         QAction *item = N21->addAction(QCoreApplication::translate("TForm1", row.caption));
         item->setObjectName(QStringLiteral("NOperation%1").arg(i));
         item->setCheckable(true);
-        item->setShortcut(QKeySequence(QLatin1String(row.shortcut), QKeySequence::PortableText));
+        item->setShortcut(
+            QKeySequence(QString::fromStdString(ShortcutAt(i)), QKeySequence::PortableText));
         // From the explanations window too; a modal window still keeps them.
         item->setShortcutContext(Qt::ApplicationShortcut);
         operations->addAction(item);

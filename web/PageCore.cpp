@@ -12,6 +12,7 @@
 #include "LessonNames.h"
 #include "ListOfKeys.h"
 #include "Operation.h"
+#include "OperationShortcut.h"
 #include "PictureSvg.h"
 #include "PictureTap.h"
 #include "RandomTree.h"
@@ -506,8 +507,9 @@ private:
 };
 
 // Every operation, by its number: its caption in the page's language, its item in the action
-// choice (-1 when it has none), its group in the menu «Действие» and its shortcut
-// ("Ctrl+Alt+5").
+// choice (-1 when it has none), its group in the menu «Действие», its shortcut ("Ctrl+Alt+5",
+// "" for none).
+
 val PageOperations()
 {
     val operations = val::array();
@@ -517,7 +519,7 @@ val PageOperations()
         item.set("caption", Translate("TForm1", row.caption));
         item.set("choiceItem", row.choiceItem);
         item.set("menuGroup", row.menuGroup);
-        item.set("shortcut", std::string(row.shortcut));
+        item.set("shortcut", ShortcutAt(std::size_t(operation)));
         operations.call<void>("push", item);
     }
     return operations;

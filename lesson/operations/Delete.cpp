@@ -1,4 +1,5 @@
 #include "Operation.h"
+#include "SearchReasons.h"
 #include "SearchTree.h"
 
 #include <initializer_list>
@@ -79,17 +80,16 @@ std::vector<StepSentence> sentencesWith(std::initializer_list<StepSentence> twoC
     return sentences;
 }
 
+// `replacement` is the practice reason of the question which node replaces the deleted one.
 OperationRow deleteRow(void (*run)(SearchTree &, std::int32_t), std::vector<CodeLine> pseudocode,
-                       std::vector<StepSentence> sentences)
+                       std::vector<StepSentence> sentences, PracticeReason replacement)
 {
     return {
-        .operation = Operation::Delete,
         .name = "delete",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Удалить"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "удаление"),
         .choiceItem = 1,
         .menuGroup = 0,
-        .shortcut = "Ctrl+Alt+2",
         .takesKey = true,
         .changesTree = true,
         .writesWalkLine = false,
@@ -103,6 +103,13 @@ OperationRow deleteRow(void (*run)(SearchTree &, std::int32_t), std::vector<Code
         .result = {QT_TRANSLATE_NOOP("Explanation", "Ключ %1 удалён из дерева")},
         .hint = QT_TRANSLATE_NOOP("Explanation",
                                   "Введите ключ и нажмите «Далее»: операция начнётся с корня"),
+        .practiceReasons =
+            {
+                {{Start}, SearchReasons::StartsAtRoot},
+                {{GoLeft}, SearchReasons::GoesLeft},
+                {{GoRight}, SearchReasons::GoesRight},
+                std::move(replacement),
+            },
     };
 }
 
@@ -154,7 +161,11 @@ const OperationRow &DeleteRow()
              QT_TRANSLATE_NOOP("Explanation",
                                "Ключ %3 перенесён в узел, где был %1. Прежний узел %3 удалён, а "
                                "его левый потомок %4 стал левым потомком этого узла")},
-        }));
+        }),
+        // Asked from the node to delete, or again from a step of the search after «Назад».
+        {{DeleteTwoChildren, PredecessorFirst, PredecessorOn},
+         QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 заменит его предшественник — наибольший ключ "
+                                       "левого поддерева, %3")});
     return row;
 }
 
@@ -204,6 +215,10 @@ const OperationRow &DeleteBySuccessorRow()
              QT_TRANSLATE_NOOP("Explanation",
                                "Ключ %3 перенесён в узел, где был %1. Прежний узел %3 удалён, а "
                                "его правый потомок %4 стал правым потомком этого узла")},
-        }));
+        }),
+        {{DeleteTwoChildren, SuccessorFirst, SuccessorOn},
+         QT_TRANSLATE_NOOP("Practice",
+                           "Нет: узел %1 заменит его преемник — наименьший ключ правого "
+                           "поддерева, %3")});
     return row;
 }

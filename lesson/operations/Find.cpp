@@ -1,4 +1,5 @@
 #include "Operation.h"
+#include "SearchReasons.h"
 #include "SearchTree.h"
 
 const OperationRow &FindRow()
@@ -12,13 +13,11 @@ const OperationRow &FindRow()
         QT_TRANSLATE_NOOP("Explanation", "Ищем %1: %1 > %2, значит, %1 может быть только в "
                                          "правом поддереве узла %2; переходим в него");
     static const OperationRow row{
-        .operation = Operation::Find,
         .name = "find",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Найти"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "поиск"),
         .choiceItem = 2,
         .menuGroup = 0,
-        .shortcut = "Ctrl+Alt+3",
         .takesKey = true,
         .changesTree = false,
         .writesWalkLine = false,
@@ -64,6 +63,18 @@ const OperationRow &FindRow()
         .result = {QT_TRANSLATE_NOOP("Explanation", "Ключ %1 найден, сравнений: %2")},
         .hint = QT_TRANSLATE_NOOP("Explanation",
                                   "Введите ключ и нажмите «Далее»: операция начнётся с корня"),
+        .practiceReasons =
+            {
+                {{Start}, SearchReasons::StartsAtRoot},
+                {{GoLeft}, SearchReasons::GoesLeft},
+                {{GoRight}, SearchReasons::GoesRight},
+                {{GoLeftToEmpty},
+                 QT_TRANSLATE_NOOP("Practice", "Нет: %1 < %2, а левое поддерево узла %2 "
+                                               "пусто: поиск кончается на этом месте")},
+                {{GoRightToEmpty},
+                 QT_TRANSLATE_NOOP("Practice", "Нет: %1 > %2, а правое поддерево узла %2 "
+                                               "пусто: поиск кончается на этом месте")},
+            },
     };
     return row;
 }

@@ -5,13 +5,11 @@ const OperationRow &InOrderWalkRow()
 {
     using enum StepEvent;
     static const OperationRow row{
-        .operation = Operation::InOrderWalk,
         .name = "walk",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Инфиксный обход"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "инфиксный-обход"),
         .choiceItem = 3,
         .menuGroup = 1,
-        .shortcut = "Ctrl+Alt+4",
         .takesKey = false,
         .changesTree = false,
         .writesWalkLine = true,
@@ -47,9 +45,11 @@ const OperationRow &InOrderWalkRow()
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня и "
                                                  "спустится по левым потомкам к узлу без левого "
                                                  "поддерева"),
-        .practiceReason = QT_TRANSLATE_NOOP(
-            "Practice", "Нет: инфиксный обход посещает узел только после всего его "
-                        "левого поддерева, поэтому следующим он посетит %1"),
+        .practiceReasons = {{{Start, VisitedLeftEmpty, VisitedLeftDone},
+                             QT_TRANSLATE_NOOP(
+                                 "Practice",
+                                 "Нет: инфиксный обход посещает узел только после всего его "
+                                 "левого поддерева, поэтому следующим он посетит %3")}},
     };
     return row;
 }

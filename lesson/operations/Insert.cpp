@@ -1,4 +1,5 @@
 #include "Operation.h"
+#include "SearchReasons.h"
 #include "SearchTree.h"
 
 const OperationRow &InsertRow()
@@ -12,13 +13,11 @@ const OperationRow &InsertRow()
         QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 > %2, значит, место ключа %1 — в "
                                          "правом поддереве узла %2; переходим в него");
     static const OperationRow row{
-        .operation = Operation::Insert,
         .name = "insert",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Добавить"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "добавление"),
         .choiceItem = 0,
         .menuGroup = 0,
-        .shortcut = "Ctrl+Alt+1",
         .takesKey = true,
         .changesTree = true,
         .writesWalkLine = false,
@@ -63,6 +62,22 @@ const OperationRow &InsertRow()
         .result = {QT_TRANSLATE_NOOP("Explanation", "Ключ %1 добавлен в дерево")},
         .hint = QT_TRANSLATE_NOOP("Explanation",
                                   "Введите ключ и нажмите «Далее»: операция начнётся с корня"),
+        .practiceReasons =
+            {
+                {{Start},
+                 QT_TRANSLATE_NOOP("Practice",
+                                   "Нет: дерево пусто, и новый узел %1 становится корнем"),
+                 {InsertedRoot}},
+                {{Start}, SearchReasons::StartsAtRoot},
+                {{GoLeft}, SearchReasons::GoesLeft},
+                {{GoRight}, SearchReasons::GoesRight},
+                {{GoLeftToEmpty},
+                 QT_TRANSLATE_NOOP("Practice", "Нет: %1 < %2, а левое поддерево узла %2 "
+                                               "пусто: новый узел %1 встаёт на это место")},
+                {{GoRightToEmpty},
+                 QT_TRANSLATE_NOOP("Practice", "Нет: %1 > %2, а правое поддерево узла %2 "
+                                               "пусто: новый узел %1 встаёт на это место")},
+            },
     };
     return row;
 }

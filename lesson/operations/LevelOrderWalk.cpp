@@ -5,13 +5,11 @@ const OperationRow &LevelOrderWalkRow()
 {
     using enum StepEvent;
     static const OperationRow row{
-        .operation = Operation::LevelOrderWalk,
         .name = "levelorder",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Обход в ширину"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "обход-в-ширину"),
         .choiceItem = -1,
         .menuGroup = 1,
-        .shortcut = "Ctrl+Alt+7",
         .takesKey = false,
         .changesTree = false,
         .writesWalkLine = true,
@@ -66,9 +64,11 @@ const OperationRow &LevelOrderWalkRow()
                    QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: сначала в очереди только "
                                                  "корень, и обход посетит его первым"),
-        .practiceReason = QT_TRANSLATE_NOOP(
-            "Practice", "Нет: обход в ширину берёт узлы из очереди по уровням, каждый "
-                        "уровень слева направо, поэтому следующим он посетит %1"),
+        .practiceReasons =
+            {{{Start, LevelVisitedLeaf, LevelVisitedLeft, LevelVisitedRight, LevelVisitedBoth},
+              QT_TRANSLATE_NOOP("Practice",
+                                "Нет: обход в ширину берёт узлы из очереди по уровням, каждый "
+                                "уровень слева направо, поэтому следующим он посетит %3")}},
     };
     return row;
 }

@@ -1,17 +1,16 @@
 #include "Operation.h"
+#include "SearchReasons.h"
 #include "SearchTree.h"
 
 const OperationRow &MaximumRow()
 {
     using enum StepEvent;
     static const OperationRow row{
-        .operation = Operation::Maximum,
         .name = "maximum",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Максимум"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "максимум"),
         .choiceItem = -1,
         .menuGroup = 2,
-        .shortcut = "Ctrl+Alt+9",
         .takesKey = false,
         .changesTree = false,
         .writesWalkLine = false,
@@ -42,6 +41,11 @@ const OperationRow &MaximumRow()
         .result = {QT_TRANSLATE_NOOP("Explanation", "Максимум дерева: %3")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: поиск начнётся с корня и "
                                                  "пойдёт по правым потомкам"),
+        .practiceReasons =
+            {
+                {{Start}, SearchReasons::StartsAtRoot},
+                {{GreatestOn}, SearchReasons::DownToGreatest},
+            },
     };
     return row;
 }

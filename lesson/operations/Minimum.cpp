@@ -1,17 +1,16 @@
 #include "Operation.h"
+#include "SearchReasons.h"
 #include "SearchTree.h"
 
 const OperationRow &MinimumRow()
 {
     using enum StepEvent;
     static const OperationRow row{
-        .operation = Operation::Minimum,
         .name = "minimum",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Минимум"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "минимум"),
         .choiceItem = -1,
         .menuGroup = 2,
-        .shortcut = "Ctrl+Alt+8",
         .takesKey = false,
         .changesTree = false,
         .writesWalkLine = false,
@@ -42,6 +41,11 @@ const OperationRow &MinimumRow()
         .result = {QT_TRANSLATE_NOOP("Explanation", "Минимум дерева: %3")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: поиск начнётся с корня и "
                                                  "пойдёт по левым потомкам"),
+        .practiceReasons =
+            {
+                {{Start}, SearchReasons::StartsAtRoot},
+                {{SmallestOn}, SearchReasons::DownToSmallest},
+            },
     };
     return row;
 }

@@ -5,13 +5,11 @@ const OperationRow &PostOrderWalkRow()
 {
     using enum StepEvent;
     static const OperationRow row{
-        .operation = Operation::PostOrderWalk,
         .name = "postorder",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Обратный обход"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "обратный-обход"),
         .choiceItem = -1,
         .menuGroup = 1,
-        .shortcut = "Ctrl+Alt+6",
         .takesKey = false,
         .changesTree = false,
         .writesWalkLine = true,
@@ -55,9 +53,12 @@ const OperationRow &PostOrderWalkRow()
                    QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня, но "
                                                  "посетит его последним, после обоих поддеревьев"),
-        .practiceReason = QT_TRANSLATE_NOOP(
-            "Practice", "Нет: обратный обход посещает узел только после обоих его "
-                        "поддеревьев, поэтому следующим он посетит %1"),
+        .practiceReasons = {{{Start, PostVisitedLeaf, PostVisitedBothDone, PostVisitedLeftDone,
+                              PostVisitedRightDone},
+                             QT_TRANSLATE_NOOP(
+                                 "Practice",
+                                 "Нет: обратный обход посещает узел только после обоих его "
+                                 "поддеревьев, поэтому следующим он посетит %3")}},
     };
     return row;
 }

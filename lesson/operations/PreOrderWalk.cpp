@@ -5,13 +5,11 @@ const OperationRow &PreOrderWalkRow()
 {
     using enum StepEvent;
     static const OperationRow row{
-        .operation = Operation::PreOrderWalk,
         .name = "preorder",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Прямой обход"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "прямой-обход"),
         .choiceItem = -1,
         .menuGroup = 1,
-        .shortcut = "Ctrl+Alt+5",
         .takesKey = false,
         .changesTree = false,
         .writesWalkLine = true,
@@ -63,10 +61,13 @@ const OperationRow &PreOrderWalkRow()
         .hint =
             QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня, его ключ "
                                              "будет в строке обхода первым"),
-        .practiceReason = QT_TRANSLATE_NOOP(
-            "Practice", "Нет: прямой обход посещает узел раньше его поддеревьев, а "
-                        "левое поддерево обходит раньше правого, поэтому следующим он "
-                        "посетит %1"),
+        .practiceReasons = {{{Start, PreVisitedRoot, PreVisitedLeft, PreVisitedRightLeftDone,
+                              PreVisitedRightLeftEmpty},
+                             QT_TRANSLATE_NOOP(
+                                 "Practice",
+                                 "Нет: прямой обход посещает узел раньше его поддеревьев, а "
+                                 "левое поддерево обходит раньше правого, поэтому следующим он "
+                                 "посетит %3")}},
     };
     return row;
 }

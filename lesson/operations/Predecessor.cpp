@@ -1,17 +1,16 @@
 #include "Operation.h"
+#include "SearchReasons.h"
 #include "SearchTree.h"
 
 const OperationRow &PredecessorRow()
 {
     using enum StepEvent;
     static const OperationRow row{
-        .operation = Operation::Predecessor,
         .name = "predecessor",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Предыдущий ключ"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "предыдущий-ключ"),
         .choiceItem = -1,
         .menuGroup = 2,
-        .shortcut = "Ctrl+Alt+-",
         .takesKey = true,
         .changesTree = false,
         .writesWalkLine = false,
@@ -88,6 +87,21 @@ const OperationRow &PredecessorRow()
         .result = {QT_TRANSLATE_NOOP("Explanation", "Предыдущий ключ перед %1: %3")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Введите ключ и нажмите «Далее»: поиск начнётся с "
                                                  "корня; самого ключа в дереве может и не быть"),
+        .practiceReasons =
+            {
+                {{Start}, SearchReasons::StartsAtRoot},
+                {{GoLeft}, SearchReasons::GoesLeft},
+                {{GoRight}, SearchReasons::GoesRight},
+                {{GoLeftToEmpty, EqualUp},
+                 QT_TRANSLATE_NOOP("Practice",
+                                   "Нет: ключей меньше %1 ниже по пути нет, поэтому ответ — "
+                                   "ближайший узел на пути, где путь свернул вправо: %3")},
+                {{EqualDown},
+                 QT_TRANSLATE_NOOP("Practice",
+                                   "Нет: у узла %2 есть левое поддерево, и предыдущий ключ — "
+                                   "наибольший в нём, поэтому путь идёт к его корню %3")},
+                {{GreatestOn}, SearchReasons::DownToGreatest},
+            },
     };
     return row;
 }

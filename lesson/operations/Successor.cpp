@@ -1,17 +1,16 @@
 #include "Operation.h"
+#include "SearchReasons.h"
 #include "SearchTree.h"
 
 const OperationRow &SuccessorRow()
 {
     using enum StepEvent;
     static const OperationRow row{
-        .operation = Operation::Successor,
         .name = "successor",
         .caption = QT_TRANSLATE_NOOP("TForm1", "Следующий ключ"),
         .fileName = QT_TRANSLATE_NOOP("LessonNames", "следующий-ключ"),
         .choiceItem = -1,
         .menuGroup = 2,
-        .shortcut = "Ctrl+Alt+0",
         .takesKey = true,
         .changesTree = false,
         .writesWalkLine = false,
@@ -87,6 +86,21 @@ const OperationRow &SuccessorRow()
         .result = {QT_TRANSLATE_NOOP("Explanation", "Следующий ключ за %1: %3")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Введите ключ и нажмите «Далее»: поиск начнётся с "
                                                  "корня; самого ключа в дереве может и не быть"),
+        .practiceReasons =
+            {
+                {{Start}, SearchReasons::StartsAtRoot},
+                {{GoLeft}, SearchReasons::GoesLeft},
+                {{GoRight}, SearchReasons::GoesRight},
+                {{GoRightToEmpty, EqualUp},
+                 QT_TRANSLATE_NOOP("Practice",
+                                   "Нет: ключей больше %1 ниже по пути нет, поэтому ответ — "
+                                   "ближайший узел на пути, где путь свернул влево: %3")},
+                {{EqualDown},
+                 QT_TRANSLATE_NOOP("Practice",
+                                   "Нет: у узла %2 есть правое поддерево, и следующий ключ — "
+                                   "наименьший в нём, поэтому путь идёт к его корню %3")},
+                {{SmallestOn}, SearchReasons::DownToSmallest},
+            },
     };
     return row;
 }

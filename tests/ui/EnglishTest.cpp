@@ -96,6 +96,7 @@ TEST_F(English, MainWindowAndMenusSpeakEnglishAndTheirTextsFit)
         item->trigger();
         expectEnglishTextsThatFit(form.get());
     }
+    menuItem("NOperation10")->trigger();
     EXPECT_EQ(actions()->title(), QStringLiteral("Predecessor"));
     menuItem("NOperation6")->trigger();
     EXPECT_EQ(label("Label3")->text(), QStringLiteral("Result of the level-order walk"));

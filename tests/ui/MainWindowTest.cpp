@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "NodeColours.h"
+#include "OperationShortcut.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -118,20 +119,37 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     for (const auto &[name, shortcut] : shortcuts)
         EXPECT_EQ(menuItem(name)->shortcut(), shortcut) << name;
 
-    // «Действие»: every operation in three groups, each with a shortcut of its own, then the
-    // replacement for Delete; nothing chosen yet.
+    // «Действие»: every operation in its group, each with a shortcut of its own, then the
+    // replacement for Delete; nothing chosen yet. The eleven first operations as they stand;
+    // any added since after them, by its row and the shortcut scheme.
     QStringList items;
     for (QAction *item : action->actions())
         items << (item->isSeparator() ? QStringLiteral("-")
                                       : item->text() + QLatin1Char(' ') +
                                             item->shortcut().toString(QKeySequence::PortableText));
-    EXPECT_EQ(items, QStringList({"Добавить Ctrl+Alt+1", "Удалить Ctrl+Alt+2", "Найти Ctrl+Alt+3",
-                                  "-", "Инфиксный обход Ctrl+Alt+4", "Прямой обход Ctrl+Alt+5",
-                                  "Обратный обход Ctrl+Alt+6", "Обход в ширину Ctrl+Alt+7", "-",
-                                  "Минимум Ctrl+Alt+8", "Максимум Ctrl+Alt+9",
-                                  "Следующий ключ Ctrl+Alt+0", "Предыдущий ключ Ctrl+Alt+-", "-",
-                                  "Удалять с заменой на предшественника ",
-                                  "Удалять с заменой на преемника "}));
+    QStringList expected = {"Добавить Ctrl+Alt+1",
+                            "Удалить Ctrl+Alt+2",
+                            "Найти Ctrl+Alt+3",
+                            "-",
+                            "Инфиксный обход Ctrl+Alt+4",
+                            "Прямой обход Ctrl+Alt+5",
+                            "Обратный обход Ctrl+Alt+6",
+                            "Обход в ширину Ctrl+Alt+7",
+                            "-",
+                            "Минимум Ctrl+Alt+8",
+                            "Максимум Ctrl+Alt+9",
+                            "Следующий ключ Ctrl+Alt+0",
+                            "Предыдущий ключ Ctrl+Alt+-"};
+    const std::span<const Operation> all = Operations();
+    for (std::size_t i = 11; i < all.size(); ++i) {
+        if (Row(all[i]).menuGroup != Row(all[i - 1]).menuGroup)
+            expected << QStringLiteral("-");
+        expected << QString::fromUtf8(Row(all[i]).caption) + QLatin1Char(' ') +
+                        QString::fromStdString(ShortcutAt(i));
+    }
+    expected << QStringLiteral("-") << QStringLiteral("Удалять с заменой на предшественника ")
+             << QStringLiteral("Удалять с заменой на преемника ");
+    EXPECT_EQ(items, expected);
     for (QAction *item : action->actions()) {
         EXPECT_TRUE(item->isSeparator() || item->isCheckable());
         EXPECT_EQ(item->isChecked(), item->objectName() == "NDeleteByPredecessor")
@@ -139,6 +157,19 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     }
     for (QAbstractButton *control : form->findChildren<QAbstractButton *>())
         EXPECT_TRUE(control->shortcut().isEmpty()) << control->objectName().toStdString();
+}
+
+// Every shortcut the operations can have reads as one key sequence, which writes it back the
+// same: the menu shows the scheme's own text.
+TEST(OperationShortcuts, EachIsOneKeySequence)
+{
+    for (std::size_t place = 0; place < 24; ++place) {
+        const QString text = QString::fromStdString(ShortcutAt(place));
+        const QKeySequence shortcut(text, QKeySequence::PortableText);
+        EXPECT_EQ(shortcut.count(), 1) << text.toStdString();
+        EXPECT_EQ(shortcut.toString(QKeySequence::PortableText), text);
+    }
+    EXPECT_TRUE(QKeySequence(QString::fromStdString(ShortcutAt(24))).isEmpty());
 }
 
 struct Placement

@@ -35,7 +35,7 @@ function ActionChoice(binding, menuBar, keyMap, settings) {
     menuBar.onItem(item, () => {
       if (chooses()) handle(() => lesson.chooseAction(number));
     });
-    keyMap.add(operation.shortcut, () => item.click());
+    if (operation.shortcut) keyMap.add(operation.shortcut, () => item.click());
     return item;
   });
 

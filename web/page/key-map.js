@@ -9,9 +9,10 @@ function KeyMap(dialogs) {
   const TextFields = 'input[type="text"], input[type="number"], textarea, select';
   const rows = [];
 
-  // The code of the key a shortcut ends with: a digit, a letter, or the minus.
+  // The code of the key a shortcut ends with: a digit, a letter, the minus or the equals sign.
   function keyCode(key) {
     if (key === '-') return 'Minus';
+    if (key === '=') return 'Equal';
     if (/^[0-9]$/.test(key)) return `Digit${key}`;
     return `Key${key.toUpperCase()}`;
   }
