@@ -8,5 +8,6 @@ std::string ShortcutAt(std::size_t place)
     if (place >= 2 * RowOfDigits.size())
         return {};
     const bool shift = place >= RowOfDigits.size();
-    return std::string(shift ? "Ctrl+Alt+Shift+" : "Ctrl+Alt+") + RowOfDigits[place % RowOfDigits.size()];
+    return std::string(shift ? "Ctrl+Alt+Shift+" : "Ctrl+Alt+") +
+           RowOfDigits[place % RowOfDigits.size()];
 }
