@@ -1,16 +1,15 @@
 #pragma once
 
-#include "Exercises.h"
 #include "Operation.h"
-#include "Practice.h"
+#include "PracticeSession.h"
 #include "SearchTree.h"
+#include "Series.h"
 #include "TreeLayout.h"
+#include "TreeUndo.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,47 +42,6 @@ struct LessonControls
 
 struct LessonLink;
 
-// Practice in a lesson: the question waiting for an answer, the verdict on the last answer
-// while the step it showed is shown, the score of the run and the place the keyboard's focus
-// ring is on.
-struct PracticeState
-{
-    bool on = false;
-    std::optional<Question> asked;
-    struct Verdict
-    {
-        bool right = false;
-        AnswerPlace given;
-        AnswerPlace expected;
-        Reason reason; // why the answer is wrong
-        int shownStep = 0;
-    };
-    std::optional<Verdict> verdict;
-    int rightFirstTime = 0; // the run's questions answered right at the first try
-    int answered = 0;       // the run's questions answered
-    std::optional<AnswerPlace> focus;
-    // Counts the verdicts given, so that a front end tells a new verdict from the last one
-    // even when their words are the same.
-    int verdicts = 0;
-};
-
-// «Задания…» under way: the series, the task shown (from 0) and the score of each task done.
-struct SeriesState
-{
-    std::uint32_t seed = 0;
-    std::vector<Exercise> tasks;
-    int task = 0;
-    struct Score
-    {
-        int rightFirstTime = 0;
-        int answered = 0;
-        std::string answers; // every place given, in order (AnswerText), space-separated
-    };
-    std::vector<Score> scores; // of the tasks done, in order
-    std::string answers;       // the places given so far in the task shown
-    bool finished = false;     // every task is done: the explanations show the scores
-};
-
 // One lesson: the live tree and its recorded steps, the action chosen and its key, and
 // stepping through a run by hand or automatically. Each operation is one thing the user does,
 // with the rules of stepping; front ends forward the user's doings and show what results:
@@ -95,7 +53,7 @@ public:
     static constexpr int FastestPace = 100;
     static constexpr int PaceTick = 20; // the pace slider's tick marks, in milliseconds
     // How many changes of the tree can be taken back.
-    static constexpr int UndoDepth = 100;
+    static constexpr int UndoDepth = TreeUndo::Depth;
 
     Lesson();
     Lesson(const Lesson &) = delete;
@@ -172,7 +130,7 @@ public:
     // kept them), it goes on at the next task.
     void StartSeries(std::uint32_t seed, int tasks = ExercisesInSeries,
                      std::vector<SeriesState::Score> done = {});
-    const PracticeState &Practice() const { return practice; }
+    const PracticeState &Practice() const { return practice.State(); }
     const std::optional<SeriesState> &Series() const { return series; }
     // A task of the series is done and «Далее» goes on to the next one (or to the scores).
     bool TaskDone() const { return series && !series->finished && atResult; }
@@ -210,8 +168,6 @@ private:
     void emptyKeyField();
     void endAutomaticStepping();
     void stepByHand();
-    // The verdict and the focus ring belong to the run shown: they go with it.
-    void forgetAnswers();
     void resetToNewTree();
     void loadKeys(const std::vector<std::int32_t> &keys);
     void showResult(std::string message);
@@ -244,12 +200,8 @@ private:
     std::vector<BoundsLabel> wayBounds;
     bool showBounds = false;
     std::uint64_t draws = 0;
-    PracticeState practice;
-    bool atResult = false;       // the run's result is shown after its last step
-    std::set<int> answeredSteps; // the steps of the run whose question has been answered
+    PracticeSession practice;
+    bool atResult = false; // the run's result is shown after its last step
     std::optional<SeriesState> series;
-    // The trees before the changes that can be taken back, the latest last, and those after the
-    // changes taken back, the latest taken back last: pre-order keys give a tree's shape.
-    std::deque<std::vector<std::int32_t>> undoTrees;
-    std::vector<std::vector<std::int32_t>> redoTrees;
+    TreeUndo undo;
 };
