@@ -27,6 +27,7 @@ Lesson::Lesson()
 {
     emptyKeyField();
     nameAction();
+    endAutomaticStepping();
     tree.History.Empty();
 }
 
@@ -72,9 +73,17 @@ void Lesson::emptyKeyField()
     controls.keyMaxLength = KeyFieldMaxLength(false);
 }
 
+void Lesson::setAutomatic(bool on)
+{
+    autoMode = on;
+    controls.autoCaption =
+        on ? QT_TRANSLATE_NOOP("TForm1", "По шагам") : QT_TRANSLATE_NOOP("TForm1", "Авто");
+    controls.paceCaption = on ? QT_TRANSLATE_NOOP("TForm1", "Время между шагами") : "";
+}
+
 void Lesson::endAutomaticStepping()
 {
-    autoMode = false;
+    setAutomatic(false);
 }
 
 void Lesson::stepByHand()
@@ -88,6 +97,7 @@ void Lesson::resetToNewTree()
 {
     practice.Forget();
     controls.actionChoiceEnabled = true;
+    controls.linkItemsEnabled = true;
     controls.chosen.reset();
     controls.chosenItem = -1;
     controls.nextEnabled = false;
@@ -382,7 +392,7 @@ void Lesson::SwitchAutomatic()
     if (!autoMode) {
         controls.nextEnabled = false;
         controls.backEnabled = false;
-        autoMode = true;
+        setAutomatic(true);
     } else {
         stepByHand();
     }
@@ -423,6 +433,7 @@ void Lesson::StartAfresh()
     prepared = false;
     showResult({});
     controls.actionChoiceEnabled = false;
+    controls.linkItemsEnabled = false;
     picture = TreeLayout();
     wayBounds.clear();
     ++draws;

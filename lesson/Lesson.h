@@ -14,11 +14,12 @@
 #include <vector>
 
 // What the main window's controls show of a lesson. The rest follows from AutoMode: while it
-// is set, the timer runs at the pace, the pace slider and its caption show, and the automatic
-// stepping button offers to step by hand.
+// is set, the timer runs at the pace and the pace slider shows.
 struct LessonControls
 {
     bool actionChoiceEnabled = false;
+    // The lesson has a tree: a link to it, or the lesson saved as a page, can be made.
+    bool linkItemsEnabled = false;
     std::optional<Operation> chosen; // the operation chosen, none before a choice
     int chosenItem = -1;             // its item in the action choice, -1 for none
     bool keyFieldEnabled = false;
@@ -34,6 +35,11 @@ struct LessonControls
     bool nextEnabled = false;
     bool backEnabled = false;
     bool autoEnabled = false;
+    // The automatic stepping button's caption, «Авто», or «По шагам» while stepping is
+    // automatic; the pace slider's, «Время между шагами» while it shows, else empty (both
+    // untranslated, context "TForm1").
+    const char *autoCaption = nullptr;
+    const char *paceCaption = nullptr;
     std::string resultCaption;   // the result message, once shown
     bool undoEnabled = false;    // a change of the tree can be taken back
     bool redoEnabled = false;    // a change taken back can be done again
@@ -166,6 +172,7 @@ private:
     void nameAction();
     void prepareRun();
     void emptyKeyField();
+    void setAutomatic(bool on);
     void endAutomaticStepping();
     void stepByHand();
     void resetToNewTree();
