@@ -8,7 +8,6 @@
 #include "Texts.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -28,6 +27,7 @@ Lesson::Lesson()
 {
     emptyKeyField();
     nameAction();
+    endAutomaticStepping();
     tree.History.Empty();
 }
 
@@ -73,9 +73,17 @@ void Lesson::emptyKeyField()
     controls.keyMaxLength = KeyFieldMaxLength(false);
 }
 
+void Lesson::setAutomatic(bool on)
+{
+    autoMode = on;
+    controls.autoCaption =
+        on ? QT_TRANSLATE_NOOP("TForm1", "По шагам") : QT_TRANSLATE_NOOP("TForm1", "Авто");
+    controls.paceCaption = on ? QT_TRANSLATE_NOOP("TForm1", "Время между шагами") : "";
+}
+
 void Lesson::endAutomaticStepping()
 {
-    autoMode = false;
+    setAutomatic(false);
 }
 
 void Lesson::stepByHand()
@@ -85,16 +93,11 @@ void Lesson::stepByHand()
     controls.backEnabled = true;
 }
 
-void Lesson::forgetAnswers()
-{
-    practice.verdict.reset();
-    practice.focus.reset();
-}
-
 void Lesson::resetToNewTree()
 {
-    forgetAnswers();
+    practice.Forget();
     controls.actionChoiceEnabled = true;
+    controls.linkItemsEnabled = true;
     controls.chosen.reset();
     controls.chosenItem = -1;
     controls.nextEnabled = false;
@@ -183,7 +186,7 @@ void Lesson::startAction(Operation operation)
     controls.inOrderLine.clear();
     prepared = false;
     controls.handoutEnabled = false;
-    forgetAnswers();
+    practice.Forget();
     stepByHand();
     controls.inOrderLineEnabled = row.writesWalkLine;
     controls.keyFieldEnabled = row.takesKey;
@@ -213,8 +216,7 @@ void Lesson::prepareRun()
         }
     }
     runKey = key;
-    answeredSteps.clear();
-    practice.rightFirstTime = practice.answered = 0;
+    practice.StartRun();
     changeTree([&] { row.run(tree, key); });
     prepared = true;
     controls.handoutEnabled = true;
@@ -222,23 +224,19 @@ void Lesson::prepareRun()
 
 void Lesson::Next()
 {
-    if (practice.asked || (series && series->finished))
+    if (Practice().asked || (series && series->finished))
         return; // the student answers it
     if (series && atResult) {
-        series->scores.push_back({practice.rightFirstTime, practice.answered, series->answers});
-        series->answers.clear();
-        if (++series->task < int(series->tasks.size())) {
+        if (series->EndTask(Practice().rightFirstTime, Practice().answered))
             showTask();
-        } else {
-            series->finished = true;
+        else
             refreshPractice();
-        }
         return;
     }
     if (!prepared) {
         prepareRun();
         // In practice the run starts from the tree before it, and its first step is asked.
-        if (practice.on && QuestionAfter(tree.History, stepPos, ActionRow())) {
+        if (practice.On() && QuestionAfter(tree.History, stepPos, ActionRow())) {
             drawStep(1);
             refreshPractice();
             return;
@@ -268,13 +266,11 @@ void Lesson::Back()
 
 void Lesson::Practise(bool on)
 {
-    if (practice.on == on)
+    if (practice.On() == on)
         return;
     if (!on)
         leaveSeries();
-    practice.on = on;
-    practice.verdict.reset();
-    practice.focus.reset();
+    practice.Switch(on);
     if (controls.chosen)
         stepByHand(); // automatic stepping ends either way
     refreshPractice();
@@ -282,36 +278,24 @@ void Lesson::Practise(bool on)
 
 void Lesson::Answer(const AnswerPlace &place)
 {
-    if (!practice.asked)
+    if (!Practice().asked)
         return;
-    const Question question = *practice.asked;
-    const bool right = place == question.answer;
-    if (series) {
-        if (!series->answers.empty())
-            series->answers += ' ';
-        series->answers += AnswerText(place);
-    }
-    if (answeredSteps.insert(stepPos).second) {
-        ++practice.answered;
-        practice.rightFirstTime += right;
-    }
-    PracticeState::Verdict verdict{right, place, question.answer, {}, question.answerStep};
-    if (!right)
-        verdict.reason = WhyWrong(tree.History, stepPos, ActionRow(), question, place);
-    while (stepPos < question.answerStep) {
+    if (series)
+        series->Record(place);
+    const PracticeState::Verdict verdict =
+        practice.Judge(place, tree.History, stepPos, ActionRow());
+    while (stepPos < verdict.shownStep) {
         ++stepPos;
         drawStep(1);
     }
     endTaskAtLastStep();
-    practice.verdict = verdict;
-    ++practice.verdicts;
-    practice.focus.reset();
+    practice.Give(verdict);
     refreshPractice();
 }
 
 void Lesson::AnswerAt(Point point, int slack)
 {
-    if (!practice.asked)
+    if (!Practice().asked)
         return;
     if (const std::optional<AnswerPlace> place = PlaceAt(picture, point, slack))
         Answer(*place);
@@ -319,43 +303,39 @@ void Lesson::AnswerAt(Point point, int slack)
 
 void Lesson::MoveFocus(FocusMove move)
 {
-    if (!practice.asked)
+    if (!Practice().asked)
         return;
-    practice.focus = ::MoveFocus(picture, practice.focus, move);
+    practice.MoveFocus(picture, move);
     markPractice();
 }
 
 void Lesson::FocusKey(std::int32_t key)
 {
-    if (!practice.asked || !CentreOf(picture, NodePlace(key)))
+    if (!Practice().asked || !practice.FocusKey(picture, key))
         return;
-    practice.focus = NodePlace(key);
     markPractice();
 }
 
 void Lesson::AnswerFocused()
 {
-    if (practice.asked) {
-        if (practice.focus)
-            Answer(*practice.focus);
-    } else if (practice.on && prepared && controls.nextEnabled) {
+    if (Practice().asked) {
+        if (Practice().focus)
+            Answer(*Practice().focus);
+    } else if (practice.On() && prepared && controls.nextEnabled) {
         Next(); // a run prepared steps on without asking for its key again: nothing throws
     }
 }
 
 void Lesson::StartSeries(std::uint32_t seed, int tasks, std::vector<SeriesState::Score> done)
 {
-    if (tasks < 1 || int(done.size()) >= tasks)
-        throw std::invalid_argument("a series of no task, or over");
-    const int task = int(done.size());
-    series = SeriesState{seed, ExerciseSeries(seed, tasks), task, std::move(done), {}, false};
-    practice.on = true;
+    series = SeriesState::Start(seed, tasks, std::move(done));
+    practice.Pause(true);
     showTask();
 }
 
 void Lesson::showTask()
 {
-    const Exercise &task = series->tasks[std::size_t(series->task)];
+    const Exercise &task = series->Task();
     resetToNewTree();
     prepared = false;
     showResult({});
@@ -384,16 +364,13 @@ void Lesson::leaveSeries()
 
 void Lesson::refreshPractice()
 {
-    practice.asked.reset();
     // A new tree waits for an action: whatever run was prepared before it is not shown.
-    if (practice.on && prepared && controls.chosen && stepPos >= 1)
-        practice.asked = QuestionAfter(tree.History, stepPos, ActionRow());
-    if (practice.verdict && practice.verdict->shownStep != stepPos)
-        practice.verdict.reset();
-    if (practice.on) {
+    const bool asks = practice.On() && prepared && controls.chosen && stepPos >= 1;
+    practice.Ask(asks ? QuestionAfter(tree.History, stepPos, ActionRow()) : std::nullopt, stepPos);
+    if (practice.On()) {
         controls.autoEnabled = false;
         const bool finished = series && series->finished;
-        controls.nextEnabled = controls.chosen && !practice.asked && !finished;
+        controls.nextEnabled = controls.chosen && !Practice().asked && !finished;
         controls.backEnabled = controls.chosen && !finished;
     } else {
         controls.autoEnabled = controls.chosen.has_value();
@@ -403,60 +380,19 @@ void Lesson::refreshPractice()
 
 void Lesson::markPractice()
 {
-    const std::vector<OpenPlace> openBefore = std::exchange(picture.openPlaces, {});
-    const std::optional<Point> focusBefore = std::exchange(picture.focusRing, std::nullopt);
-    const std::vector<AnswerMark> marksBefore = std::exchange(picture.answerMarks, {});
-    const Size sizeBefore = picture.size;
     const TNode *shown = prepared ? tree.History.Steps(stepPos).Snapshot.get() : nullptr;
-    // A node's centre; an empty place's where its node would be, drawn as an open place.
-    const auto centreOf = [&](const AnswerPlace &place) -> std::optional<Point> {
-        if (place.node != NoKey)
-            return CentreOf(picture, place);
-        Point centre{picture.size.width / 2, Geometry::RootY}; // the empty tree's root place
-        if (place.parent != NoKey) {
-            const std::optional<Point> parent = CentreOf(picture, NodePlace(place.parent));
-            if (!parent)
-                return std::nullopt;
-            centre = ChildCentre(picture, shown, *parent, place.left);
-        }
-        if (!PlaceAt(picture, centre, 0)) {
-            picture.openPlaces.push_back({place.parent, place.left, centre});
-            // Room below the place for its circle.
-            picture.size.height =
-                std::max(picture.size.height, centre.y + 2 * Geometry::NodeRadius);
-        }
-        return centre;
-    };
-    if (practice.asked)
-        for (const AnswerPlace &place : practice.asked->emptyPlaces)
-            centreOf(place);
-    if (practice.verdict) {
-        const PracticeState::Verdict &v = *practice.verdict;
-        if (const std::optional<Point> centre = centreOf(v.given))
-            picture.answerMarks.push_back({*centre, v.right});
-        if (!v.right)
-            if (const std::optional<Point> centre = centreOf(v.expected))
-                picture.answerMarks.push_back({*centre, true});
-    }
-    if (practice.focus) {
-        if (const std::optional<Point> centre = CentreOf(picture, *practice.focus))
-            picture.focusRing = centre;
-        else
-            practice.focus.reset();
-    }
-    if (picture.openPlaces != openBefore || picture.focusRing != focusBefore ||
-        picture.answerMarks != marksBefore || picture.size != sizeBefore)
+    if (practice.Mark(picture, shown))
         ++draws;
 }
 
 void Lesson::SwitchAutomatic()
 {
-    if (practice.on)
+    if (practice.On())
         return; // «Авто» is off in practice
     if (!autoMode) {
         controls.nextEnabled = false;
         controls.backEnabled = false;
-        autoMode = true;
+        setAutomatic(true);
     } else {
         stepByHand();
     }
@@ -473,7 +409,7 @@ void Lesson::EditKey(const std::string &text)
     // The run shown stays for «Назад», but no question of it is asked or judged any more.
     prepared = false;
     controls.handoutEnabled = false;
-    forgetAnswers();
+    practice.Forget();
     stepByHand();
     controls.keyMaxLength = KeyFieldMaxLength(text.starts_with('-'));
     leaveSeries();
@@ -497,6 +433,7 @@ void Lesson::StartAfresh()
     prepared = false;
     showResult({});
     controls.actionChoiceEnabled = false;
+    controls.linkItemsEnabled = false;
     picture = TreeLayout();
     wayBounds.clear();
     ++draws;
@@ -527,19 +464,14 @@ template <class Change> void Lesson::changeTree(Change change)
 {
     std::vector<std::int32_t> before = PreOrderKeys(tree.Root.get());
     change();
-    if (PreOrderKeys(tree.Root.get()) == before)
-        return;
-    undoTrees.push_back(std::move(before));
-    if (undoTrees.size() > std::size_t(UndoDepth))
-        undoTrees.pop_front();
-    redoTrees.clear();
-    showUndoState();
+    if (undo.Changed(std::move(before), PreOrderKeys(tree.Root.get())))
+        showUndoState();
 }
 
 void Lesson::showUndoState()
 {
-    controls.undoEnabled = !undoTrees.empty();
-    controls.redoEnabled = !redoTrees.empty();
+    controls.undoEnabled = undo.CanUndo();
+    controls.redoEnabled = undo.CanRedo();
 }
 
 void Lesson::restoreTree(const std::vector<std::int32_t> &keys)
@@ -561,31 +493,25 @@ void Lesson::restoreTree(const std::vector<std::int32_t> &keys)
 
 void Lesson::Undo()
 {
-    if (undoTrees.empty())
-        return;
-    redoTrees.push_back(PreOrderKeys(tree.Root.get()));
-    std::vector<std::int32_t> keys = std::move(undoTrees.back());
-    undoTrees.pop_back();
-    restoreTree(keys);
+    if (const std::optional<std::vector<std::int32_t>> keys =
+            undo.Undo(PreOrderKeys(tree.Root.get())))
+        restoreTree(*keys);
 }
 
 void Lesson::Redo()
 {
-    if (redoTrees.empty())
-        return;
-    undoTrees.push_back(PreOrderKeys(tree.Root.get()));
-    std::vector<std::int32_t> keys = std::move(redoTrees.back());
-    redoTrees.pop_back();
-    restoreTree(keys);
+    if (const std::optional<std::vector<std::int32_t>> keys =
+            undo.Redo(PreOrderKeys(tree.Root.get())))
+        restoreTree(*keys);
 }
 
 void Lesson::OpenLink(const LessonLink &link)
 {
     // The link's step is reached by stepping, which practice would stop at each question.
-    const bool practising = practice.on;
-    practice.on = false;
+    const bool practising = practice.On();
+    practice.Pause(false);
     openLink(link);
-    practice.on = practising;
+    practice.Pause(practising);
     if (link.series)
         StartSeries(*link.series);
     refreshPractice();

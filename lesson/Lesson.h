@@ -1,25 +1,25 @@
 #pragma once
 
-#include "Exercises.h"
 #include "Operation.h"
-#include "Practice.h"
+#include "PracticeSession.h"
 #include "SearchTree.h"
+#include "Series.h"
 #include "TreeLayout.h"
+#include "TreeUndo.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 // What the main window's controls show of a lesson. The rest follows from AutoMode: while it
-// is set, the timer runs at the pace, the pace slider and its caption show, and the automatic
-// stepping button offers to step by hand.
+// is set, the timer runs at the pace and the pace slider shows.
 struct LessonControls
 {
     bool actionChoiceEnabled = false;
+    // The lesson has a tree: a link to it, or the lesson saved as a page, can be made.
+    bool linkItemsEnabled = false;
     std::optional<Operation> chosen; // the operation chosen, none before a choice
     int chosenItem = -1;             // its item in the action choice, -1 for none
     bool keyFieldEnabled = false;
@@ -35,6 +35,11 @@ struct LessonControls
     bool nextEnabled = false;
     bool backEnabled = false;
     bool autoEnabled = false;
+    // The automatic stepping button's caption, «Авто», or «По шагам» while stepping is
+    // automatic; the pace slider's, «Время между шагами» while it shows, else empty (both
+    // untranslated, context "TForm1").
+    const char *autoCaption = nullptr;
+    const char *paceCaption = nullptr;
     std::string resultCaption;   // the result message, once shown
     bool undoEnabled = false;    // a change of the tree can be taken back
     bool redoEnabled = false;    // a change taken back can be done again
@@ -42,47 +47,6 @@ struct LessonControls
 };
 
 struct LessonLink;
-
-// Practice in a lesson: the question waiting for an answer, the verdict on the last answer
-// while the step it showed is shown, the score of the run and the place the keyboard's focus
-// ring is on.
-struct PracticeState
-{
-    bool on = false;
-    std::optional<Question> asked;
-    struct Verdict
-    {
-        bool right = false;
-        AnswerPlace given;
-        AnswerPlace expected;
-        Reason reason; // why the answer is wrong
-        int shownStep = 0;
-    };
-    std::optional<Verdict> verdict;
-    int rightFirstTime = 0; // the run's questions answered right at the first try
-    int answered = 0;       // the run's questions answered
-    std::optional<AnswerPlace> focus;
-    // Counts the verdicts given, so that a front end tells a new verdict from the last one
-    // even when their words are the same.
-    int verdicts = 0;
-};
-
-// «Задания…» under way: the series, the task shown (from 0) and the score of each task done.
-struct SeriesState
-{
-    std::uint32_t seed = 0;
-    std::vector<Exercise> tasks;
-    int task = 0;
-    struct Score
-    {
-        int rightFirstTime = 0;
-        int answered = 0;
-        std::string answers; // every place given, in order (AnswerText), space-separated
-    };
-    std::vector<Score> scores; // of the tasks done, in order
-    std::string answers;       // the places given so far in the task shown
-    bool finished = false;     // every task is done: the explanations show the scores
-};
 
 // One lesson: the live tree and its recorded steps, the action chosen and its key, and
 // stepping through a run by hand or automatically. Each operation is one thing the user does,
@@ -95,7 +59,7 @@ public:
     static constexpr int FastestPace = 100;
     static constexpr int PaceTick = 20; // the pace slider's tick marks, in milliseconds
     // How many changes of the tree can be taken back.
-    static constexpr int UndoDepth = 100;
+    static constexpr int UndoDepth = TreeUndo::Depth;
 
     Lesson();
     Lesson(const Lesson &) = delete;
@@ -172,7 +136,7 @@ public:
     // kept them), it goes on at the next task.
     void StartSeries(std::uint32_t seed, int tasks = ExercisesInSeries,
                      std::vector<SeriesState::Score> done = {});
-    const PracticeState &Practice() const { return practice; }
+    const PracticeState &Practice() const { return practice.State(); }
     const std::optional<SeriesState> &Series() const { return series; }
     // A task of the series is done and «Далее» goes on to the next one (or to the scores).
     bool TaskDone() const { return series && !series->finished && atResult; }
@@ -208,10 +172,9 @@ private:
     void nameAction();
     void prepareRun();
     void emptyKeyField();
+    void setAutomatic(bool on);
     void endAutomaticStepping();
     void stepByHand();
-    // The verdict and the focus ring belong to the run shown: they go with it.
-    void forgetAnswers();
     void resetToNewTree();
     void loadKeys(const std::vector<std::int32_t> &keys);
     void showResult(std::string message);
@@ -244,12 +207,8 @@ private:
     std::vector<BoundsLabel> wayBounds;
     bool showBounds = false;
     std::uint64_t draws = 0;
-    PracticeState practice;
-    bool atResult = false;       // the run's result is shown after its last step
-    std::set<int> answeredSteps; // the steps of the run whose question has been answered
+    PracticeSession practice;
+    bool atResult = false; // the run's result is shown after its last step
     std::optional<SeriesState> series;
-    // The trees before the changes that can be taken back, the latest last, and those after the
-    // changes taken back, the latest taken back last: pre-order keys give a tree's shape.
-    std::deque<std::vector<std::int32_t>> undoTrees;
-    std::vector<std::vector<std::int32_t>> redoTrees;
+    TreeUndo undo;
 };

@@ -2,10 +2,6 @@
 
 #include "Texts.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <limits>
-
 namespace {
 
 using enum StepEvent;
@@ -142,102 +138,6 @@ Reason WhyWrong(const StepHistory &history, int pos, const OperationRow &row,
     const std::string answer = question.answer.node != NoKey ? number(question.answer.node) : "";
     return {PracticeReasonFor(row, shown.Meaning.event, answered.event),
             {number(answered.key), number(shown.Key1), answer}};
-}
-
-std::optional<Point> CentreOf(const TreeLayout &picture, const AnswerPlace &place)
-{
-    if (place.node != NoKey) {
-        for (const PlacedNode &node : picture.nodes)
-            if (node.key == place.node)
-                return node.centre;
-        return std::nullopt;
-    }
-    for (const OpenPlace &open : picture.openPlaces)
-        if (open.parent == place.parent && open.left == place.left)
-            return open.centre;
-    return std::nullopt;
-}
-
-namespace {
-
-struct Candidate
-{
-    AnswerPlace place;
-    Point centre;
-};
-
-std::vector<Candidate> candidatesOf(const TreeLayout &picture)
-{
-    std::vector<Candidate> all;
-    all.reserve(picture.nodes.size() + picture.openPlaces.size());
-    for (const PlacedNode &node : picture.nodes)
-        all.push_back({NodePlace(node.key), node.centre});
-    for (const OpenPlace &open : picture.openPlaces)
-        all.push_back({EmptyPlace(open.parent, open.left), open.centre});
-    return all;
-}
-
-long long squaredDistance(Point a, Point b)
-{
-    const long long dx = a.x - b.x;
-    const long long dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
-} // namespace
-
-std::optional<AnswerPlace> PlaceAt(const TreeLayout &picture, Point point, int slack)
-{
-    const long long reach = Geometry::NodeRadius + slack;
-    std::optional<AnswerPlace> nearest;
-    long long best = reach * reach;
-    for (const Candidate &c : candidatesOf(picture)) {
-        const long long d = squaredDistance(c.centre, point);
-        if (d <= best) {
-            best = d;
-            nearest = c.place;
-        }
-    }
-    return nearest;
-}
-
-std::optional<AnswerPlace> MoveFocus(const TreeLayout &picture, std::optional<AnswerPlace> from,
-                                     FocusMove move)
-{
-    const std::vector<Candidate> all = candidatesOf(picture);
-    if (all.empty())
-        return std::nullopt;
-    const auto at = std::find_if(all.begin(), all.end(),
-                                 [&](const Candidate &c) { return from && c.place == *from; });
-    if (at == all.end()) // nothing focused yet: the topmost place, the root's
-        return std::min_element(
-                   all.begin(), all.end(),
-                   [](const Candidate &a, const Candidate &b) { return a.centre.y < b.centre.y; })
-            ->place;
-    const Point here = at->centre;
-    const bool across = move == FocusMove::Left || move == FocusMove::Right;
-    const Candidate *best = nullptr;
-    long long bestScore = std::numeric_limits<long long>::max();
-    for (const Candidate &c : all) {
-        const int dx = c.centre.x - here.x;
-        const int dy = c.centre.y - here.y;
-        bool ahead = false;
-        long long score = 0;
-        if (across) {
-            // The nearest place on that side, on the same level before any other.
-            ahead = move == FocusMove::Left ? dx < 0 : dx > 0;
-            score = (dy == 0 ? 0 : 1000000LL) + std::abs(dx) + std::abs(dy) * 1000LL;
-        } else {
-            // The nearest place across on the nearest level that way.
-            ahead = move == FocusMove::Up ? dy < 0 : dy > 0;
-            score = std::abs(dy) * 1000000LL + std::abs(dx);
-        }
-        if (ahead && score < bestScore) {
-            bestScore = score;
-            best = &c;
-        }
-    }
-    return best ? best->place : at->place;
 }
 
 std::string AnswerText(const AnswerPlace &place)

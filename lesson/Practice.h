@@ -1,8 +1,8 @@
 #pragma once
 
+#include "AnswerPlace.h"
 #include "Operation.h"
 #include "StepHistory.h"
-#include "TreeLayout.h"
 
 #include <optional>
 #include <string>
@@ -10,26 +10,6 @@
 
 // Practice: before a step is shown, the student says which place it goes to, and is told
 // whether that is right and, when it is not, why, in one sentence with the keys.
-
-// A place the student can answer with: a node, or an empty link below one (the root's place in
-// an empty tree).
-struct AnswerPlace
-{
-    std::int32_t node = NoKey;   // the node's key; NoKey for an empty place
-    std::int32_t parent = NoKey; // an empty place's node above it, NoKey for the root's place
-    bool left = false;           // an empty place is its parent's left link
-    friend bool operator==(const AnswerPlace &, const AnswerPlace &) = default;
-};
-
-inline AnswerPlace NodePlace(std::int32_t key)
-{
-    return {key, NoKey, false};
-}
-
-inline AnswerPlace EmptyPlace(std::int32_t parent, bool left)
-{
-    return {NoKey, parent, left};
-}
 
 // The place as a course site records an answer: the node's key ("40"), an empty place by the
 // node above it and its side ("30L", "30R"), "root" for the root's place in an empty tree.
@@ -66,24 +46,3 @@ std::string ReasonText(const Reason &reason);
 // a walk, that the node given is visited already.
 Reason WhyWrong(const StepHistory &history, int pos, const OperationRow &row,
                 const Question &question, const AnswerPlace &given);
-
-// Where the place is drawn in the picture; none when it is not there.
-std::optional<Point> CentreOf(const TreeLayout &picture, const AnswerPlace &place);
-
-// The node or offered empty place whose circle, grown by `slack` pixels, holds the point;
-// the nearest when several do.
-std::optional<AnswerPlace> PlaceAt(const TreeLayout &picture, Point point, int slack);
-
-// The arrow keys move the focus ring between the places of the picture: left and right to the
-// next place across, up and down to the nearest place on the level above or below.
-enum class FocusMove
-{
-    Left,
-    Right,
-    Up,
-    Down,
-};
-
-// The place the focus goes to from `from` (none: the root's place first).
-std::optional<AnswerPlace> MoveFocus(const TreeLayout &picture, std::optional<AnswerPlace> from,
-                                     FocusMove move);

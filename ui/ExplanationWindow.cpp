@@ -2,8 +2,8 @@
 
 #include "Explanation.h"
 #include "ProgramLook.h"
-#include "SettingsKeys.h"
 #include "StepLook.h"
+#include "StoredSettings.h"
 #include "TreePicture.h"
 #include "WindowPlacement.h"
 
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,7 +98,7 @@ ExplanationWindow::ExplanationWindow(QWidget *mainWindow) : QWidget(mainWindow, 
 
 std::optional<QPoint> ExplanationWindow::SavedPosition()
 {
-    const QVariant saved = QSettings().value(SettingsKeys::ExplanationsPosition);
+    const QVariant saved = StoredSettings::Value(Setting::ExplanationsPosition);
     if (!saved.canConvert<QPoint>())
         return std::nullopt;
     return saved.toPoint();
@@ -109,9 +108,9 @@ ExplanationWindow::~ExplanationWindow()
 {
     // A place the program chose is chosen afresh next time, for the screens there are then.
     if (pos() != placed)
-        QSettings().setValue(SettingsKeys::ExplanationsPosition, pos());
+        StoredSettings::SetValue(Setting::ExplanationsPosition, pos());
     else if (SavedPosition() != placed)
-        QSettings().remove(SettingsKeys::ExplanationsPosition);
+        StoredSettings::Remove(Setting::ExplanationsPosition);
 }
 
 void ExplanationWindow::Place(QPoint at)

@@ -1,19 +1,19 @@
-// The main window's ways to set up a lesson in seconds and hand it out: a tree from a list or
-// at random, taking changes back, a link to the lesson, the lesson saved as a web page, and a
-// handout of the run.
+#include "LessonTools.h"
 
-#include "ErrorBox.h"
+#include "CourseDialog.h"
+#include "CoursePackage.h"
+#include "FileActions.h"
 #include "Handout.h"
 #include "HandoutPdf.h"
 #include "Language.h"
-#include "LessonLink.h"
+#include "Lesson.h"
 #include "LessonNames.h"
 #include "LessonPage.h"
 #include "ListOfKeys.h"
+#include "MainMenu.h"
 #include "MenuBarNote.h"
 #include "PageAddressDialog.h"
-#include "SaveWholeFile.h"
-#include "SettingsKeys.h"
+#include "StoredSettings.h"
 #include "TForm1.h"
 #include "TreeFromListDialog.h"
 
@@ -22,18 +22,27 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 
 #include <stdexcept>
 
-void TForm1::N12Click()
+LessonTools::LessonTools(QWidget *mainWindow, Lesson &theLesson, FileActions &fileActions,
+                         MainMenu &mainMenu, const QCheckBox *shrinkBox)
+    : window(mainWindow), lesson(theLesson), files(fileActions), menu(mainMenu),
+      CheckBox1(shrinkBox), lessonPagePath(LessonPage::Path())
+{}
+
+void LessonTools::FindLessonPage()
 {
-    TreeFromListDialog dialog(keyListText, this);
+    lessonPagePath = LessonPage::Path();
+}
+
+void LessonTools::N12Click()
+{
+    TreeFromListDialog dialog(keyListText, window);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // Kept for the next opening, unless it is more than anyone types by hand.
     keyListText = std::size_t(dialog.text().size()) <= LongestPaste ? dialog.text() : QString();
@@ -41,162 +50,176 @@ void TForm1::N12Click()
         lesson.CreateFromKeys(dialog.keys());
 }
 
-void TForm1::N13Click()
+void LessonTools::N13Click()
 {
-    RandomTreeDialog dialog(randomTree, this);
+    RandomTreeDialog dialog(randomTree, window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     randomTree = dialog.choice();
     lesson.CreateFromKeys(RandomTreeKeys(randomTree.count, randomTree.shape, *randomTree.seed));
 }
 
-void TForm1::N18Click()
+void LessonTools::N18Click()
 {
     lesson.Undo();
 }
 
-void TForm1::N19Click()
+void LessonTools::N19Click()
 {
     lesson.Redo();
 }
 
-QString TForm1::lessonFragment(LinkStart start) const
+QString LessonTools::lessonFragment(LinkStart start) const
 {
     std::optional<LessonLink> link = LinkOf(lesson, start);
     if (!link)
         return {};
     link->shrunk = CheckBox1->isChecked();
-    link->explanations = N8->isChecked();
+    link->explanations = menu.Item("N8")->isChecked();
     link->language = ProgramLanguage();
     return QString::fromStdString(LessonLinkText(*link));
 }
 
-void TForm1::showLessonPageItems()
+void LessonTools::ShowLessonPageItems()
 {
     const bool found = !lessonPagePath.isNull();
-    const bool tree = lesson.Controls().actionChoiceEnabled;
+    const bool tree = lesson.Controls().linkItemsEnabled;
     const QString why =
         found ? QString()
-              : tr("Нет веб-страницы Кронолиса (%1) в папке данных программы: её ставят "
-                   "make package и cmake --install, а для разработки собирает make web")
+              : TForm1::tr("Нет веб-страницы Кронолиса (%1) в папке данных программы: её ставят "
+                           "make package и cmake --install, а для разработки собирает make web")
                     .arg(QLatin1String(LessonPage::FileName));
-    for (QAction *item : {N14, N26, N15, N25}) {
+    QAction *N25 = menu.Item("N25");
+    for (QAction *item : {menu.Item("N14"), menu.Item("N26"), menu.Item("N15"), N25}) {
         item->setEnabled(found && (tree || item == N25));
         item->setToolTip(why.isEmpty() ? item->text().remove(u'…') : why);
     }
 }
 
-void TForm1::N14Click()
+void LessonTools::N14Click()
 {
     copyLessonLink(LinkStart::FirstStep);
 }
 
-void TForm1::N26Click()
+void LessonTools::N26Click()
 {
     copyLessonLink(LinkStart::StepShown);
 }
 
-void TForm1::copyLessonLink(LinkStart start)
+void LessonTools::copyLessonLink(LinkStart start)
 {
-    QString address = QSettings().value(SettingsKeys::PageAddress).toString();
+    QString address = StoredSettings::Value(Setting::PageAddress).toString();
     if (address.isEmpty()) {
         offerPublishing();
-        address = QSettings().value(SettingsKeys::PageAddress).toString();
+        address = StoredSettings::Value(Setting::PageAddress).toString();
         if (address.isEmpty())
             return;
     }
     QUrl link(address);
     link.setFragment(lessonFragment(start));
     QGuiApplication::clipboard()->setText(link.toString(QUrl::FullyEncoded));
-    Note->Show(QString::fromStdString(CopiedLinkNote(lesson, start)));
+    menu.Note->Show(QString::fromStdString(CopiedLinkNote(lesson, start)));
 }
 
-void TForm1::offerPublishing()
+void LessonTools::offerPublishing()
 {
-    QMessageBox box(QMessageBox::Information, tr("Ссылка на урок"),
-                    tr("Ссылка откроется у учеников, когда страница Кронолиса будет "
-                       "опубликована. Сохраните страницу, выложите её (например, файлом в курс "
-                       "на сайте) и укажите её адрес: ссылки на уроки будут строиться на нём."),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::Information, TForm1::tr("Ссылка на урок"),
+        TForm1::tr("Ссылка откроется у учеников, когда страница Кронолиса будет "
+                   "опубликована. Сохраните страницу, выложите её (например, файлом в курс "
+                   "на сайте) и укажите её адрес: ссылки на уроки будут строиться на нём."),
+        QMessageBox::NoButton, window);
     box.setObjectName(QStringLiteral("PublishingBox"));
-    QPushButton *save = box.addButton(tr("Сохранить страницу…"), QMessageBox::ActionRole);
+    QPushButton *save = box.addButton(TForm1::tr("Сохранить страницу…"), QMessageBox::ActionRole);
     save->setObjectName(QStringLiteral("SavePage"));
-    QPushButton *setAddress = box.addButton(tr("Указать адрес…"), QMessageBox::AcceptRole);
+    QPushButton *setAddress = box.addButton(TForm1::tr("Указать адрес…"), QMessageBox::AcceptRole);
     setAddress->setObjectName(QStringLiteral("SetAddress"));
-    box.addButton(tr("Отмена"), QMessageBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+    box.addButton(TForm1::tr("Отмена"), QMessageBox::RejectRole)
+        ->setObjectName(QStringLiteral("Cancel"));
     box.setDefaultButton(save);
     box.exec();
     if (box.clickedButton() == setAddress) {
         N27Click();
     } else if (box.clickedButton() == save) {
         const QByteArray page = lessonPageText();
-        SaveDialog6.Filter = tr("Страница Кронолиса (*.html)|*.html");
-        SaveDialog6.InitialDir = QDir(lastFolder()).filePath(QLatin1String(LessonPage::FileName));
-        if (!SaveDialog6.Execute(this))
+        SaveDialog6.Filter = TForm1::tr("Страница Кронолиса (*.html)|*.html");
+        SaveDialog6.InitialDir =
+            QDir(files.LastFolder()).filePath(QLatin1String(LessonPage::FileName));
+        if (!SaveDialog6.Execute(window))
             return;
-        rememberFolder(SaveDialog6.FileName);
-        saveFile(SaveDialog6.FileName, page);
+        files.RememberFolder(SaveDialog6.FileName);
+        files.SaveFile(SaveDialog6.FileName, page);
     }
 }
 
-void TForm1::N27Click()
+void LessonTools::N27Click()
 {
-    PageAddressDialog dialog(QSettings().value(SettingsKeys::PageAddress).toString(), this);
+    PageAddressDialog dialog(StoredSettings::Value(Setting::PageAddress).toString(), window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.address().isEmpty())
-        QSettings().remove(SettingsKeys::PageAddress);
+        StoredSettings::Remove(Setting::PageAddress);
     else
-        QSettings().setValue(SettingsKeys::PageAddress, dialog.address());
+        StoredSettings::SetValue(Setting::PageAddress, dialog.address());
 }
 
-QString TForm1::suggestedFile(const QString &extension) const
-{
-    const QString name = QString::fromStdString(LessonFileName(lesson));
-    return QDir(lastFolder()).filePath(extension.isEmpty() ? name : name + u'.' + extension);
-}
-
-void TForm1::saveFile(const QString &path, const QByteArray &bytes)
-{
-    SaveWholeFile(path, bytes);
-    Note->Show(QString::fromStdString(SavedFileNote(QFileInfo(path).fileName().toStdString())));
-}
-
-QByteArray TForm1::lessonPageText() const
+QByteArray LessonTools::lessonPageText() const
 {
     QFile page(lessonPagePath);
     if (!page.open(QIODevice::ReadOnly))
         throw std::runtime_error(
-            tr("Не удалось прочитать веб-страницу «%1»").arg(lessonPagePath).toStdString());
+            TForm1::tr("Не удалось прочитать веб-страницу «%1»").arg(lessonPagePath).toStdString());
     return page.readAll();
 }
 
-void TForm1::N15Click()
+void LessonTools::N15Click()
 {
     const QByteArray text = lessonPageText();
-    SaveDialog3.Filter = tr("Страница урока (*.html)|*.html");
-    SaveDialog3.InitialDir = suggestedFile(QStringLiteral("html"));
-    if (!SaveDialog3.Execute(this))
+    SaveDialog3.Filter = TForm1::tr("Страница урока (*.html)|*.html");
+    SaveDialog3.InitialDir = files.SuggestedFile(QStringLiteral("html"));
+    if (!SaveDialog3.Execute(window))
         return;
-    rememberFolder(SaveDialog3.FileName);
+    files.RememberFolder(SaveDialog3.FileName);
     const std::string saved =
         PageWithLesson(std::string_view(text.constData(), std::size_t(text.size())),
                        lessonFragment(LinkStart::FirstStep).toStdString());
-    saveFile(SaveDialog3.FileName, QByteArray::fromStdString(saved));
+    files.SaveFile(SaveDialog3.FileName, QByteArray::fromStdString(saved));
 }
 
-void TForm1::N16Click()
+void LessonTools::N16Click()
 {
     const Handout handout = MakeHandout(lesson);
     if (handout.steps.empty())
         return;
-    SaveDialog4.Filter = tr("Раздаточный материал PDF, страницы книжные (*.pdf)|*.pdf|"
-                            "Раздаточный материал PDF, страницы альбомные (*.pdf)|*.pdf");
-    SaveDialog4.InitialDir = suggestedFile(QStringLiteral("pdf"));
-    if (!SaveDialog4.Execute(this))
+    SaveDialog4.Filter = TForm1::tr("Раздаточный материал PDF, страницы книжные (*.pdf)|*.pdf|"
+                                    "Раздаточный материал PDF, страницы альбомные (*.pdf)|*.pdf");
+    SaveDialog4.InitialDir = files.SuggestedFile(QStringLiteral("pdf"));
+    if (!SaveDialog4.Execute(window))
         return;
-    rememberFolder(SaveDialog4.FileName);
+    files.RememberFolder(SaveDialog4.FileName);
     const QPageLayout::Orientation orientation =
         SaveDialog4.FilterIndex == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    saveFile(SaveDialog4.FileName, HandoutPdf(handout, orientation));
+    files.SaveFile(SaveDialog4.FileName, HandoutPdf(handout, orientation));
+}
+
+// A series of tasks as a package for a course site, the web page inside it.
+void LessonTools::N25Click()
+{
+    CourseDialog dialog(RandomTreeDialog::FreshSeed(), window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const CourseSeries series = dialog.Series();
+    const QByteArray text = lessonPageText();
+    SaveDialog5.Filter = TForm1::tr("Пакет SCORM для курса (*.zip)|*.zip");
+    SaveDialog5.InitialDir =
+        QDir(files.LastFolder()).filePath(TForm1::tr("задания-%1.zip").arg(series.seed));
+    if (!SaveDialog5.Execute(window))
+        return;
+    files.RememberFolder(SaveDialog5.FileName);
+    const QString title = TForm1::tr("Кронолис: задания по деревьям поиска (серия %1, заданий: %2)")
+                              .arg(series.seed)
+                              .arg(series.tasks);
+    const std::string zip = CoursePackage(
+        std::string_view(text.constData(), std::size_t(text.size())), series, title.toStdString());
+    files.SaveFile(SaveDialog5.FileName, QByteArray::fromStdString(zip));
 }

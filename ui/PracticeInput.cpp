@@ -1,39 +1,20 @@
-#include "ExplanationWindow.h"
+#include "PracticeInput.h"
+
+#include "FocusKeys.h"
+#include "Lesson.h"
 #include "PaintBox.h"
 #include "PictureTap.h"
-#include "RandomTreeDialog.h"
-#include "SeriesDialog.h"
-#include "TForm1.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include <chrono>
 
-void TForm1::N23Click()
-{
-    lesson.Practise(N23->isChecked());
-    if (lesson.Practice().on)
-        showQuestions();
-}
+PracticeInput::PracticeInput(Lesson &theLesson, const PaintBox *picture)
+    : lesson(theLesson), PaintBox1(picture)
+{}
 
-void TForm1::N24Click()
-{
-    SeriesDialog dialog(RandomTreeDialog::FreshSeed(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    lesson.StartSeries(dialog.Seed());
-    showQuestions();
-}
-
-void TForm1::showQuestions()
-{
-    if (!Explanations || !Explanations->isVisible())
-        openExplanations();
-}
-
-void TForm1::PaintBox1MouseDown(QPoint at)
+void PracticeInput::PaintBox1MouseDown(QPoint at)
 {
     if (!lesson.Practice().on)
         return;
@@ -42,30 +23,19 @@ void TForm1::PaintBox1MouseDown(QPoint at)
     lesson.AnswerAt(tap.point, tap.slack);
 }
 
-bool TForm1::PaintBox1KeyDown(QKeyEvent *event)
+bool PracticeInput::PaintBox1KeyDown(QKeyEvent *event)
 {
     if (!lesson.Practice().on || (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)))
         return false;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        lesson.MoveFocus(FocusMove::Left);
+    const QString name = QKeySequence(event->key()).toString(QKeySequence::PortableText);
+    if (const std::optional<FocusMove> move = FocusMoveOfKey(name.toStdString())) {
+        lesson.MoveFocus(*move);
         return true;
-    case Qt::Key_Right:
-        lesson.MoveFocus(FocusMove::Right);
-        return true;
-    case Qt::Key_Up:
-        lesson.MoveFocus(FocusMove::Up);
-        return true;
-    case Qt::Key_Down:
-        lesson.MoveFocus(FocusMove::Down);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         typedKey.Reset();
         lesson.AnswerFocused();
         return true;
-    default:
-        break;
     }
     const QString text = event->text();
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -4,6 +4,7 @@
 
 #include "CoursePackage.h"
 #include "Explanation.h"
+#include "FocusKeys.h"
 #include "Handout.h"
 #include "InputError.h"
 #include "KeyRule.h"
@@ -11,11 +12,13 @@
 #include "LessonLink.h"
 #include "LessonNames.h"
 #include "ListOfKeys.h"
+#include "Menus.h"
 #include "Operation.h"
 #include "OperationShortcut.h"
 #include "PictureSvg.h"
 #include "PictureTap.h"
 #include "RandomTree.h"
+#include "Settings.h"
 #include "StepLook.h"
 #include "Texts.h"
 #include "TreeFile.h"
@@ -108,7 +111,17 @@ public:
                                             mouse ? Pointer::Mouse : Pointer::Finger);
         lesson.AnswerAt(tap.point, tap.slack);
     }
-    // An arrow key: 'left', 'right', 'up' or 'down'.
+    // A key pressed on the picture, by its KeyboardEvent.key: an arrow key moves the focus ring
+    // (FocusKeys). False for any other key.
+    bool MoveFocusByKey(const std::string &key)
+    {
+        const std::optional<FocusMove> move = FocusMoveOfKey(key);
+        if (move)
+            lesson.MoveFocus(*move);
+        return move.has_value();
+    }
+    // An arrow key: 'left', 'right', 'up' or 'down'. The page's script until it hands the keys
+    // to MoveFocusByKey.
     void MoveFocus(const std::string &direction)
     {
         if (direction == "left")
@@ -245,6 +258,7 @@ public:
         const LessonControls &c = lesson.Controls();
         val controls = val::object();
         controls.set("actionChoiceEnabled", c.actionChoiceEnabled);
+        controls.set("linkItemsEnabled", c.linkItemsEnabled);
         controls.set("chosen", c.chosen ? OperationNumber(*c.chosen) : -1);
         controls.set("chosenItem", c.chosenItem);
         controls.set("keyFieldEnabled", c.keyFieldEnabled);
@@ -254,6 +268,8 @@ public:
         controls.set("nextEnabled", c.nextEnabled);
         controls.set("backEnabled", c.backEnabled);
         controls.set("autoEnabled", c.autoEnabled);
+        controls.set("autoCaption", Translate("TForm1", c.autoCaption));
+        controls.set("paceCaption", Translate("TForm1", c.paceCaption));
         controls.set("resultCaption", c.resultCaption);
         controls.set("actionCaption", Translate("TForm1", c.actionCaption));
         controls.set("walkCaption", Translate("TForm1", c.walkCaption));
@@ -525,6 +541,55 @@ val PageOperations()
     return operations;
 }
 
+// The menus of the menu bar in order (Menus.h), the page's items only: [{name, caption, items:
+// [{name, caption, kind: 'command' | 'switch' | 'choice' | 'operations', shortcut ("Ctrl+Z", ""
+// for none), startsGroup}]}], the captions in the page's language. The operations' items are
+// the operations' own (operations()).
+val PageMenus()
+{
+    val menus = val::array();
+    for (const MenuRow &menuRow : MainMenuRows()) {
+        val items = val::array();
+        for (const MenuItemRow &row : menuRow.items) {
+            if (row.desktopOnly)
+                continue;
+            val item = val::object();
+            item.set("name", row.name ? row.name : "");
+            item.set("caption", row.caption ? Translate("TForm1", row.caption) : "");
+            item.set("kind", row.kind == MenuItemKind::Switch       ? "switch"
+                             : row.kind == MenuItemKind::Choice     ? "choice"
+                             : row.kind == MenuItemKind::Operations ? "operations"
+                                                                    : "command");
+            item.set("shortcut", std::string(row.shortcut));
+            item.set("startsGroup", row.startsGroup);
+            items.call<void>("push", item);
+        }
+        val menu = val::object();
+        menu.set("name", menuRow.name);
+        menu.set("caption", Translate("TForm1", menuRow.caption));
+        menu.set("items", items);
+        menus.call<void>("push", menu);
+    }
+    return menus;
+}
+
+// What the page keeps in the browser's storage (Settings.h), by the setting's name in the
+// core: {explanations: {key, isSwitch, onAtFirst}, …}; a switch is stored as '1' or '0'.
+val PageSettings()
+{
+    val settings = val::object();
+    for (const SettingRow &row : Settings()) {
+        if (!row.pageKey)
+            continue;
+        val each = val::object();
+        each.set("key", row.pageKey);
+        each.set("isSwitch", row.kind == SettingKind::Switch);
+        each.set("onAtFirst", row.onAtFirst);
+        settings.set(row.name, each);
+    }
+    return settings;
+}
+
 // The shapes of a random tree, by their number: their captions in the page's language.
 val PageTreeShapes()
 {
@@ -690,6 +755,7 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("practising", &PageLesson::Practising)
         .function("answerAt", &PageLesson::AnswerAt)
         .function("moveFocus", &PageLesson::MoveFocus)
+        .function("moveFocusByKey", &PageLesson::MoveFocusByKey)
         .function("typeKey", &PageLesson::TypeKey)
         .function("answerFocused", &PageLesson::AnswerFocused)
         .function("verdicts", &PageLesson::Verdicts)
@@ -728,6 +794,8 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::constant("maxRandomKeys", MaxRandomKeys);
     emscripten::constant("usualRandomKeys", RandomTreeChoice::UsualCount);
     emscripten::function("operations", &PageOperations);
+    emscripten::function("menus", &PageMenus);
+    emscripten::function("settings", &PageSettings);
     emscripten::function("keepsKeyFieldRule", &PageKeepsKeyFieldRule);
     emscripten::function("errorBoxText", &ErrorBoxText);
     emscripten::function("stepLook", &PageStepLook);

@@ -618,6 +618,34 @@ TEST(Lesson, TicksRunTheOperationThenStepToTheEndUntilSwitchedOff)
     EXPECT_EQ(lesson.StepPos(), 4);
 }
 
+// The automatic stepping button's caption and the pace slider's follow automatic stepping; a
+// link to the lesson needs a tree.
+TEST(Lesson, CaptionsFollowAutomaticSteppingAndLinksNeedATree)
+{
+    Lesson lesson;
+    const LessonControls &c = lesson.Controls();
+    const auto shows = [&c](const char *autoCaption, const char *paceCaption, bool link) {
+        EXPECT_STREQ(c.autoCaption, autoCaption);
+        EXPECT_STREQ(c.paceCaption, paceCaption);
+        EXPECT_EQ(c.linkItemsEnabled, link);
+    };
+    shows("Авто", "", false);
+    BuildByHand(lesson, T);
+    lesson.ChooseAction(Operation::Find);
+    shows("Авто", "", true);
+    lesson.SwitchAutomatic();
+    shows("По шагам", "Время между шагами", true);
+    lesson.EditKey("40"); // ends automatic stepping
+    shows("Авто", "", true);
+    lesson.SwitchAutomatic();
+    lesson.Practise(true); // so does practice
+    shows("Авто", "", true);
+    lesson.StartAfresh();
+    shows("Авто", "", false);
+    lesson.CreateEmptyTree();
+    shows("Авто", "", true);
+}
+
 TEST(Lesson, PaceChosenLastHoldsForLaterAutomaticRuns)
 {
     Lesson lesson;

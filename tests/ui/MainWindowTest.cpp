@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -170,6 +171,23 @@ TEST(OperationShortcuts, EachIsOneKeySequence)
         EXPECT_EQ(shortcut.toString(QKeySequence::PortableText), text);
     }
     EXPECT_TRUE(QKeySequence(QString::fromStdString(ShortcutAt(24))).isEmpty());
+}
+
+// Whichever menu an item is in, and whether its key is the platform's usual one or the table's,
+// a shortcut chooses one item.
+TEST_F(MainWindow, NoTwoMenuItemsShareAShortcut)
+{
+    QMap<QString, QString> owners; // by the shortcut, the item that has it
+    for (const QAction *item : find<QMenuBar>("MainMenu1")->findChildren<QAction *>()) {
+        if (item->shortcut().isEmpty())
+            continue;
+        const QString keys = item->shortcut().toString(QKeySequence::PortableText);
+        EXPECT_FALSE(owners.contains(keys))
+            << keys.toStdString() << ": " << owners.value(keys).toStdString() << " and "
+            << item->objectName().toStdString();
+        owners.insert(keys, item->objectName());
+    }
+    EXPECT_TRUE(owners.contains(QStringLiteral("Ctrl+T")) && owners.contains(QStringLiteral("F1")));
 }
 
 struct Placement

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "NodeColours.h"
 #include "ProgramStart.h"
-#include "SettingsKeys.h"
+#include "StoredSettings.h"
 #include "TreeShape.h"
 
 #include <QComboBox>
@@ -314,7 +314,7 @@ TEST_F(Saving, ReplaceQuestionNamesTheFileWritten)
         old.write("old\n");
     }
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path("full.btf")));
-    QSettings().setValue(SettingsKeys::Folder, folder.path());
+    QSettings().setValue(StoredSettings::Key(Setting::Folder), folder.path());
     useRealSaveDialog();
 
     const struct
@@ -367,7 +367,7 @@ TEST_F(Saving, ReplaceQuestionNamesTheFileWritten)
 TEST_F(Saving, TypedExtensionChoosesThePictureFormat)
 {
     buildTree({50, 30, 70});
-    QSettings().setValue(SettingsKeys::Folder, folder.path());
+    QSettings().setValue(StoredSettings::Key(Setting::Folder), folder.path());
     useRealSaveDialog();
     const struct
     {
@@ -418,7 +418,7 @@ TEST_F(Saving, OnlyFoldersThatExistAreRemembered)
 TEST_F(Saving, ErrorBoxShowsALongNameWhole)
 {
     buildTree({5});
-    QSettings().setValue(SettingsKeys::Folder, folder.path());
+    QSettings().setValue(StoredSettings::Key(Setting::Folder), folder.path());
     useRealSaveDialog();
     useRealErrorBox();
     const QString typed(130, u'д');

@@ -1,6 +1,6 @@
 #include "ExplanationWindow.h"
 #include "MainWindowFixture.h"
-#include "SettingsKeys.h"
+#include "StoredSettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -50,7 +50,7 @@ protected:
     {
         form.reset();
         if (saved)
-            QSettings().setValue(SettingsKeys::ExplanationsPosition, *saved);
+            QSettings().setValue(StoredSettings::Key(Setting::ExplanationsPosition), *saved);
         form = std::make_unique<TForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -1,8 +1,8 @@
 #include "KeyTexts.h"
 #include "MainWindowFixture.h"
 #include "NodeColours.h"
-#include "SettingsKeys.h"
 #include "StepScenarios.h"
+#include "StoredSettings.h"
 #include "TreeShape.h"
 
 #include <QAction>
@@ -251,7 +251,7 @@ TEST_F(StepController, ActionMenuAndRadioButtonsChooseTheSameOperations)
 // takes the smallest key of its right subtree.
 TEST_F(StepController, DeletionBySuccessorIsRemembered)
 {
-    QSettings().remove(SettingsKeys::DeleteBySuccessor);
+    QSettings().remove(StoredSettings::Key(Setting::DeleteBySuccessor));
     form = std::make_unique<TForm1>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -272,7 +272,7 @@ TEST_F(StepController, DeletionBySuccessorIsRemembered)
     EXPECT_TRUE(Shows(shown(), "60 30 20 40 35 38 70"));
 
     chooseMenuItem("N21", "NDeleteByPredecessor");
-    EXPECT_FALSE(QSettings().value(SettingsKeys::DeleteBySuccessor).toBool());
+    EXPECT_FALSE(QSettings().value(StoredSettings::Key(Setting::DeleteBySuccessor)).toBool());
 }
 
 TEST_F(StepController, CreateKeepsTheStatusUntilAnActionIsChosen)
