@@ -336,8 +336,13 @@ void Lesson::FocusKey(std::int32_t key)
 void Lesson::AnswerFocused()
 {
     if (practice.asked) {
-        if (practice.focus)
-            Answer(*practice.focus);
+        if (const std::optional<AnswerPlace> place = practice.focus) {
+            Answer(*place);
+            // The ring stays on the answer, where the next arrow starts, while its place is
+            // in the picture.
+            practice.focus = place;
+            markPractice();
+        }
     } else if (practice.on && prepared && controls.nextEnabled) {
         Next(); // a run prepared steps on without asking for its key again: nothing throws
     }
