@@ -60,7 +60,8 @@ function PictureView(binding, painter, settings) {
   }
 
   // The height of the keys' digits at natural size, in the painter's font: that of the lowest
-  // digit, so that every digit reaches the height asked for (the round ones overshoot it).
+  // digit, so that every digit reaches the height asked for (the round ones overshoot it), and
+  // rounded down to the half pixel, so that it does with its smoothed edges too.
   function digits() {
     if (!digitHeight) {
       const probe = document.createElement('canvas').getContext('2d');
@@ -69,7 +70,7 @@ function PictureView(binding, painter, settings) {
         const m = probe.measureText(digit);
         return m.actualBoundingBoxAscent + m.actualBoundingBoxDescent;
       });
-      digitHeight = Math.min(...heights) / 10;
+      digitHeight = Math.floor(Math.min(...heights) / 5) / 2;
     }
     return digitHeight;
   }

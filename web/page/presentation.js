@@ -9,7 +9,15 @@ function Presentation(binding, view, menuBar, dialogs) {
   'use strict';
 
   const Leave = byId('LeavePresentation');
+  const StepCaption = byId('StepCaption');
+  const root = document.documentElement.style;
   let on = false;
+
+  // The picture takes the screen above the caption, which grows with a long sentence.
+  new ResizeObserver(() => {
+    const height = on ? `${StepCaption.offsetHeight}px` : '';
+    if (root.getPropertyValue('--show-caption') !== height) root.setProperty('--show-caption', height);
+  }).observe(StepCaption);
 
   function enter() {
     if (on) return;

@@ -127,7 +127,7 @@ async function inkHeight(page, x, y) {
     for (let row = 0; row < 2 * half; row++) {
       for (let column = 0; column < 2 * half; column++) {
         const i = 4 * (row * 2 * half + column);
-        if (data[i] + data[i + 1] + data[i + 2] < 3 * 150) { // darker than any node's fill
+        if (Math.max(data[i], data[i + 1], data[i + 2]) < 140) { // the black of the key, not a fill
           if (first < 0) first = row;
           last = row;
           break;
@@ -239,7 +239,7 @@ describe('a phone', () => {
     const { page: opened, problems: more } = await openPage({ url: link, viewport: Phone.viewport, touch: true });
     const fold = opened.getByRole('button', { name: /Дерево и действие/ });
     assert.equal(await fold.getAttribute('aria-expanded'), 'false');
-    assert.match(await fold.textContent(), /Найти.*60/);
+    assert.match(await opened.locator('#FoldSummary').textContent(), /Найти.*60/);
     const top = (await opened.locator('#ScrollBox1').boundingBox()).y;
     assert.ok(top < 200, `the picture starts at ${top}`);
     await fold.click();
@@ -268,7 +268,8 @@ describe('the presentation view', () => {
       assert.ok(ink >= 0.03 * 1080, `the digits of ${node.key}: ${ink} px`);
       measured++;
     }
-    assert.ok(measured >= 3, `${measured} nodes in view`);
+    // Seven keys at that size are wider than the screen: the view follows the step's node.
+    assert.ok(measured >= 2, `${measured} nodes in view`);
     assert.ok((await nodeSeen(page, p.nodes[p.focus].key)).inView, 'the step\'s node in view');
     const progress = await textSeen(page, '#CaptionProgress', 'Шаг 1 из 4');
     assert.ok(progress?.inView && progress.fontSize >= 0.03 * 1080, JSON.stringify(progress));
@@ -405,7 +406,7 @@ describe('the tree as a screen reader reads it', () => {
     const said = await heard();
     t.diagnostic(`the ring's places: ${JSON.stringify(rings)}`);
     t.diagnostic(`heard: ${JSON.stringify(said)}`);
-    assert.match(said[0], /^Задание 1 из \d+: обход в ширину/);
+    assert.match(said[0], /^Задание 1 из \d+: Обход в ширину/);
     assert.ok(said.some((s) => s.startsWith('Нет:')), 'the wrong answer heard');
     for (let step = 2; step <= FirstTaskVisits.length; step++)
       assert.ok(said.some((s) => s.includes(`Верно! Шаг ${step} из 6`)), `the verdict of step ${step} heard`);
@@ -425,7 +426,7 @@ describe('axe finds no fault in the new layouts', () => {
       await page.addScriptTag({ content: axeSource });
       await startSeries(page, 123456);
       await answerByKeys(page, -86);
-      await page.locator('#CaptionVerdict:not(:empty), #Verdict:not(:empty)').first().waitFor();
+      await page.waitForFunction(() => window.kronolis.picture().answerMarks.length > 0);
       assert.deepEqual(await faults(page), [], 'a verdict');
       if (screen === Phone) {
         await page.getByRole('button', { name: /Дерево и действие/ }).click();
