@@ -319,8 +319,13 @@ void Lesson::FocusKey(std::int32_t key)
 void Lesson::AnswerFocused()
 {
     if (Practice().asked) {
-        if (Practice().focus)
-            Answer(*Practice().focus);
+        if (const std::optional<AnswerPlace> place = Practice().focus) {
+            Answer(*place);
+            // The ring stays on the answer, where the next arrow starts, while its place is
+            // in the picture.
+            practice.FocusOn(*place);
+            markPractice();
+        }
     } else if (practice.On() && prepared && controls.nextEnabled) {
         Next(); // a run prepared steps on without asking for its key again: nothing throws
     }

@@ -126,7 +126,8 @@ public:
     void MoveFocus(FocusMove move);
     // A key typed: the focus ring goes to its node, if the tree has it.
     void FocusKey(std::int32_t key);
-    // Enter: the place in the focus ring is the answer. With no question waiting in a run,
+    // Enter: the place in the focus ring is the answer, and the ring stays on it for the next
+    // question while its place is in the picture. With no question waiting in a run,
     // Enter goes on as «Далее» does, so that the keyboard alone goes through a whole task.
     void AnswerFocused();
     // «Задания…»: the series of the seed starts in practice, at its first task. A task is done

@@ -54,6 +54,8 @@ public:
                                  const OperationRow &row);
     // The verdict is given: kept while its step is shown, and the focus ring goes.
     void Give(const PracticeState::Verdict &verdict);
+    // The focus ring goes to this place.
+    void FocusOn(const AnswerPlace &place) { state.focus = place; }
     // The arrow keys: the focus ring moves over the picture's places.
     void MoveFocus(const TreeLayout &picture, FocusMove move);
     // The focus ring goes to the node of the key typed; false when the picture has none.

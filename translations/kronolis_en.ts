@@ -1699,8 +1699,16 @@
         <translation>Picture of the tree</translation>
     </message>
     <message>
-        <source>Дерево: посещённые узлы красные, искомый зелёный</source>
-        <translation>The tree: the nodes visited red, the one sought green</translation>
+        <source>Дерево и действие</source>
+        <translation>Tree and action</translation>
+    </message>
+    <message>
+        <source>Показ на весь экран</source>
+        <translation>Full-screen presentation</translation>
+    </message>
+    <message>
+        <source>Выйти из показа (Esc)</source>
+        <translation>Leave the presentation (Esc)</translation>
     </message>
     <message>
         <source>Закрыть пояснения</source>

@@ -22,7 +22,9 @@
 #include "StepLook.h"
 #include "Texts.h"
 #include "TreeFile.h"
+#include "TreeText.h"
 #include "TypedKey.h"
+#include "ViewScale.h"
 
 #include <cstdint>
 #include <emscripten/bind.h>
@@ -151,6 +153,17 @@ public:
     }
     // Counts the verdicts given: a new one is told apart from the last one with the same words.
     int Verdicts() const { return lesson.Practice().verdicts; }
+    // A question waits for an answer.
+    bool Asks() const { return lesson.Practice().asked.has_value(); }
+    // An answer with the place of an item of TreeItems: a node's key, or null and the node above
+    // an empty place (null for the root's place) and its side.
+    void AnswerWith(const val &node, const val &parent, bool left)
+    {
+        const auto key = [](const val &number) {
+            return number.isNumber() ? std::int32_t(number.as<double>()) : NoKey;
+        };
+        lesson.Answer({key(node), key(parent), left});
+    }
     // «Задания…» with the seed; a seed out of 0..MaxSeed does nothing.
     void StartSeries(double seed)
     {
@@ -352,6 +365,14 @@ public:
         for (const AnswerMark &mark : layout.answerMarks)
             marks.call<void>("push", MarkShapeOf(mark));
         picture.set("answerMarks", marks);
+        // The part of the picture the step is drawn on: {x, y, width, height}.
+        const Area drawn = DrawnArea(layout);
+        val area = val::object();
+        area.set("x", drawn.corner.x);
+        area.set("y", drawn.corner.y);
+        area.set("width", drawn.size.width);
+        area.set("height", drawn.size.height);
+        picture.set("drawn", area);
         return picture;
     }
 
@@ -379,6 +400,36 @@ public:
         explanation.set("nextTask", e.nextTask);
         return explanation;
     }
+
+    // The picture as a screen reader reads it: each node and offered empty place in pre-order,
+    // {level, position, siblings, node (the key, null for an empty place), parent (null for
+    // none), left, focused, text, x, y (its centre in the picture)}.
+    val TreeItems() const
+    {
+        val items = val::array();
+        const auto key = [](std::int32_t number) {
+            return number == NoKey ? val::null() : val(number);
+        };
+        for (const TreeTextItem &item : ::TreeText(lesson.Picture())) {
+            val each = val::object();
+            each.set("level", item.level);
+            each.set("position", item.position);
+            each.set("siblings", item.siblings);
+            each.set("node", key(item.node));
+            each.set("parent", key(item.parent));
+            each.set("left", item.left);
+            each.set("focused", item.focused);
+            each.set("text", item.text);
+            const Point centre =
+                CentreOf(lesson.Picture(), {item.node, item.parent, item.left}).value_or(Point{});
+            each.set("x", centre.x);
+            each.set("y", centre.y);
+            items.call<void>("push", each);
+        }
+        return items;
+    }
+    // The step's node and the focus ring's place, as one description.
+    std::string Description() const { return PictureDescription(lesson.Picture()); }
 
     // The live tree as a tree file's text, its keys in pre-order so that it loads back to the
     // same shape.
@@ -701,6 +752,26 @@ val PageScrollToShow(int x, int y, int left, int top, int width, int height, int
     return to;
 }
 
+// The scales a view keeps to ({least, most}): a phone's ("compact"), or the presentation view's
+// on a screen this high, whose keys' digits are this high at natural size.
+val PageViewScales(const std::string &view, int screenHeight, double digitHeight)
+{
+    const ScaleRange range =
+        view == "compact" ? CompactScales() : PresentationScales(screenHeight, digitHeight);
+    val scales = val::object();
+    scales.set("least", range.least);
+    scales.set("most", range.most);
+    return scales;
+}
+
+// The scale that shows an area whole in a view, within least..most.
+double PageViewScale(double areaWidth, double areaHeight, double viewWidth, double viewHeight,
+                     double least, double most)
+{
+    return ViewScale({int(areaWidth), int(areaHeight)}, {int(viewWidth), int(viewHeight)},
+                     {least, most});
+}
+
 // The page's language for the browser's languages, most wanted first: "en" or "ru", by the
 // program's one rule.
 std::string PageLanguageFor(const val &wanted)
@@ -759,6 +830,10 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("typeKey", &PageLesson::TypeKey)
         .function("answerFocused", &PageLesson::AnswerFocused)
         .function("verdicts", &PageLesson::Verdicts)
+        .function("asks", &PageLesson::Asks)
+        .function("answerWith", &PageLesson::AnswerWith)
+        .function("treeItems", &PageLesson::TreeItems)
+        .function("description", &PageLesson::Description)
         .function("startSeries", &PageLesson::StartSeries)
         .function("startCourse", &PageLesson::StartCourse)
         .function("courseProgress", &PageLesson::CourseProgress)
@@ -803,6 +878,11 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::function("ringsOf", &PageRingsOf);
     emscripten::function("reach", &StepLook::Reach);
     emscripten::function("scrollToShow", &PageScrollToShow);
+    emscripten::function("viewScales", &PageViewScales);
+    emscripten::function("viewScale", &PageViewScale);
+    emscripten::function("zoomIn", &Zoom::In);
+    emscripten::function("zoomOut", &Zoom::Out);
+    emscripten::function("zoomKept", &Zoom::Kept);
     emscripten::function("languageFor", &PageLanguageFor);
     emscripten::function("useTranslations", &UseTranslations);
     emscripten::constant("nodeRadius", Geometry::NodeRadius);

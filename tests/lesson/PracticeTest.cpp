@@ -284,6 +284,49 @@ TEST(Practice, ClicksAndKeysChooseThePlace)
     EXPECT_EQ(Explain(lesson).score, "Верных ответов: 4 из 4");
 }
 
+// Enter leaves the ring on the place it answered with, right or wrong, so that the next arrow
+// goes on from there; a tap takes the ring away, and so does a place no longer drawn.
+TEST(Practice, TheRingStaysOnTheAnswerGivenByEnter)
+{
+    Lesson lesson;
+    startPractice(lesson, Full, Operation::Find, "60");
+    const auto centre = [&](std::int32_t key) {
+        return *CentreOf(lesson.Picture(), NodePlace(key));
+    };
+    lesson.FocusKey(50);
+    lesson.AnswerFocused();
+    EXPECT_EQ(Explain(lesson).verdict, "Верно!");
+    EXPECT_EQ(lesson.Picture().focusRing, centre(50));
+    lesson.MoveFocus(FocusMove::Down); // from the root, not from nothing
+    EXPECT_EQ(lesson.Picture().focusRing, centre(30));
+    lesson.AnswerFocused(); // wrong: 60 > 50
+    EXPECT_NE(Explain(lesson).verdict, "Верно!");
+    EXPECT_EQ(lesson.Picture().focusRing, centre(30)) << "on the cross";
+    ASSERT_TRUE(lesson.Practice().focus);
+    EXPECT_EQ(nameOf(*lesson.Practice().focus), "30");
+
+    const Point node = centre(60);
+    lesson.AnswerAt(node, 0);
+    EXPECT_EQ(Explain(lesson).verdict, "Верно!");
+    EXPECT_FALSE(lesson.Picture().focusRing) << "a tap answers without the keyboard's ring";
+
+    // Inserting 65: the empty place answered becomes the new node, and the ring goes.
+    Lesson insert;
+    startPractice(insert, Full, Operation::Insert, "65");
+    for (const std::int32_t key : {50, 70, 60}) {
+        insert.FocusKey(key);
+        insert.AnswerFocused();
+    }
+    insert.MoveFocus(FocusMove::Down);
+    insert.MoveFocus(FocusMove::Right);
+    ASSERT_TRUE(insert.Practice().focus);
+    ASSERT_EQ(nameOf(*insert.Practice().focus), "R60");
+    insert.AnswerFocused();
+    EXPECT_EQ(Explain(insert).verdict, "Верно!");
+    EXPECT_FALSE(insert.Practice().focus);
+    EXPECT_FALSE(insert.Picture().focusRing);
+}
+
 // Every change of the tree ends the run shown, and with it the question waiting, the verdict
 // and the focus ring: an answer afterwards is about nothing, and the score stays as it was.
 TEST(Practice, EveryChangeOfTheTreeEndsTheQuestion)

@@ -9,7 +9,8 @@ function ExplanationsPanel(binding, settings, menuBar) {
   const Explanations = byId('Explanations');
   const N8 = byId('N8');
   const NextTask = byId('NextTask');
-  const toggled = []; // what follows the panel opening or closing
+  const toggled = []; // what follows the panel opening or closing: (on, by the user's choice)
+  const explained = []; // what else shows the explanation of each state
   let lastSpoken = null; // what the live region said last, but for a task's start
   let verdictsSpoken = 0; // the lesson's count of verdicts when the live region said the last
   let taskSpoken = ''; // the task whose start the live region said last
@@ -49,6 +50,7 @@ function ExplanationsPanel(binding, settings, menuBar) {
       taskSpoken = e.taskStart;
       say(joined([taskStarts ? e.taskStart : '', spoken]));
     }
+    for (const show of explained) show(e);
     if (Explanations.hidden) return;
     setText(
       byId('ExplanationsTitle'),
@@ -81,22 +83,22 @@ function ExplanationsPanel(binding, settings, menuBar) {
     showList(byId('TaskScores'), e.taskScores);
   }
 
-  function show(on) {
+  function show(on, byUser = false) {
     Explanations.hidden = !on;
     N8.setAttribute('aria-checked', String(on));
     settings.set('explanations', on);
     if (on) explain();
-    for (const then of toggled) then(on);
+    for (const then of toggled) then(on, byUser);
   }
 
   const shown = () => !Explanations.hidden;
 
-  menuBar.onItem(N8, () => show(!shown()));
+  menuBar.onItem(N8, () => show(!shown(), true));
   byId('ExplanationsClose').addEventListener('click', () => {
     show(false);
     menuBar.focusButton(byId('N7'));
   });
   binding.onMirror(explain);
 
-  return { show, shown, onToggle: (then) => toggled.push(then) };
+  return { show, shown, onToggle: (then) => toggled.push(then), onExplained: (show) => explained.push(show) };
 }

@@ -1,15 +1,17 @@
 // Moving and zooming the picture by hand: dragging moves it; two fingers pinching zoom it about
 // their middle; Ctrl+wheel zooms it about the pointer; with the keyboard's focus on it, + and −
-// zoom it about the middle of the view and 0 shows it at the size «Сжимать рисунок до размеров
-// экрана» chooses. A press that moves no further than `Tap.travel` page pixels is a tap, which
-// `practice` answers with; a key on the picture goes to `practice` first.
+// (or Ctrl+= and Ctrl+−, where the browser leaves them to the page) zoom it keeping the point
+// the view follows in sight, and 0 (Ctrl+0) shows it at the view's own size. A finger's drag
+// that takes the picture to its top or bottom edge goes on to scroll the page; where the picture
+// is no taller than its view and not zoomed in, an upright swipe is the page's from the start
+// (page.css: .page-pans). A press that moves no further than `Tap.travel` page pixels is a tap,
+// which `practice` answers with; a key on the picture goes to `practice` first.
 function PictureGestures(view, practice) {
   'use strict';
 
   const ScrollBox1 = view.element;
   const canvas = byId('Picture');
   const Tap = { travel: 6 };
-  const ZoomStep = 1.25;
   const pointers = new Map(); // the pointers pressed on the picture, by id: where they are
   let pinch = null; // the zoom and the fingers' distance when the pinch began
   let tap = null; // a press on the picture that answers, in practice, unless it moves on
@@ -44,7 +46,11 @@ function PictureGestures(view, practice) {
     pointers.set(event.pointerId, now);
     if (pointers.size === 1) {
       ScrollBox1.scrollLeft -= now.clientX - last.clientX;
-      ScrollBox1.scrollTop -= now.clientY - last.clientY;
+      const down = now.clientY - last.clientY;
+      const top = ScrollBox1.scrollTop;
+      ScrollBox1.scrollTop -= down;
+      const rest = down - (top - ScrollBox1.scrollTop);
+      if (event.pointerType !== 'mouse' && Math.abs(rest) >= 1) window.scrollBy(0, -rest);
     } else if (pinch && pinch.distance > 0) {
       const { distance, middle } = spread();
       view.zoomTo((pinch.zoom * distance) / pinch.distance, middle.x, middle.y);
@@ -68,16 +74,18 @@ function PictureGestures(view, practice) {
     event.preventDefault();
     const notches = event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? event.deltaY / 100 : event.deltaY / 3;
     const at = inView(event);
-    view.zoomTo(view.zoom() * ZoomStep ** -notches, at.x, at.y);
+    view.zoomTo(view.zoom() * view.zoomFactor ** -notches, at.x, at.y);
   }, { passive: false });
 
+  // The zoom's keys, by their place on the keyboard: plain, or with Ctrl (Command on a Mac).
+  const ZoomKeys = { Equal: 1, NumpadAdd: 1, Minus: -1, NumpadSubtract: -1, Digit0: 0, Numpad0: 0 };
   ScrollBox1.addEventListener('keydown', (event) => {
-    if (event.ctrlKey || event.altKey || event.metaKey) return;
-    if (practice.key(event)) return;
-    const zoom = view.zoom();
-    const to = { '+': zoom * ZoomStep, '=': zoom * ZoomStep, '-': zoom / ZoomStep, '−': zoom / ZoomStep, 0: 1 }[event.key];
-    if (to === undefined) return;
+    if (event.altKey) return;
+    const ctrl = event.ctrlKey || event.metaKey;
+    if (!ctrl && practice.key(event)) return;
+    const direction = ZoomKeys[event.code] ?? { '+': 1, '-': -1, '−': -1 }[event.key];
+    if (direction === undefined) return;
     event.preventDefault();
-    view.zoomTo(to);
+    view.zoomStep(direction);
   });
 }

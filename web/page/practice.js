@@ -28,15 +28,16 @@ function PracticeInput(binding, view, explanations, menuBar, dialogs) {
   // mouse less slack around a circle than a finger or a pen.
   function tap(event) {
     if (!lesson.practising()) return;
-    const box = byId('PaintBox1').getBoundingClientRect();
+    const at = view.pressAt(event);
     const mouse = event.pointerType === 'mouse';
-    handle(() => lesson.answerAt(event.clientX - box.left, event.clientY - box.top, box.width, box.height, mouse));
+    handle(() => lesson.answerAt(at.x, at.y, at.width, at.height, mouse));
   }
 
-  // A key on the picture: true when practice took it.
+  // A key on the picture: true when practice took it. The arrows are the focus ring's while a
+  // question waits.
   function key(event) {
     if (!lesson.practising()) return false;
-    if (Arrows[event.key]) {
+    if (Arrows[event.key] && lesson.asks()) {
       event.preventDefault();
       handle(() => lesson.moveFocus(Arrows[event.key]));
       return true;

@@ -10,6 +10,7 @@ function PageSettings() {
     shapeMarks: { key: 'kronolis.shapeMarks', first: false }, // «Метки не только цветом»
     subtreeBounds: { key: 'kronolis.subtreeBounds', first: false }, // «Границы поддеревьев»
     deleteBySuccessor: { key: 'kronolis.deleteBySuccessor', first: false }, // «Удалять с заменой на преемника»
+    zoom: { key: 'kronolis.zoom', first: '1' }, // the picture's zoom over its view's own size
   };
   const changed = new Map(); // the values set in this visit, which storage may not have kept
 

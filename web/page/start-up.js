@@ -24,11 +24,15 @@
     const painter = PicturePainter(core, binding.look);
     const actions = ActionChoice(binding, menuBar, keyMap, settings);
     StepControls(binding);
-    view = PictureView(binding, painter);
+    view = PictureView(binding, painter, settings);
+    TreeText(binding, view);
     const explanations = ExplanationsPanel(binding, settings, menuBar);
     explanations.onToggle(() => view.moved()); // the view may have moved
+    StepCaption(binding, explanations);
+    const compact = CompactLayout(binding, explanations);
     const practice = PracticeInput(binding, view, explanations, menuBar, dialogs);
     PictureGestures(view, practice);
+    Presentation(binding, view, menuBar, dialogs);
     ViewMenu(binding, view, painter, menuBar, settings);
     const edit = EditMenu(binding, menuBar);
     files = TreeFiles(binding, menuBar, dialogs);
@@ -57,11 +61,13 @@
 
     language.use(language.atStart(core));
     // A course's package starts its series; any other page opens the lesson of its link.
-    const opened = course.start() ? null : link.startLesson();
+    const series = course.start();
+    const opened = series ? null : link.startLesson();
     const linked = opened && !opened.error ? opened : null;
     if (linked?.language && linked.language !== language.current()) language.use(linked.language);
     else binding.mirror();
     document.body.classList.remove('starting');
+    if (series || linked) compact.opened();
     if (linked) link.showView(linked);
     else if (settings.get('explanations')) explanations.show(true);
     if (lesson.practising()) practice.showQuestions(); // a link's series asks its questions there
@@ -89,7 +95,7 @@
     ),
     picture: () => {
       const picture = view?.picture();
-      return picture && { ...picture, nodes: Array.from(picture.nodes) };
+      return picture && { ...picture, nodes: Array.from(picture.nodes), frame: { ...view.frame() } };
     },
   };
 })();

@@ -54,7 +54,10 @@ const PageTexts = {
   shrink: QT_TRANSLATE_NOOP('TForm1', 'Сжимать рисунок до размеров экрана'),
   pace: QT_TRANSLATE_NOOP('TForm1', 'Время между шагами'),
   picture: QT_TRANSLATE_NOOP('WebPage', 'Рисунок дерева'),
-  pictureImage: QT_TRANSLATE_NOOP('WebPage', 'Дерево: посещённые узлы красные, искомый зелёный'),
+  // A phone's one row of the controls that make the tree and choose the action, opened on demand.
+  treeAndAction: QT_TRANSLATE_NOOP('WebPage', 'Дерево и действие'),
+  presentation: QT_TRANSLATE_NOOP('WebPage', 'Показ на весь экран'),
+  leavePresentation: QT_TRANSLATE_NOOP('WebPage', 'Выйти из показа (Esc)'),
 
   language: QT_TRANSLATE_NOOP('WebPage', 'Язык'),
   russian: [null, 'Русский'], // each language's name in its own language

@@ -252,18 +252,19 @@ export async function picture(page) {
 
 // The colour of the picture's pixel (x, y) (picture coordinates) as the canvas shows it, or
 // null when it is not in view. The canvas covers the visible part of the picture only, at the
-// device's pixel ratio; the scales map the picture to the page (1 at natural size).
+// device's pixel ratio; the scales map the part of the picture the view shows (its frame: the
+// whole picture, or on a phone and in the presentation view the tree's drawing) to the page.
 export async function colourAt(page, x, y) {
   return page.evaluate(([px, py]) => {
     const canvas = document.getElementById('Picture');
     const box = document.getElementById('PaintBox1').getBoundingClientRect();
     const shown = canvas.getBoundingClientRect();
-    const p = window.kronolis.picture();
-    const scaleX = box.width / p.width;
-    const scaleY = box.height / p.height;
+    const { frame } = window.kronolis.picture();
+    const scaleX = box.width / frame.width;
+    const scaleY = box.height / frame.height;
     const ratio = canvas.width / shown.width;
-    const cx = Math.floor(((px + 0.5) * scaleX - (shown.left - box.left)) * ratio);
-    const cy = Math.floor(((py + 0.5) * scaleY - (shown.top - box.top)) * ratio);
+    const cx = Math.floor(((px - frame.x + 0.5) * scaleX - (shown.left - box.left)) * ratio);
+    const cy = Math.floor(((py - frame.y + 0.5) * scaleY - (shown.top - box.top)) * ratio);
     if (cx < 0 || cy < 0 || cx >= canvas.width || cy >= canvas.height) return null;
     return Array.from(canvas.getContext('2d').getImageData(cx, cy, 1, 1).data.slice(0, 3));
   }, [x, y]);
@@ -404,3 +405,22 @@ export const NewTreeControls = {
   result: '',
   walkLine: null,
 };
+
+// What screen readers are told: each text that comes into a live region of the page, as it
+// comes, from the moment this is called.
+export async function listenToLiveRegions(page) {
+  await page.evaluate(() => {
+    window.heard = [];
+    const live = '[aria-live]:not([aria-live="off"]), [role="status"], [role="log"], [role="alert"]';
+    new MutationObserver((records) => {
+      for (const record of records) {
+        const target = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+        const region = target?.closest(live);
+        if (!region) continue;
+        if (record.type === 'characterData') window.heard.push(region.textContent);
+        for (const node of record.addedNodes) if (node.textContent) window.heard.push(node.textContent);
+      }
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+  return () => page.evaluate(() => window.heard.splice(0));
+}

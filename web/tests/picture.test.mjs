@@ -50,26 +50,39 @@ describe('the view of the picture', () => {
     { name: 'five levels', keys: [50, 30, 20, 10, 5], natural: [960, 449] },
     { name: '43 keys on 9 levels', keys: [1, 2, 3, ...balanced(range(4, 43))], natural: [1320, 660] },
   ];
+  // A phone's view shows the tree's drawing, not the whole picture: fitted to the view, its
+  // keys at natural size at least and at most twice that, wider than the view only where the
+  // keys would shrink.
+  const phoneFitted = (page) =>
+    page.evaluate(() => {
+      const box = document.getElementById('ScrollBox1');
+      const { frame } = window.kronolis.picture();
+      const room = [box.offsetWidth - 2 * box.clientLeft, box.offsetHeight - 2 * box.clientTop];
+      const scale = Math.min(2, Math.max(1, Math.min(room[0] / frame.width, room[1] / frame.height)));
+      return { size: [Math.floor(frame.width * scale), Math.floor(frame.height * scale)], scale };
+    });
   const views = [
     { name: 'a wide view', viewport: { width: 1400, height: 900 } },
-    { name: 'a phone\'s view', viewport: { width: 375, height: 667 } },
+    { name: 'a phone\'s view', viewport: { width: 375, height: 667 }, phone: true },
   ];
   for (const shape of shapes) {
     for (const view of views) {
-      test(`${shape.name} in ${view.name}: ${shape.natural.join(' x ')} at natural size, shrunk to fit the view`, async () => {
+      test(`${shape.name} in ${view.name}: ${view.phone ? 'the tree fitted, keys at least at' : shape.natural.join(' x ') + ' at'} natural size, shrunk to fit the view`, async () => {
         const { page, problems } = await openPage({ viewport: view.viewport });
         const c = controls(page);
         await loadFile(page, treeFile(`${shape.name}.btf`, shape.keys.join(' ')));
-        assert.deepEqual(await paintBoxSize(page), shape.natural);
+        const unshrunk = view.phone ? (await phoneFitted(page)).size : shape.natural;
+        if (view.phone) assert.ok((await picture(page)).width === shape.natural[0], 'the picture laid out as anywhere');
+        assert.deepEqual(await paintBoxSize(page), unshrunk);
         // A scroll bar across the picture's area when it is wider than the view.
         const viewWidth = await page.locator('#ScrollBox1').evaluate((e) => e.clientWidth);
-        assert.equal((await scrollBars(page))[0], shape.natural[0] > viewWidth);
+        assert.equal((await scrollBars(page))[0], unshrunk[0] > viewWidth);
         await c.shrink.check();
         assert.deepEqual(await scrollBars(page), [false, false]);
         assert.deepEqual(await paintBoxSize(page), await fitted(page));
         await assertColoursMatchKinds(page, 'shrunk');
         await c.shrink.uncheck();
-        assert.deepEqual(await paintBoxSize(page), shape.natural);
+        assert.deepEqual(await paintBoxSize(page), unshrunk);
         await assertColoursMatchKinds(page, 'natural again', { inView: true });
         assert.deepEqual(problems, []);
       });

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
-import { controls, inFirefox, openPage, picture } from './browser.mjs';
+import { controls, inFirefox, listenToLiveRegions, openPage, picture } from './browser.mjs';
 
 const RightInk = [0, 110, 0];
 const WrongInk = [190, 0, 0];
@@ -65,8 +65,11 @@ async function tapPicture(page, x, y) {
   const at = await page.evaluate(([px, py]) => {
     const view = document.getElementById('ScrollBox1');
     const box = () => document.getElementById('PaintBox1').getBoundingClientRect();
-    const p = window.kronolis.picture();
-    const client = () => ({ x: box().left + (px * box().width) / p.width, y: box().top + (py * box().height) / p.height });
+    const { frame } = window.kronolis.picture();
+    const client = () => ({
+      x: box().left + ((px - frame.x) * box().width) / frame.width,
+      y: box().top + ((py - frame.y) * box().height) / frame.height,
+    });
     const shown = view.getBoundingClientRect();
     const c = client();
     if (c.x < shown.left + 20 || c.x > shown.right - 20) view.scrollLeft += c.x - (shown.left + shown.right) / 2;
@@ -91,11 +94,11 @@ const coloursAround = (page, x, y, half) =>
     const canvas = document.getElementById('Picture');
     const box = document.getElementById('PaintBox1').getBoundingClientRect();
     const shown = canvas.getBoundingClientRect();
-    const p = window.kronolis.picture();
-    const scale = box.width / p.width;
+    const { frame } = window.kronolis.picture();
+    const scale = box.width / frame.width;
     const ratio = canvas.width / shown.width;
-    const left = Math.floor(((px - h) * scale - (shown.left - box.left)) * ratio);
-    const top = Math.floor(((py - h) * scale - (shown.top - box.top)) * ratio);
+    const left = Math.floor(((px - frame.x - h) * scale - (shown.left - box.left)) * ratio);
+    const top = Math.floor(((py - frame.y - h) * scale - (shown.top - box.top)) * ratio);
     const size = Math.ceil(2 * h * scale * ratio);
     const data = canvas.getContext('2d').getImageData(left, top, size, size).data;
     const colours = new Set();
@@ -110,16 +113,16 @@ const colourAround = (page, x, y, r, colour) =>
     const canvas = document.getElementById('Picture');
     const box = document.getElementById('PaintBox1').getBoundingClientRect();
     const shown = canvas.getBoundingClientRect();
-    const p = window.kronolis.picture();
-    const scale = box.width / p.width;
+    const { frame } = window.kronolis.picture();
+    const scale = box.width / frame.width;
     const ratio = canvas.width / shown.width;
     const g = canvas.getContext('2d');
     let near = 0;
     const points = 120;
     for (let i = 0; i < points; i++) {
       const a = (2 * Math.PI * i) / points;
-      const cx = Math.floor(((px + radius * Math.cos(a)) * scale - (shown.left - box.left)) * ratio);
-      const cy = Math.floor(((py + radius * Math.sin(a)) * scale - (shown.top - box.top)) * ratio);
+      const cx = Math.floor(((px - frame.x + radius * Math.cos(a)) * scale - (shown.left - box.left)) * ratio);
+      const cy = Math.floor(((py - frame.y + radius * Math.sin(a)) * scale - (shown.top - box.top)) * ratio);
       const [r, g2, b] = g.getImageData(cx, cy, 1, 1).data;
       if (Math.abs(r - red) + Math.abs(g2 - green) + Math.abs(b - blue) < 120) near++;
     }
@@ -150,25 +153,6 @@ async function answerByKeys(page, key) {
   await page.locator('#ScrollBox1').focus();
   await page.keyboard.type(String(key));
   await page.keyboard.press('Enter');
-}
-
-// What screen readers are told: each text that comes into a live region of the page, as it
-// comes, from the moment this is called.
-async function listenToLiveRegions(page) {
-  await page.evaluate(() => {
-    window.heard = [];
-    const live = '[aria-live]:not([aria-live="off"]), [role="status"], [role="log"], [role="alert"]';
-    new MutationObserver((records) => {
-      for (const record of records) {
-        const target = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
-        const region = target?.closest(live);
-        if (!region) continue;
-        if (record.type === 'characterData') window.heard.push(region.textContent);
-        for (const node of record.addedNodes) if (node.textContent) window.heard.push(node.textContent);
-      }
-    }).observe(document.body, { subtree: true, childList: true, characterData: true });
-  });
-  return () => page.evaluate(() => window.heard.splice(0));
 }
 
 describe('practice', () => {

@@ -29,6 +29,8 @@ async function midRun(page) {
   await page.locator('#RadioGroup1 input[value="1"]').check();
   await page.locator('#Edit1').fill('20');
   for (let i = 0; i < 3; i++) await page.locator('#Button3').click();
+  // On a phone the run folded the tree's and the action's controls into one row: opened again.
+  if ((await page.locator('#Fold').getAttribute('aria-expanded')) === 'false') await page.locator('#Fold').click();
 }
 
 // What does not fit the screen: the page wider than it; each control (a radio or check box by
@@ -211,9 +213,9 @@ describe('moving and zooming the picture', () => {
     const { page, problems } = await openPage({ viewport: { width: 375, height: 667 }, scale: 2, touch: true });
     await loadFile(page, nineLevels());
     // The fingers go on the middle of the part of the picture in view, above the step buttons
-    // that stay at the screen's foot.
+    // and the step's caption that stay at the screen's foot.
     const box = await page.locator('#ScrollBox1').boundingBox();
-    const foot = (await page.locator('.steps').boundingBox()).y;
+    const foot = Math.min((await page.locator('.steps').boundingBox()).y, (await page.locator('#StepCaption').boundingBox()).y);
     const cx = box.x + box.width / 2;
     const cy = (box.y + Math.min(box.y + box.height, foot)) / 2;
     const cdp = await page.context().newCDPSession(page);
