@@ -11,12 +11,12 @@
 // time t from 0, the picture before, to 1, the picture after, where each node, key and edge is
 // and how opaque each mark is. A node is known by its id: one in both pictures glides from its
 // old place to its new one, its edge following its parent (or, when its parent changes, the
-// edge from the old parent fading out as the one from the new parent fades in); a new one grows
-// in at its place; a removed one shrinks and fades out at its place. A key is known by itself: one
-// that moves into another node (a deletion's replacement) travels there on its own. Marks (the fill
-// of a visited or target node, the shape marks, the intervals, the practice's places, focus ring
-// and answer marks) fade out and in; the focus ring glides when both pictures have one. The motion
-// eases in and out.
+// edge from the old parent fading out as the one from the new parent fades in); a new one
+// grows in at its place; a removed one shrinks and fades out at its place. A key is known by
+// itself: one that moves into another node (a deletion's replacement) travels there on its
+// own. Marks (the fill of a visited or target node, the shape marks, the intervals, the
+// practice's places, focus ring and answer marks) fade out and in; the focus ring glides when
+// both pictures have one. The motion eases in and out.
 //
 // The frame at t = 1 is the picture after exactly, and the one at t = 0 the picture before.
 // Going back is the same transition with the two pictures exchanged: what the frame at t of
