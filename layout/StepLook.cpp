@@ -42,9 +42,14 @@ Point KeyCorner(const PlacedNode &node)
 
 std::vector<Ring> RingsOf(const PlacedNode &node, Marks marks, double pixel)
 {
+    return RingsOf(node.kind, marks, pixel);
+}
+
+std::vector<Ring> RingsOf(NodeKind kind, Marks marks, double pixel)
+{
     if (marks != Marks::ColourAndShape)
         return {};
-    switch (node.kind) {
+    switch (kind) {
     case NodeKind::Visited: // a thick outline
         return {{0, std::max(3.0, 1.5 * pixel)}};
     case NodeKind::Target: // a second ring outside the outline

@@ -60,8 +60,9 @@ struct Ring
     friend bool operator==(Ring, Ring) = default;
 };
 
-// The rings drawn around the node's circle, in order.
+// The rings drawn around the node's circle, in order: those of its kind.
 std::vector<Ring> RingsOf(const PlacedNode &node, Marks marks, double pixel);
+std::vector<Ring> RingsOf(NodeKind kind, Marks marks, double pixel);
 
 // How far anything drawn for a node (its outline, its rings) may reach beyond the box that
 // holds its circle, its edge and its key: a painter may leave out a node whose box, grown by

@@ -29,7 +29,7 @@ struct Placing
         const NodeKind kind = !marked    ? NodeKind::Plain
                               : Hit == 1 ? NodeKind::Target
                                          : NodeKind::Visited;
-        nodes.push_back({node->Key, kind, centre, parent});
+        nodes.push_back({node->Key, kind, centre, parent, node->Id});
 
         const TNode *left = node->Left.get();
         const TNode *right = node->Right.get();

@@ -54,7 +54,8 @@ struct PlacedNode
     std::int32_t key = 0;
     NodeKind kind = NodeKind::Plain;
     Point centre;
-    Point parentCentre; // the node's own centre for the root
+    Point parentCentre;   // the node's own centre for the root
+    std::uint32_t id = 0; // the tree node's Id, which it keeps from step to step
 };
 
 // The interval of keys a place on the step's way can hold, to write beside it.

@@ -1,5 +1,6 @@
 #include "TreePicture.h"
 
+#include "PictureStrokes.h"
 #include "Raster.h"
 
 #include <QPaintDevice>
@@ -49,67 +50,14 @@ void drawNode(Raster &raster, const PlacedNode &node)
     raster.TextOut(key.x, key.y, QString::number(node.key));
 }
 
-// The rings around the circle whose outline is drawn in the box.
-void drawRings(QPainter &painter, QRectF circle, const std::vector<StepLook::Ring> &rings)
-{
-    if (rings.empty())
-        return;
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    for (const StepLook::Ring &ring : rings) {
-        painter.setPen(QPen(ColourOf(StepLook::Ink), ring.width));
-        painter.drawEllipse(circle.adjusted(-ring.gap, -ring.gap, ring.gap, ring.gap));
-    }
-    painter.restore();
-}
-
-Qt::Alignment alignmentOf(StepLook::Align align)
-{
-    switch (align) {
-    case StepLook::Align::Right:
-        return Qt::AlignRight;
-    case StepLook::Align::Centre:
-        return Qt::AlignHCenter;
-    case StepLook::Align::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
-QRect boxOf(const StepLook::BoundsText &text)
-{
-    return QRect(text.corner.x, text.corner.y, text.size.width, text.size.height);
-}
-
-// Where the raster writes the interval: its text's box, placed across the interval's box.
-QRect textBoxOf(const StepLook::BoundsText &text)
-{
-    const QRect box = boxOf(text);
-    const QString words = QString::fromStdString(text.text);
-    const int width = Raster::TextBox(0, 0, words).width();
-    int x = box.left();
-    if (text.align == StepLook::Align::Right)
-        x = box.right() + 1 - width;
-    else if (text.align == StepLook::Align::Centre)
-        x = box.left() + (box.width() - width) / 2;
-    return Raster::TextBox(x, box.top(), words);
-}
-
 // All that is drawn for the interval: its box of paper, its text should a font take more room
 // than the box, and its link with the pixels at its ends.
 QRect areaOf(const StepLook::BoundsText &text)
 {
-    QRect area = boxOf(text).united(textBoxOf(text));
+    QRect area = BoxOf(text).united(TextBoxOf(text));
     if (text.link)
         area |= QRect(at(text.link->from), at(text.link->to)).normalized().adjusted(-1, -1, 1, 1);
     return area;
-}
-
-QPen linkPen()
-{
-    QPen pen(ColourOf(StepLook::BoundsInk), 0);
-    pen.setDashPattern({qreal(StepLook::LinkDash), qreal(StepLook::LinkDash)});
-    return pen;
 }
 
 // The intervals that meet the raster's area, over the nodes.
@@ -118,7 +66,7 @@ void drawBounds(Raster &raster, const std::vector<StepLook::BoundsText> &texts)
     for (const StepLook::BoundsText &text : texts) {
         if (!areaOf(text).intersects(raster.area()))
             continue;
-        const QRect box = boxOf(text), words = textBoxOf(text);
+        const QRect box = BoxOf(text), words = TextBoxOf(text);
         if (text.link) {
             raster.PenColor = ColourOf(StepLook::BoundsInk);
             raster.PenDash = StepLook::LinkDash;
@@ -133,28 +81,13 @@ void drawBounds(Raster &raster, const std::vector<StepLook::BoundsText> &texts)
     }
 }
 
-QPen dashedPen(Rgb colour, double width, int dash)
-{
-    QPen pen(ColourOf(colour), width);
-    pen.setCapStyle(Qt::FlatCap);
-    // Qt counts the dashes in widths of the pen.
-    const qreal step = dash / std::max(width, 1.0);
-    pen.setDashPattern({step, step});
-    return pen;
-}
-
-QRectF circleAround(Point centre, double radius)
-{
-    return QRectF(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
-}
-
 // The empty places offered as answers, as dashed circles over paper; `circle` gives the box a
 // node's circle is drawn in at its centre.
 template <class CircleBox>
 void drawOpenPlaces(QPainter &painter, const TreeLayout &layout, double pixel, CircleBox circle)
 {
     painter.setBrush(ColourOf(StepLook::Paper));
-    painter.setPen(dashedPen(StepLook::Ink, pixel, StepLook::OpenPlaceDash));
+    painter.setPen(DashedPen(StepLook::Ink, pixel, StepLook::OpenPlaceDash));
     for (const OpenPlace &place : layout.openPlaces)
         painter.drawEllipse(circle(place.centre));
 }
@@ -163,23 +96,10 @@ void drawOpenPlaces(QPainter &painter, const TreeLayout &layout, double pixel, C
 // in pixels of the device, `pixel` of the picture's units each.
 void drawFocusAndMarks(QPainter &painter, const TreeLayout &layout, double pixel)
 {
-    if (layout.focusRing) {
-        const StepLook::Ring ring = StepLook::FocusRing;
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(dashedPen(StepLook::FocusInk, ring.width * pixel, StepLook::FocusDash));
-        painter.drawEllipse(
-            circleAround(*layout.focusRing, NodeRadius + ring.gap + ring.width / 2));
-    }
-    for (const AnswerMark &mark : layout.answerMarks) {
-        const StepLook::MarkShape shape = StepLook::AnswerMarkShape(mark);
-        QPen pen(ColourOf(shape.ink), shape.width * pixel);
-        pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
-        painter.setBrush(ColourOf(StepLook::Paper));
-        painter.drawEllipse(circleAround(shape.centre, shape.radius));
-        for (const StepLook::Segment &stroke : shape.strokes)
-            painter.drawLine(QPointF(at(stroke.from)), QPointF(at(stroke.to)));
-    }
+    if (layout.focusRing)
+        DrawFocusRing(painter, at(*layout.focusRing), pixel);
+    for (const AnswerMark &mark : layout.answerMarks)
+        DrawAnswerMark(painter, mark, pixel);
 }
 
 // The parts of the picture the practice's places, ring and marks may cover.
@@ -187,7 +107,7 @@ std::vector<QRect> practiceAreas(const TreeLayout &layout)
 {
     std::vector<QRect> areas;
     const auto around = [](Point centre, double radius) {
-        return circleAround(centre, radius + 2).toAlignedRect();
+        return CircleAround(at(centre), radius + 2).toAlignedRect();
     };
     for (const OpenPlace &place : layout.openPlaces)
         areas.push_back(around(place.centre, NodeRadius));
@@ -214,7 +134,7 @@ void paint(Raster &raster, const TreeLayout &layout, const std::vector<StepLook:
             // The box the circle's outline is drawn in, as Ellipse draws it.
             const QRect circle(node.centre.x - NodeRadius, node.centre.y - NodeRadius,
                                2 * NodeRadius - 1, 2 * NodeRadius - 1);
-            raster.Draw([&](QPainter &painter) { drawRings(painter, circle, rings); });
+            raster.Draw([&](QPainter &painter) { DrawRings(painter, circle, rings); });
         }
     }
     // Each place's circle in the box a node's outline is drawn in, as Ellipse draws it.
@@ -322,7 +242,7 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
         const QPointF centre = at(node->centre);
         painter.setBrush(ColourOf(StepLook::FillOf(node->kind)));
         painter.drawEllipse(centre, NodeRadius, NodeRadius);
-        drawRings(painter,
+        DrawRings(painter,
                   QRectF(centre - QPointF(NodeRadius, NodeRadius),
                          QSizeF(2 * NodeRadius, 2 * NodeRadius)),
                   StepLook::RingsOf(*node, marks, pixel));
@@ -336,22 +256,22 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
     if (detail.key) {
         painter.setPen(ColourOf(StepLook::BoundsInk));
         for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
-            const QRectF box = boxOf(text);
+            const QRectF box = BoxOf(text);
             if (!QRectF(areaOf(text)).adjusted(-pixel, -pixel, pixel, pixel).intersects(visible))
                 continue;
             if (text.link) {
-                painter.setPen(linkPen());
+                painter.setPen(LinkPen());
                 painter.drawLine(QPointF(at(text.link->from)), QPointF(at(text.link->to)));
                 painter.setPen(ColourOf(StepLook::BoundsInk));
             }
             painter.fillRect(box, ColourOf(StepLook::Paper));
-            painter.drawText(box, alignmentOf(text.align) | Qt::AlignTop | Qt::TextDontClip,
+            painter.drawText(box, AlignmentOf(text.align) | Qt::AlignTop | Qt::TextDontClip,
                              QString::fromStdString(text.text));
         }
     }
     // The practice's marks are drawn at any scale: they are what the student answers with.
     drawOpenPlaces(painter, layout, pixel,
-                   [](Point centre) { return circleAround(centre, NodeRadius); });
+                   [](Point centre) { return CircleAround(at(centre), NodeRadius); });
     drawFocusAndMarks(painter, layout, pixel);
     painter.restore();
 }

@@ -90,6 +90,7 @@ void SearchTree::insertBelow(PNode &link, std::int32_t key, const TNode *parent)
     if (!link) {
         link = std::make_unique<TNode>();
         link->Key = key;
+        link->Id = ++lastId;
         const StepEvent where = !parent             ? StepEvent::InsertedRoot
                                 : key < parent->Key ? StepEvent::InsertedLeft
                                                     : StepEvent::InsertedRight;

@@ -53,7 +53,8 @@ public:
     // Releases every node; records nothing and leaves ResultMessage alone.
     void ClearTree();
 
-    // Hangs a new node with the key under the first empty link on the key's path.
+    // Hangs a new node with the key under the first empty link on the key's path, with an id no
+    // node of this tree has had before.
     void InsertKey(PNode &link, std::int32_t key);
     // Unlinks and releases the node with the key, searching under the link; a node with two
     // children keeps its place and takes the key of the replacement, whose node goes instead.
@@ -74,6 +75,9 @@ public:
     void FindPredecessor(const TNode *root, std::int32_t key);
 
 private:
+    // The id of the node made last: 2^32 insertions before one could come again.
+    std::uint32_t lastId = 0;
+
     // A deletion of a node with two children in progress.
     struct Deletion
     {

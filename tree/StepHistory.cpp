@@ -6,6 +6,7 @@ PNode CopyTree(const TNode *source)
         return nullptr;
     auto copy = std::make_unique<TNode>();
     copy->Key = source->Key;
+    copy->Id = source->Id;
     copy->Left = CopyTree(source->Left.get());
     copy->Right = CopyTree(source->Right.get());
     return copy;

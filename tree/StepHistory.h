@@ -16,7 +16,7 @@ struct TStep
     StepMeaning Meaning;       // what the operation does at this step
 };
 
-// A deep copy of a tree, same keys in the same shape, sharing no node with the source.
+// A deep copy of a tree, same keys and ids in the same shape, sharing no node with the source.
 PNode CopyTree(const TNode *source);
 
 // The history of recorded steps. Entries are numbered 1 to MaxSteps; the valid ones are

@@ -16,6 +16,10 @@ using PNode = std::unique_ptr<TNode>;
 struct TNode
 {
     std::int32_t Key = 0;
+    // Tells the node apart from every other node of its tree for as long as it lives, and its
+    // copies in the recorded steps carry it: a key that moves into another node (a deletion's
+    // replacement) is not mistaken for its node moving.
+    std::uint32_t Id = 0;
     PNode Left;
     PNode Right;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -375,6 +377,43 @@ TEST(SearchTree, InsertedNodeIsInItsOwnTargetSnapshot)
     live.tree.InsertKey(live.tree.Root, 45);
     EXPECT_EQ(Shape(live.history.Steps(5).Snapshot.get()), "50(30(20,40(.,45)),70(60,80))");
     EXPECT_EQ(Shape(live.history.Steps(4).Snapshot.get()), TShape);
+}
+
+// The id of the node holding the key; 0 when the tree has none.
+std::uint32_t IdOf(const TNode *tree, int key)
+{
+    while (tree && tree->Key != key)
+        tree = key < tree->Key ? tree->Left.get() : tree->Right.get();
+    return tree ? tree->Id : 0;
+}
+
+// Each node has an id of its own, which the steps' copies carry. The node deleted with two
+// children keeps its id and takes the key of its predecessor, whose node goes; a key inserted
+// again comes in a new node.
+TEST(SearchTree, NodesKeepTheirIdsFromStepToStep)
+{
+    LiveTree live(T);
+    std::set<std::uint32_t> ids;
+    for (const int key : T)
+        ids.insert(IdOf(live.tree.Root.get(), key));
+    EXPECT_EQ(ids.size(), T.size());
+    EXPECT_FALSE(ids.contains(0));
+    const std::uint32_t root = IdOf(live.tree.Root.get(), 50);
+    const std::uint32_t predecessor = IdOf(live.tree.Root.get(), 40);
+
+    live.tree.StartHistoryAfresh();
+    live.tree.DeleteKey(50, live.tree.Root);
+    const StepHistory &h = live.history;
+    for (int n = 1; n < h.StepCount() - 1; ++n) {
+        EXPECT_EQ(IdOf(h.Steps(n).Snapshot.get(), 50), root) << "entry " << n;
+        EXPECT_EQ(IdOf(h.Steps(n).Snapshot.get(), 40), predecessor) << "entry " << n;
+    }
+    const TNode *after = h.Steps(h.StepCount() - 1).Snapshot.get();
+    EXPECT_EQ(IdOf(after, 40), root);
+    EXPECT_EQ(IdOf(after, 30), IdOf(live.tree.Root.get(), 30));
+
+    live.tree.InsertKey(live.tree.Root, 50);
+    EXPECT_FALSE(ids.contains(IdOf(live.tree.Root.get(), 50)));
 }
 
 TEST(SearchTree, MessagesAreLeftAloneOnSuccess)
