@@ -4,6 +4,7 @@
 
 #include "ErrorBox.h"
 #include "Handout.h"
+#include "HandoutDialog.h"
 #include "HandoutPdf.h"
 #include "Language.h"
 #include "LessonLink.h"
@@ -190,13 +191,14 @@ void TForm1::N16Click()
     const Handout handout = MakeHandout(lesson);
     if (handout.steps.empty())
         return;
-    SaveDialog4.Filter = tr("Раздаточный материал PDF, страницы книжные (*.pdf)|*.pdf|"
-                            "Раздаточный материал PDF, страницы альбомные (*.pdf)|*.pdf");
+    HandoutDialog dialog(handoutChoice, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    handoutChoice = dialog.choice();
+    SaveDialog4.Filter = tr("Документ PDF (*.pdf)|*.pdf");
     SaveDialog4.InitialDir = suggestedFile(QStringLiteral("pdf"));
     if (!SaveDialog4.Execute(this))
         return;
     rememberFolder(SaveDialog4.FileName);
-    const QPageLayout::Orientation orientation =
-        SaveDialog4.FilterIndex == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    saveFile(SaveDialog4.FileName, HandoutPdf(handout, orientation));
+    saveFile(SaveDialog4.FileName, HandoutPdf(LayOutHandout(handout, handoutChoice)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HandoutPages.h"
 #include "Lesson.h"
 #include "LessonLink.h"
 #include "OpenDialog.h"
@@ -219,4 +220,6 @@ private:
     RandomTreeChoice randomTree;  // as chosen last in «Случайное дерево…»
     std::uint64_t drawsShown = 0; // the lesson's draws when the picture was last shown
     TypedKey typedKey;            // typed on the picture in practice
+
+    HandoutChoice handoutChoice; // as chosen last in «Раздаточный материал…»
 };
