@@ -95,6 +95,8 @@ std::string PictureSvg(const TreeLayout &layout, Marks marks, double pixel)
     for (const PlacedNode &node : layout.nodes) {
         const std::string x = n(node.centre.x), y = n(node.centre.y);
         const Point key = StepLook::KeyCorner(node);
+        if (!detail.plainCircles && node.kind == NodeKind::Plain)
+            continue; // its edge written, without an outline
         if (detail.outline)
             svg += edgeOf(node);
         svg += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + n(NodeRadius) + "\" fill=\"" +

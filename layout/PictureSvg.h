@@ -13,5 +13,5 @@
 // For a picture to be scaled where a pixel of the device is `pixel` of the picture's units (on
 // paper), the edges and outlines are a pixel wide, the rings as StepLook::RingsOf gives them,
 // and the picture has the detail StepLook::DetailAt gives: without the keys and intervals, or
-// the outlines too, its circles then over all the edges.
+// the outlines too, its circles then over all the edges, or the plain nodes' circles too.
 std::string PictureSvg(const TreeLayout &layout, Marks marks, double pixel = 1);

@@ -251,6 +251,8 @@ void drawScaled(QPainter &painter, const TreeLayout &layout, const QRectF &visib
         painter.setPen(Qt::NoPen);
     }
     for (const PlacedNode *node : seen) {
+        if (!detail.plainCircles && node->kind == NodeKind::Plain)
+            continue; // its edge drawn, without an outline
         if (detail.outline)
             drawEdge(*node);
         const QPointF centre = at(node->centre);

@@ -1814,26 +1814,6 @@
         <translation>The picture is too large for PNG: save it as SVG</translation>
     </message>
     <message>
-        <source>Раздаточный материал</source>
-        <translation>Handout</translation>
-    </message>
-    <message>
-        <source>Ориентация страниц A4</source>
-        <translation>Orientation of the A4 pages</translation>
-    </message>
-    <message>
-        <source>Книжная</source>
-        <translation>Portrait</translation>
-    </message>
-    <message>
-        <source>Альбомная</source>
-        <translation>Landscape</translation>
-    </message>
-    <message>
-        <source>Каждый шаг прохода на своей странице: рисунок, пояснение и строка псевдокода. В окне печати можно выбрать «Сохранить как PDF».</source>
-        <translation>Each step of the run on a page of its own: the picture, the explanation and the line of pseudocode. The print window can save it as PDF.</translation>
-    </message>
-    <message>
         <source>Печать</source>
         <translation>Print</translation>
     </message>
@@ -1888,6 +1868,10 @@
     <message>
         <source>Зачёт от, % верных ответов:</source>
         <translation>Pass mark, % of right answers:</translation>
+    </message>
+    <message>
+        <source>В окне печати можно выбрать «Сохранить как PDF».</source>
+        <translation>The print window can save it as PDF.</translation>
     </message>
 </context>
 </TS>

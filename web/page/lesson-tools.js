@@ -329,46 +329,96 @@ function LessonTools(page) {
 
   const HandoutSection = byId('Handout');
   const HandoutDialog = byId('HandoutDialog');
+  const HandoutSteps = byId('HandoutSteps');
+  const PagePicture = byId('HandoutPagePicture');
+  const SvgSpace = 'http://www.w3.org/2000/svg';
   let pageStyle = null;
 
-  // Every step of the run, each on a page of its own: the title and «Шаг k из n», the picture
-  // as SVG (vectors, sharp on paper), the sentence, the result after the last step, and the
-  // pseudocode with the line carried out marked.
-  function makeHandout(orientation) {
-    const handout = page.lesson().handout(page.shapeMarks());
-    HandoutSection.className = orientation;
+  const svgElement = (name, attributes) => {
+    const element = document.createElementNS(SvgSpace, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    return element;
+  };
+
+  // The dialog's choice: {stepsPerPage, landscape, worksheet}.
+  function handoutChoice() {
+    return {
+      stepsPerPage: Number(HandoutSteps.value),
+      landscape: HandoutDialog.querySelector('input[name="orientation"]:checked').value === 'landscape',
+      worksheet: HandoutDialog.querySelector('input[name="kind"]:checked').value === 'worksheet',
+    };
+  }
+
+  // The page as the choice lays it out, each step's cell numbered.
+  function showPagePicture() {
+    const choice = handoutChoice();
+    const plan = page.core().handoutPlan(choice.stepsPerPage, choice.landscape, choice.worksheet);
+    PagePicture.setAttribute('viewBox', `-2 -2 ${plan.width + 4} ${plan.height + 4}`);
+    PagePicture.replaceChildren(
+      svgElement('rect', { width: plan.width, height: plan.height, class: 'sheet' }),
+      ...plan.cells.flatMap(([x, y, width, height], n) => {
+        const label = svgElement('text', { x: x + width / 2, y: y + height / 2 });
+        label.textContent = String(n + 1);
+        return [svgElement('rect', { x, y, width, height, class: 'cell' }), label];
+      }),
+    );
+  }
+
+  function openHandoutDialog() {
+    const { fewestHandoutSteps: fewest, mostHandoutSteps: most } = page.core();
+    if (!HandoutSteps.options.length)
+      for (let steps = fewest; steps <= most; steps++) HandoutSteps.append(new Option(String(steps)));
+    byId('HandoutStepsLabel').textContent = pageText('stepsPerPage').replace('%1', fewest).replace('%2', most);
+    showPagePicture();
+    page.openDialog(HandoutDialog, HandoutSteps);
+  }
+  HandoutDialog.addEventListener('change', showPagePicture);
+
+  // The pages as the core places them, each element where it prints, in millimetres: the
+  // pictures as SVG showing their parts, then the frames and lines, then the texts.
+  function makeHandout(choice) {
+    const printed = page.lesson().handout(choice.stepsPerPage, choice.landscape, choice.worksheet);
+    const mm = (length) => `${length}mm`;
+    const placed = (element, [left, top, width, height]) => {
+      Object.assign(element.style, { left: mm(left), top: mm(top), width: mm(width), height: mm(height) });
+      return element;
+    };
+    HandoutSection.className = choice.landscape ? 'landscape' : 'portrait';
     HandoutSection.replaceChildren(
-      ...handout.steps.map((step) => {
-        const article = document.createElement('article');
-        article.className = 'handout-step';
-        const heading = document.createElement('header');
-        const title = document.createElement('h2');
-        title.textContent = handout.title;
-        const progress = document.createElement('span');
-        progress.textContent = step.progress;
-        heading.append(title, progress);
-        const picture = document.createElement('div');
-        picture.className = 'handout-picture';
-        picture.innerHTML = step.svg.replace(/^<\?xml[^>]*>\s*/, '');
-        const sentence = document.createElement('p');
-        sentence.textContent = step.sentence;
-        const result = document.createElement('p');
-        result.className = 'handout-result';
-        result.textContent = step.result;
-        const code = document.createElement('ol');
-        step.pseudocode.forEach((text, i) => {
-          const line = document.createElement('li');
-          line.textContent = page.core().codeLineShown(text, i === step.line);
-          if (i === step.line) line.className = 'current';
-          code.append(line);
-        });
-        article.append(heading, picture, sentence, result, code);
-        return article;
+      ...printed.pages.map((content) => {
+        const sheet = document.createElement('article');
+        sheet.className = 'handout-page';
+        for (const picture of content.pictures) {
+          const holder = placed(document.createElement('div'), picture.box);
+          holder.className = 'handout-picture';
+          holder.innerHTML = picture.svg.replace(/^<\?xml[^>]*>\s*/, '');
+          const svg = holder.firstElementChild;
+          svg.setAttribute('viewBox', picture.part.join(' '));
+          svg.setAttribute('width', mm(picture.box[2]));
+          svg.setAttribute('height', mm(picture.box[3]));
+          sheet.append(holder);
+        }
+        const strokes = svgElement('svg', { viewBox: `0 0 ${printed.width} ${printed.height}`, class: 'handout-strokes' });
+        for (const frame of content.frames) {
+          const [x, y, width, height] = frame.box;
+          strokes.append(svgElement('rect', { x, y, width, height, fill: 'none', stroke: frame.ink, 'stroke-width': frame.width }));
+        }
+        for (const line of content.lines)
+          strokes.append(svgElement('line', { x1: line.x1, y1: line.y1, x2: line.x2, y2: line.y2, stroke: line.ink, 'stroke-width': line.width }));
+        sheet.append(strokes);
+        for (const text of content.texts) {
+          const element = placed(document.createElement('p'), text.box);
+          element.className = text.monospace ? 'handout-text code' : 'handout-text';
+          Object.assign(element.style, { fontSize: `${text.points}pt`, fontWeight: text.bold ? 'bold' : 'normal', textAlign: text.align });
+          element.textContent = text.text;
+          sheet.append(element);
+        }
+        return sheet;
       }),
     );
     pageStyle?.remove();
     pageStyle = document.createElement('style');
-    pageStyle.textContent = `@page { size: A4 ${orientation}; margin: 15mm; }`;
+    pageStyle.textContent = `@page { size: A4 ${choice.landscape ? 'landscape' : 'portrait'}; margin: 0; }`;
     document.head.append(pageStyle);
     document.body.classList.add('printing-handout');
   }
@@ -382,13 +432,15 @@ function LessonTools(page) {
 
   HandoutDialog.addEventListener('close', () => {
     if (HandoutDialog.returnValue !== 'print') return;
-    makeHandout(HandoutDialog.querySelector('input[name="orientation"]:checked').value);
+    makeHandout(handoutChoice());
     window.print();
   });
-  // The browser's own printing (Ctrl+P) prints the handout too while a run is prepared.
+  // The browser's own printing (Ctrl+P) prints the handout too while a run is prepared, as the
+  // dialog offers it first.
   window.addEventListener('beforeprint', () => {
     const lesson = page.lesson();
-    if (!document.body.classList.contains('printing-handout') && lesson?.controls().handoutEnabled) makeHandout('portrait');
+    if (!document.body.classList.contains('printing-handout') && lesson?.controls().handoutEnabled)
+      makeHandout({ stepsPerPage: page.core().fewestHandoutSteps, landscape: false, worksheet: false });
   });
   window.addEventListener('afterprint', clearHandout);
 
@@ -405,7 +457,7 @@ function LessonTools(page) {
     N14: guarded('N14', () => copyLink(false)),
     N26: guarded('N26', () => copyLink(true)),
     N15: guarded('N15', saveLessonPage),
-    N16: guarded('N16', () => page.openDialog(HandoutDialog, HandoutDialog.querySelector('input[name="orientation"]:checked'))),
+    N16: guarded('N16', openHandoutDialog),
     N18: guarded('N18', undo),
     N19: guarded('N19', redo),
   };
