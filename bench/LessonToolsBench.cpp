@@ -7,6 +7,7 @@
 #include "BenchTrees.h"
 #include "Comparison.h"
 #include "Handout.h"
+#include "HandoutPages.h"
 #include "HandoutPdf.h"
 #include "Lesson.h"
 #include "ListOfKeys.h"
@@ -127,17 +128,19 @@ void prepareLongestRun(Lesson &lesson)
     lesson.Next();
 }
 
+// The handout as the dialog offers it first: two steps a page, portrait.
 void HandoutOfTheLongestRun(benchmark::State &state)
 {
     Lesson lesson;
     prepareLongestRun(lesson);
-    std::size_t pages = 0;
+    std::size_t pages = 0, bytes = 0;
     for (auto _ : state) {
-        const Handout handout = MakeHandout(lesson);
-        pages = handout.steps.size();
-        benchmark::DoNotOptimize(HandoutPdf(handout, QPageLayout::Portrait).size());
+        const PrintedHandout printed = LayOutHandout(MakeHandout(lesson), HandoutChoice{});
+        pages = printed.pages.size();
+        bytes = std::size_t(HandoutPdf(printed).size());
     }
     state.counters["pages"] = double(pages);
+    state.counters["kB"] = double(bytes) / 1000;
 }
 
 void EmptyPdf(benchmark::State &state)
@@ -164,7 +167,8 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     Lesson longest;
     prepareLongestRun(longest);
-    const int pages = longest.History().StepCount() - 1;
+    const int steps = longest.History().StepCount() - 1;
+    const int pages = int(LayOutHandout(MakeHandout(longest), HandoutChoice{}).pages.size());
 
     benchmark::RegisterBenchmark("LessonTools/FromList197", FromList)
         ->Unit(benchmark::kMillisecond);
@@ -190,7 +194,8 @@ int main(int argc, char **argv)
 
     // Each tree is read or drawn at random, built, laid out for its picture, copied as the
     // history's start step and kept in pre-order for undo: a few passes over the keys where the
-    // floor makes one. The handout lays out, explains and draws every node of every step.
+    // floor makes one. The handout lays out and explains every step, and draws the part of each
+    // around its way with the whole tree small beside it.
     const std::vector<ComparisonRow> rows = {
         {"tree from a list",
          "197 keys",
@@ -222,7 +227,7 @@ int main(int argc, char **argv)
          "<= 1000 ms",
          AtMost(1000)},
         {"handout PDF",
-         "197 chain, " + std::to_string(pages) + " pages",
+         "197 chain, " + std::to_string(steps) + " steps, " + std::to_string(pages) + " pages",
          {"LessonTools/HandoutOfChain197", {}},
          {"LessonTools/EmptyPdf", {}},
          "ms",

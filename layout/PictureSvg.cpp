@@ -71,8 +71,9 @@ int anchorX(const StepLook::BoundsText &text)
 
 } // namespace
 
-std::string PictureSvg(const TreeLayout &layout, Marks marks)
+std::string PictureSvg(const TreeLayout &layout, Marks marks, double pixel)
 {
+    const StepLook::Detail detail = StepLook::DetailAt(1 / pixel);
     const std::string width = n(layout.size.width), height = n(layout.size.height);
     const std::string ink = Hex(StepLook::Ink);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -81,19 +82,31 @@ std::string PictureSvg(const TreeLayout &layout, Marks marks)
                       "\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + Hex(StepLook::Paper) + "\"/>\n";
     svg += "<g font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\" font-size=\"" +
-           n(StepLook::KeyFontPixels) + "\" stroke-width=\"1\">\n";
+           n(StepLook::KeyFontPixels) + "\" stroke-width=\"" + n(pixel) + "\">\n";
+    const auto edgeOf = [&](const PlacedNode &node) {
+        const Point edge = StepLook::EdgeStart(node);
+        return "<line x1=\"" + n(edge.x) + "\" y1=\"" + n(edge.y) + "\" x2=\"" + n(node.centre.x) +
+               "\" y2=\"" + n(node.centre.y) + "\" stroke=\"" + ink + "\"/>\n";
+    };
+    if (!detail.outline)
+        for (const PlacedNode &node : layout.nodes)
+            svg += edgeOf(node);
     // In drawing order, as the picture paints them: each node covers the edges drawn before.
     for (const PlacedNode &node : layout.nodes) {
         const std::string x = n(node.centre.x), y = n(node.centre.y);
-        const Point edge = StepLook::EdgeStart(node), key = StepLook::KeyCorner(node);
-        svg += "<line x1=\"" + n(edge.x) + "\" y1=\"" + n(edge.y) + "\" x2=\"" + x + "\" y2=\"" +
-               y + "\" stroke=\"" + ink + "\"/>\n";
+        const Point key = StepLook::KeyCorner(node);
+        if (!detail.plainCircles && node.kind == NodeKind::Plain)
+            continue; // its edge written, without an outline
+        if (detail.outline)
+            svg += edgeOf(node);
         svg += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + n(NodeRadius) + "\" fill=\"" +
-               Hex(StepLook::FillOf(node.kind)) + "\" stroke=\"" + ink + "\"/>\n";
-        svg += "<text x=\"" + n(key.x) + "\" y=\"" + n(key.y) +
-               "\" dominant-baseline=\"text-before-edge\">" + std::to_string(node.key) +
-               "</text>\n";
-        for (const StepLook::Ring &ring : StepLook::RingsOf(node, marks, 1))
+               Hex(StepLook::FillOf(node.kind)) + "\" stroke=\"" + (detail.outline ? ink : "none") +
+               "\"/>\n";
+        if (detail.key)
+            svg += "<text x=\"" + n(key.x) + "\" y=\"" + n(key.y) +
+                   "\" dominant-baseline=\"text-before-edge\">" + std::to_string(node.key) +
+                   "</text>\n";
+        for (const StepLook::Ring &ring : StepLook::RingsOf(node, marks, pixel))
             svg += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + n(NodeRadius + ring.gap) +
                    "\" fill=\"none\" stroke=\"" + ink + "\" stroke-width=\"" + n(ring.width) +
                    "\"/>\n";
@@ -105,7 +118,8 @@ std::string PictureSvg(const TreeLayout &layout, Marks marks)
                "\" stroke-dasharray=\"" + n(StepLook::OpenPlaceDash) + "\"/>\n";
     // Over the nodes, the intervals of the step's way, each on its box of paper, an empty
     // place's under its dashed link.
-    for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
+    for (const StepLook::BoundsText &text :
+         detail.key ? StepLook::BoundsTexts(layout) : std::vector<StepLook::BoundsText>()) {
         if (text.link)
             svg += "<line x1=\"" + n(text.link->from.x) + "\" y1=\"" + n(text.link->from.y) +
                    "\" x2=\"" + n(text.link->to.x) + "\" y2=\"" + n(text.link->to.y) +

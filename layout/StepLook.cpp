@@ -69,7 +69,7 @@ double Reach(double pixel)
 
 Detail DetailAt(double scale)
 {
-    return {NodeRadius * scale >= 3, KeyFontPixels * scale >= 6};
+    return {NodeRadius * scale >= 3, KeyFontPixels * scale >= 6, NodeRadius * scale >= 1};
 }
 
 namespace {

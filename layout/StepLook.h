@@ -76,11 +76,15 @@ struct Detail
     // darken circles this small.
     bool outline = true;
     bool key = true;
+    // A plain node's circle; without it, the edges alone show where the plain nodes are.
+    bool plainCircles = true;
     friend bool operator==(Detail, Detail) = default;
 };
 
 // A circle shrunk under 3 pixels of radius shows its colour alone, and a key under 6 pixels,
 // which could not be read, is left out: both would only hide the colour that marks a node.
+// A plain node's circle under a pixel of radius, a speck on its edges, is left out too (the
+// whole of a deep tree drawn small beside a handout's step draws its marked nodes and edges).
 Detail DetailAt(double scale);
 
 // The intervals of keys of the places on the step's way (TreeLayout::bounds), when they are

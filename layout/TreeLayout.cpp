@@ -69,13 +69,15 @@ int ShrunkHeight(Size picture)
     return int(std::lrint(picture.height / shrink));
 }
 
-TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit)
+namespace {
+
+TreeLayout layOut(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit,
+                  Size size, bool keyOrder)
 {
     TreeLayout layout;
-    layout.size = PictureSize(tree);
+    layout.size = size;
     if (!tree)
         return layout;
-    const bool keyOrder = TreeLevels(tree) > MaxSlotLevels;
     const int count = NodeCount(tree);
     Placing placing{Key1, Key2, Hit, layout.size.width, keyOrder, 0, layout.nodes};
     layout.nodes.reserve(std::size_t(count));
@@ -89,6 +91,20 @@ TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, s
         if (layout.nodes[i].key == Key1)
             layout.focus = int(i);
     return layout;
+}
+
+} // namespace
+
+TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit)
+{
+    return layOut(tree, Key1, Key2, Hit, PictureSize(tree), TreeLevels(tree) > MaxSlotLevels);
+}
+
+TreeLayout LayOutTreeInKeyOrder(const TNode *tree, std::int32_t Key1, std::int32_t Key2,
+                                std::uint8_t Hit)
+{
+    const Size size{SlotWidth * (NodeCount(tree) + 1), LevelStep * TreeLevels(tree) + RootY};
+    return layOut(tree, Key1, Key2, Hit, size, true);
 }
 
 std::vector<BoundsLabel> LabelBounds(const TreeLayout &layout, const TNode *tree,

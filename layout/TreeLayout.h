@@ -117,6 +117,12 @@ int ShrunkHeight(Size picture);
 // the target when Hit is 1.
 TreeLayout LayOutTree(const TNode *tree, std::int32_t Key1, std::int32_t Key2, std::uint8_t Hit);
 
+// The same step in key-order columns whatever its depth, on a picture just large enough: one
+// column of 30 pixels per node (and one spare), 70 x L + 30 high. Narrower than the doubling
+// layout for all but the fullest trees, so that a tree keeps legible keys on paper.
+TreeLayout LayOutTreeInKeyOrder(const TNode *tree, std::int32_t Key1, std::int32_t Key2,
+                                std::uint8_t Hit);
+
 // The labels of the places on a step's way (SearchPath in the laid-out tree), each with the
 // text `text` gives for its interval: a node's at its centre, and the empty place's where a
 // node there would be placed.

@@ -1,5 +1,6 @@
 #include "TreePicture.h"
 
+#include "PaperPicture.h"
 #include "PictureStrokes.h"
 #include "Raster.h"
 
@@ -148,6 +149,68 @@ void paint(Raster &raster, const TreeLayout &layout, const std::vector<StepLook:
     raster.Draw([&](QPainter &painter) { drawFocusAndMarks(painter, layout, 1); });
 }
 
+// The nodes, intervals and practice's marks that meet `visible` (in the picture's units),
+// through the painter's scaling, `pixel` being one pixel of the device in the picture's units,
+// with the detail shown at that scale and edges and outlines drawn by `line`.
+void drawScaled(QPainter &painter, const TreeLayout &layout, const QRectF &visible, double pixel,
+                const StepLook::Detail &detail, const QPen &line, Marks marks)
+{
+    painter.setFont(Raster::Font());
+    std::vector<const PlacedNode *> seen;
+    for (const PlacedNode &node : layout.nodes) {
+        if (reachOf(node, pixel).intersects(visible))
+            seen.push_back(&node);
+    }
+    auto drawEdge = [&](const PlacedNode &node) {
+        painter.setPen(line);
+        painter.drawLine(QPointF(at(StepLook::EdgeStart(node))), QPointF(at(node.centre)));
+    };
+    if (!detail.outline) {
+        for (const PlacedNode *node : seen)
+            drawEdge(*node);
+        painter.setPen(Qt::NoPen);
+    }
+    for (const PlacedNode *node : seen) {
+        if (!detail.plainCircles && node->kind == NodeKind::Plain)
+            continue; // its edge drawn, without an outline
+        if (detail.outline)
+            drawEdge(*node);
+        const QPointF centre = at(node->centre);
+        painter.setBrush(ColourOf(StepLook::FillOf(node->kind)));
+        painter.drawEllipse(centre, NodeRadius, NodeRadius);
+        DrawRings(painter,
+                  QRectF(centre - QPointF(NodeRadius, NodeRadius),
+                         QSizeF(2 * NodeRadius, 2 * NodeRadius)),
+                  StepLook::RingsOf(*node, marks, pixel));
+        if (detail.key) {
+            const Point key = StepLook::KeyCorner(*node);
+            painter.setPen(line);
+            painter.drawText(QRectF(key.x, key.y, 40, 20), Qt::AlignLeft | Qt::AlignTop,
+                             QString::number(node->key));
+        }
+    }
+    if (detail.key) {
+        painter.setPen(ColourOf(StepLook::BoundsInk));
+        for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
+            const QRectF box = BoxOf(text);
+            if (!QRectF(areaOf(text)).adjusted(-pixel, -pixel, pixel, pixel).intersects(visible))
+                continue;
+            if (text.link) {
+                painter.setPen(LinkPen());
+                painter.drawLine(QPointF(at(text.link->from)), QPointF(at(text.link->to)));
+                painter.setPen(ColourOf(StepLook::BoundsInk));
+            }
+            painter.fillRect(box, ColourOf(StepLook::Paper));
+            painter.drawText(box, AlignmentOf(text.align) | Qt::AlignTop | Qt::TextDontClip,
+                             QString::fromStdString(text.text));
+        }
+    }
+    // The practice's marks are drawn at any scale: they are what the student answers with.
+    drawOpenPlaces(painter, layout, pixel,
+                   [](Point centre) { return CircleAround(at(centre), NodeRadius); });
+    drawFocusAndMarks(painter, layout, pixel);
+}
+
 } // namespace
 
 QRect NodeArea(const PlacedNode &node)
@@ -217,62 +280,29 @@ void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRec
     painter.scale(sx, sy);
     const double scale = std::min(sx, sy);
     const double pixel = 1 / scale; // one pixel of the device, in the picture's units
-    const StepLook::Detail detail = StepLook::DetailAt(scale);
     // Outlines and edges stay one pixel of the screen wide at any scale.
-    const QPen line(ColourOf(StepLook::Ink), 0);
-    painter.setFont(Raster::Font());
-    const QRectF visible = painter.transform().inverted().mapRect(QRectF(shown));
-    std::vector<const PlacedNode *> seen;
-    for (const PlacedNode &node : layout.nodes) {
-        if (reachOf(node, pixel).intersects(visible))
-            seen.push_back(&node);
-    }
-    auto drawEdge = [&](const PlacedNode &node) {
-        painter.setPen(line);
-        painter.drawLine(QPointF(at(StepLook::EdgeStart(node))), QPointF(at(node.centre)));
-    };
-    if (!detail.outline) {
-        for (const PlacedNode *node : seen)
-            drawEdge(*node);
-        painter.setPen(Qt::NoPen);
-    }
-    for (const PlacedNode *node : seen) {
-        if (detail.outline)
-            drawEdge(*node);
-        const QPointF centre = at(node->centre);
-        painter.setBrush(ColourOf(StepLook::FillOf(node->kind)));
-        painter.drawEllipse(centre, NodeRadius, NodeRadius);
-        DrawRings(painter,
-                  QRectF(centre - QPointF(NodeRadius, NodeRadius),
-                         QSizeF(2 * NodeRadius, 2 * NodeRadius)),
-                  StepLook::RingsOf(*node, marks, pixel));
-        if (detail.key) {
-            const Point key = StepLook::KeyCorner(*node);
-            painter.setPen(line);
-            painter.drawText(QRectF(key.x, key.y, 40, 20), Qt::AlignLeft | Qt::AlignTop,
-                             QString::number(node->key));
-        }
-    }
-    if (detail.key) {
-        painter.setPen(ColourOf(StepLook::BoundsInk));
-        for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
-            const QRectF box = BoxOf(text);
-            if (!QRectF(areaOf(text)).adjusted(-pixel, -pixel, pixel, pixel).intersects(visible))
-                continue;
-            if (text.link) {
-                painter.setPen(LinkPen());
-                painter.drawLine(QPointF(at(text.link->from)), QPointF(at(text.link->to)));
-                painter.setPen(ColourOf(StepLook::BoundsInk));
-            }
-            painter.fillRect(box, ColourOf(StepLook::Paper));
-            painter.drawText(box, AlignmentOf(text.align) | Qt::AlignTop | Qt::TextDontClip,
-                             QString::fromStdString(text.text));
-        }
-    }
-    // The practice's marks are drawn at any scale: they are what the student answers with.
-    drawOpenPlaces(painter, layout, pixel,
-                   [](Point centre) { return CircleAround(at(centre), NodeRadius); });
-    drawFocusAndMarks(painter, layout, pixel);
+    drawScaled(painter, layout, painter.transform().inverted().mapRect(QRectF(shown)), pixel,
+               StepLook::DetailAt(scale), QPen(ColourOf(StepLook::Ink), 0), marks);
+    painter.restore();
+}
+
+void PaintOnPaper(QPainter &painter, const TreeLayout &layout, const QRectF &box,
+                  const QRectF &part, Marks marks)
+{
+    if (box.isEmpty() || part.isEmpty())
+        return;
+    painter.save();
+    painter.fillRect(box, ColourOf(StepLook::Paper));
+    painter.setClipRect(box);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const double scale = box.width() / part.width();
+    painter.translate(box.topLeft());
+    painter.scale(scale, scale);
+    painter.translate(-part.topLeft());
+    // The paper's pixel is the screen's, so that outlines and marks print as wide as they show.
+    const double pixel = painter.device()->logicalDpiX() * Paper::PixelMillimetres / 25.4 / scale;
+    drawScaled(painter, layout, part, pixel, StepLook::DetailAt(1 / pixel),
+               QPen(ColourOf(StepLook::Ink), pixel), marks);
     painter.restore();
 }
 

@@ -43,4 +43,11 @@ void PaintPart(QPainter &painter, const TreeLayout &layout, QRect area,
 void PaintScaled(QPainter &painter, const TreeLayout &layout, QRect target, QRect exposed,
                  Marks marks = Marks::Colour);
 
+// The `part` of the picture (in its units) scaled into `box` of the painter's device, which
+// has the part's proportions, as vectors: for paper, where a pixel is the screen's (1/96 inch)
+// and the picture shows the detail StepLook::DetailAt gives for that. The box is paper first;
+// only the part is drawn.
+void PaintOnPaper(QPainter &painter, const TreeLayout &layout, const QRectF &box,
+                  const QRectF &part, Marks marks = Marks::ColourAndShape);
+
 } // namespace TreePicture

@@ -770,6 +770,104 @@
     </message>
 </context>
 <context>
+    <name>Handout</name>
+    <message>
+        <source>Толстый контур: %1</source>
+        <translation>Thick outline: %1</translation>
+    </message>
+    <message>
+        <source>Двойное кольцо: %1</source>
+        <translation>Double ring: %1</translation>
+    </message>
+    <message>
+        <source>Без отметок</source>
+        <translation>No marks</translation>
+    </message>
+    <message>
+        <source>Что делает шаг:</source>
+        <translation>What the step does:</translation>
+    </message>
+    <message>
+        <source>Интервал ключей:</source>
+        <translation>Interval of keys:</translation>
+    </message>
+    <message>
+        <source>Итог:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Обведите толстым контуром узел, который рассматривает шаг, а цель операции&#xa0;— двойным кольцом, и запишите, что делает шаг</source>
+        <translation>Give the node the step looks at a thick outline and the target of the operation a double ring, and write down what the step does</translation>
+    </message>
+    <message>
+        <source>Отметки: толстый контур (красный)&#xa0;— узел, который рассматривает шаг; двойное кольцо (зелёный)&#xa0;— цель операции</source>
+        <translation>Marks: a thick outline (red)&#xa0;— the node the step looks at; a double ring (green)&#xa0;— the target of the operation</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;— рабочий лист</source>
+        <translation>%1&#xa0;— worksheet</translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>HandoutDialog</name>
+    <message>
+        <source>Раздаточный материал</source>
+        <translation>Handout</translation>
+    </message>
+    <message>
+        <source>Шагов на странице (%1–%2):</source>
+        <translation>Steps a page (%1–%2):</translation>
+    </message>
+    <message>
+        <source>Книжная</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Альбомная</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Страницы A4:</source>
+        <translation>A4 pages:</translation>
+    </message>
+    <message>
+        <source>Раздаточный материал: рисунки с отметками и пояснениями</source>
+        <translation>Handout: pictures with their marks and explanations</translation>
+    </message>
+    <message>
+        <source>Рабочий лист: отметки и пояснения пишет ученик, ответы на последних страницах</source>
+        <translation>Worksheet: the student writes the marks and explanations, the answers on the last pages</translation>
+    </message>
+    <message>
+        <source>Что печатать:</source>
+        <translation>Print:</translation>
+    </message>
+    <message>
+        <source>Страница</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>LessonLink</name>
     <message>
         <source>«%1» не ключ от -99 до 99</source>
@@ -1464,10 +1562,6 @@
         <translation>Lesson page (*.html)|*.html</translation>
     </message>
     <message>
-        <source>Раздаточный материал PDF, страницы книжные (*.pdf)|*.pdf|Раздаточный материал PDF, страницы альбомные (*.pdf)|*.pdf</source>
-        <translation>PDF handout, portrait pages (*.pdf)|*.pdf|PDF handout, landscape pages (*.pdf)|*.pdf</translation>
-    </message>
-    <message>
         <source>Границы поддеревьев</source>
         <translation>Subtree bounds</translation>
     </message>
@@ -1574,6 +1668,10 @@
     <message>
         <source>Адрес страницы для ссылок…</source>
         <translation>Page address for links…</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)|*.pdf</source>
+        <translation>PDF document (*.pdf)|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -1767,26 +1865,6 @@
         <translation>The picture is too large for PNG: save it as SVG</translation>
     </message>
     <message>
-        <source>Раздаточный материал</source>
-        <translation>Handout</translation>
-    </message>
-    <message>
-        <source>Ориентация страниц A4</source>
-        <translation>Orientation of the A4 pages</translation>
-    </message>
-    <message>
-        <source>Книжная</source>
-        <translation>Portrait</translation>
-    </message>
-    <message>
-        <source>Альбомная</source>
-        <translation>Landscape</translation>
-    </message>
-    <message>
-        <source>Каждый шаг прохода на своей странице: рисунок, пояснение и строка псевдокода. В окне печати можно выбрать «Сохранить как PDF».</source>
-        <translation>Each step of the run on a page of its own: the picture, the explanation and the line of pseudocode. The print window can save it as PDF.</translation>
-    </message>
-    <message>
         <source>Печать</source>
         <translation>Print</translation>
     </message>
@@ -1841,6 +1919,10 @@
     <message>
         <source>Зачёт от, % верных ответов:</source>
         <translation>Pass mark, % of right answers:</translation>
+    </message>
+    <message>
+        <source>В окне печати можно выбрать «Сохранить как PDF».</source>
+        <translation>The print window can save it as PDF.</translation>
     </message>
 </context>
 </TS>

@@ -1,177 +1,100 @@
 #include "HandoutPdf.h"
 
-#include "Handout.h"
-#include "Raster.h"
-#include "StepLook.h"
 #include "TreePicture.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <algorithm>
-
-using namespace Geometry;
-
 namespace {
 
 constexpr int Resolution = 300; // dots per inch of the page's coordinates
-constexpr double MarginMm = 15;
-// The picture is never drawn larger than this many millimetres to one of its pixels (a little
-// above a screen's 0.26), so that a small tree does not fill a page.
-constexpr double LargestScaleMm = 0.3;
-const QColor Frame(160, 160, 160);
 
 double dots(double mm)
 {
     return mm * Resolution / 25.4;
 }
 
-QFont textFont(double points, bool bold = false)
+QRectF dotsOf(const PaperBox &box)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return {dots(box.left), dots(box.top), dots(box.width), dots(box.height)};
 }
 
-QFont codeFont()
+} // namespace
+
+QFont HandoutFont(PaperFont font)
 {
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(10);
-    return font;
+    const PaperFontLook look = LookOf(font);
+    QFont qfont(look.monospace ? QStringLiteral("Liberation Mono")
+                               : QStringLiteral("Liberation Sans"));
+    qfont.setStyleHint(look.monospace ? QFont::Monospace : QFont::SansSerif);
+    qfont.setPointSizeF(look.points);
+    qfont.setBold(look.bold);
+    return qfont;
 }
 
-// The height a text takes wrapped to the width.
-double wrappedHeight(QPainter &painter, const QFont &font, double width, const QString &text)
-{
-    if (text.isEmpty())
-        return 0;
-    painter.setFont(font);
-    return painter.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
-}
+namespace {
 
-// The picture in the box, as large as fits (up to LargestScaleMm), centred at the box's top.
-void drawPicture(QPainter &painter, const TreeLayout &picture, const QRectF &box)
+Qt::Alignment alignmentOf(StepLook::Align align)
 {
-    const double scale = std::min({box.width() / picture.size.width,
-                                   box.height() / picture.size.height, dots(LargestScaleMm)});
-    const QSizeF size(picture.size.width * scale, picture.size.height * scale);
-    const QRectF area(box.left() + (box.width() - size.width()) / 2, box.top(), size.width(),
-                      size.height());
-    painter.save();
-    painter.setPen(QPen(Frame, dots(0.2)));
-    painter.setBrush(Qt::white);
-    painter.drawRect(area);
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Lines one pixel of the picture wide, as on the screen.
-    const QPen line(Qt::black, 1);
-    QFont keys = Raster::Font();
-    painter.setFont(keys);
-    for (const PlacedNode &node : picture.nodes) {
-        const QPointF centre(node.centre.x, node.centre.y);
-        painter.setPen(line);
-        painter.drawLine(QPointF(node.parentCentre.x, node.parentCentre.y + NodeRadius), centre);
-        const Rgb fill = StepLook::FillOf(node.kind);
-        painter.setBrush(TreePicture::ColourOf(fill));
-        painter.drawEllipse(centre, NodeRadius - 0.5, NodeRadius - 0.5);
-        painter.drawText(QRectF(centre.x() - TextOffset, centre.y() - TextOffset, 40, 20),
-                         Qt::AlignLeft | Qt::AlignTop, QString::number(node.key));
+    switch (align) {
+    case StepLook::Align::Right:
+        return Qt::AlignRight;
+    case StepLook::Align::Centre:
+        return Qt::AlignHCenter;
+    case StepLook::Align::Left:
+        break;
     }
-    painter.restore();
+    return Qt::AlignLeft;
 }
 
-void drawStep(QPainter &painter, const QRectF &page, const QString &title, const HandoutStep &step)
+void drawPage(QPainter &painter, const PaperPage &page)
 {
-    const Explanation &e = step.explanation;
-    const double gap = dots(4);
-    double top = page.top();
-
-    const QFont heading = textFont(13, true);
-    painter.setFont(heading);
-    painter.setPen(Qt::black);
-    const double headingHeight = QFontMetricsF(heading, painter.device()).height();
-    painter.drawText(QRectF(page.left(), top, page.width(), headingHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.drawText(QRectF(page.left(), top, page.width(), headingHeight),
-                     Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(e.progress));
-    top += headingHeight + gap;
-
-    // The texts below the picture, measured first: the picture takes the room they leave.
-    const QFont sentenceFont = textFont(12);
-    const QFont resultFont = textFont(12, true);
-    const QString sentence = QString::fromStdString(e.sentence);
-    const QString result = QString::fromStdString(e.result);
-    const double sentenceHeight = wrappedHeight(painter, sentenceFont, page.width(), sentence);
-    const double resultHeight = wrappedHeight(painter, resultFont, page.width(), result);
-    const QFont code = codeFont();
-    const double lineHeight = QFontMetricsF(code, painter.device()).height() * 1.25;
-    const double codeHeight = lineHeight * double(e.pseudocode.size());
-    const double below = sentenceHeight + resultHeight + codeHeight + 3 * gap;
-
-    const QRectF pictureBox(page.left(), top, page.width(),
-                            std::max(0.0, page.bottom() - below - top));
-    drawPicture(painter, step.picture, pictureBox);
-    const double pictureHeight =
-        std::min({pictureBox.width() / step.picture.size.width,
-                  pictureBox.height() / step.picture.size.height, dots(LargestScaleMm)}) *
-        step.picture.size.height;
-    top += pictureHeight + gap;
-
-    painter.setPen(Qt::black);
-    painter.setFont(sentenceFont);
-    painter.drawText(QRectF(page.left(), top, page.width(), sentenceHeight), Qt::TextWordWrap,
-                     sentence);
-    top += sentenceHeight;
-    if (!result.isEmpty()) {
-        top += gap / 2;
-        painter.setFont(resultFont);
-        painter.drawText(QRectF(page.left(), top, page.width(), resultHeight), Qt::TextWordWrap,
-                         result);
-        top += resultHeight;
+    for (const PaperPicture &picture : page.pictures)
+        TreePicture::PaintOnPaper(
+            painter, picture.layout, dotsOf(picture.box),
+            QRectF(picture.part.left, picture.part.top, picture.part.width, picture.part.height));
+    painter.setBrush(Qt::NoBrush);
+    for (const PaperFrame &frame : page.frames) {
+        painter.setPen(QPen(TreePicture::ColourOf(frame.ink), dots(frame.width)));
+        painter.drawRect(dotsOf(frame.box));
     }
-    top += gap;
-
-    // The pseudocode, the line carried out on a band with a pointer before it.
-    painter.setFont(code);
-    for (std::size_t i = 0; i < e.pseudocode.size(); ++i) {
-        const QRectF band(page.left(), top, page.width(), lineHeight);
-        const bool current = int(i) == e.line;
-        if (current)
-            painter.fillRect(band, TreePicture::ColourOf(CurrentLineBand));
-        painter.drawText(band.adjusted(dots(1), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString(CodeLineShown(e.pseudocode[i], current)));
-        top += lineHeight;
+    for (const PaperLine &line : page.lines) {
+        painter.setPen(QPen(TreePicture::ColourOf(line.ink), dots(line.width)));
+        painter.drawLine(QPointF(dots(line.x1), dots(line.y1)),
+                         QPointF(dots(line.x2), dots(line.y2)));
+    }
+    painter.setPen(TreePicture::ColourOf(StepLook::Ink));
+    for (const PaperText &text : page.texts) {
+        painter.setFont(HandoutFont(text.font));
+        painter.drawText(dotsOf(text.box),
+                         alignmentOf(text.align) | Qt::AlignTop | Qt::TextWordWrap,
+                         QString::fromStdString(text.text));
     }
 }
 
 } // namespace
 
-QByteArray HandoutPdf(const Handout &handout, QPageLayout::Orientation orientation)
+QByteArray HandoutPdf(const PrintedHandout &printed)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(Resolution);
-    writer.setTitle(QString::fromStdString(handout.title));
+    writer.setTitle(QString::fromStdString(printed.title));
     writer.setCreator(QStringLiteral("Kronolis"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
-                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
-                                     QPageLayout::Millimeter));
+    // The pages place everything themselves, margins included.
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4),
+                    printed.width > printed.height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(), QPageLayout::Millimeter));
     QPainter painter(&writer);
-    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    const QString title = QString::fromStdString(handout.title);
-    for (std::size_t n = 0; n < handout.steps.size(); ++n) {
+    for (std::size_t n = 0; n < printed.pages.size(); ++n) {
         if (n > 0)
             writer.newPage();
-        drawStep(painter, page, title, handout.steps[n]);
+        drawPage(painter, printed.pages[n]);
     }
     painter.end();
     return bytes;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "HandoutPages.h"
+
 #include <QByteArray>
-#include <QPageLayout>
+#include <QFont>
 
-struct Handout;
+// The handout's pages as a PDF, written by Qt's own PDF writer: each page as the description
+// places its texts, lines, frames and pictures, the pictures drawn by the window's own painter
+// as vectors (lines, circles and text, sharp at any size), their marks by colour and shape.
+QByteArray HandoutPdf(const PrintedHandout &printed);
 
-// A handout as a PDF, written by Qt's own PDF writer: an A4 page for each step, in the
-// orientation given, with the title and «Шаг k из n» at the top, the step's picture as
-// vectors (lines, circles and text, sharp at any size), its sentence, the run's result after
-// the last step, and the pseudocode with the line the step carries out on a band.
-QByteArray HandoutPdf(const Handout &handout, QPageLayout::Orientation orientation);
+// The font a page's text prints in.
+QFont HandoutFont(PaperFont font);

@@ -4,6 +4,7 @@
 #include "CoursePackage.h"
 #include "FileActions.h"
 #include "Handout.h"
+#include "HandoutDialog.h"
 #include "HandoutPdf.h"
 #include "Language.h"
 #include "Lesson.h"
@@ -191,15 +192,16 @@ void LessonTools::N16Click()
     const Handout handout = MakeHandout(lesson);
     if (handout.steps.empty())
         return;
-    SaveDialog4.Filter = TForm1::tr("Раздаточный материал PDF, страницы книжные (*.pdf)|*.pdf|"
-                                    "Раздаточный материал PDF, страницы альбомные (*.pdf)|*.pdf");
+    HandoutDialog dialog(handoutChoice, window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    handoutChoice = dialog.choice();
+    SaveDialog4.Filter = TForm1::tr("Документ PDF (*.pdf)|*.pdf");
     SaveDialog4.InitialDir = files.SuggestedFile(QStringLiteral("pdf"));
     if (!SaveDialog4.Execute(window))
         return;
     files.RememberFolder(SaveDialog4.FileName);
-    const QPageLayout::Orientation orientation =
-        SaveDialog4.FilterIndex == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    files.SaveFile(SaveDialog4.FileName, HandoutPdf(handout, orientation));
+    files.SaveFile(SaveDialog4.FileName, HandoutPdf(LayOutHandout(handout, handoutChoice)));
 }
 
 // A series of tasks as a package for a course site, the web page inside it.

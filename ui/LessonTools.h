@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HandoutPages.h"
 #include "LessonLink.h"
 #include "OpenDialog.h"
 #include "RandomTreeDialog.h"
@@ -64,4 +65,5 @@ private:
     QString lessonPagePath;      // the web page, null when there is none (LessonPage)
     QString keyListText;         // as typed last in «Создать из списка…»
     RandomTreeChoice randomTree; // as chosen last in «Случайное дерево…»
+    HandoutChoice handoutChoice; // as chosen last in «Раздаточный материал…»
 };

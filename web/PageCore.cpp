@@ -6,6 +6,7 @@
 #include "Explanation.h"
 #include "FocusKeys.h"
 #include "Handout.h"
+#include "HandoutPages.h"
 #include "InputError.h"
 #include "KeyRule.h"
 #include "Lesson.h"
@@ -50,6 +51,90 @@ int OperationNumber(Operation operation)
         if (all[i] == operation)
             return int(i);
     return -1;
+}
+
+// A box on paper: [left, top, width, height] in millimetres.
+val BoxOf(const PaperBox &box)
+{
+    val array = val::array();
+    for (const double length : {box.left, box.top, box.width, box.height})
+        array.call<void>("push", length);
+    return array;
+}
+
+val PrintedHandoutOf(const PrintedHandout &printed)
+{
+    val pages = val::array();
+    for (const PaperPage &page : printed.pages) {
+        val pictures = val::array(), frames = val::array(), lines = val::array(),
+            texts = val::array();
+        for (const PaperPicture &picture : page.pictures) {
+            val item = val::object();
+            item.set("box", BoxOf(picture.box));
+            item.set("part", BoxOf({picture.part.left, picture.part.top, picture.part.width,
+                                    picture.part.height}));
+            item.set("svg", PictureSvg(picture.layout, Marks::ColourAndShape,
+                                       Paper::PixelMillimetres / picture.scale()));
+            pictures.call<void>("push", item);
+        }
+        for (const PaperFrame &frame : page.frames) {
+            val item = val::object();
+            item.set("box", BoxOf(frame.box));
+            item.set("width", frame.width);
+            item.set("ink", Hex(frame.ink));
+            frames.call<void>("push", item);
+        }
+        for (const PaperLine &line : page.lines) {
+            val item = val::object();
+            item.set("x1", line.x1);
+            item.set("y1", line.y1);
+            item.set("x2", line.x2);
+            item.set("y2", line.y2);
+            item.set("width", line.width);
+            item.set("ink", Hex(line.ink));
+            lines.call<void>("push", item);
+        }
+        for (const PaperText &text : page.texts) {
+            const PaperFontLook look = LookOf(text.font);
+            val item = val::object();
+            item.set("text", text.text);
+            item.set("box", BoxOf(text.box));
+            item.set("points", look.points);
+            item.set("bold", look.bold);
+            item.set("monospace", look.monospace);
+            item.set("align", text.align == StepLook::Align::Centre  ? "center"
+                              : text.align == StepLook::Align::Right ? "right"
+                                                                     : "left");
+            texts.call<void>("push", item);
+        }
+        val item = val::object();
+        item.set("pictures", pictures);
+        item.set("frames", frames);
+        item.set("lines", lines);
+        item.set("texts", texts);
+        pages.call<void>("push", item);
+    }
+    val result = val::object();
+    result.set("title", printed.title);
+    result.set("width", printed.width);
+    result.set("height", printed.height);
+    result.set("pages", pages);
+    return result;
+}
+
+// The page of a handout's choice, for the dialog to show: {width, height, cells: [box, …]}.
+val PageHandoutPlan(int stepsPerPage, bool landscape, bool worksheet)
+{
+    const HandoutPlan plan = PlanOf(
+        {stepsPerPage, landscape, worksheet ? HandoutKind::Worksheet : HandoutKind::Handout});
+    val cells = val::array();
+    for (const PaperBox &cell : plan.cells)
+        cells.call<void>("push", BoxOf(cell));
+    val result = val::object();
+    result.set("width", plan.width);
+    result.set("height", plan.height);
+    result.set("cells", cells);
+    return result;
 }
 
 // An answer's mark as StepLook shapes it: {x, y, radius, ink, width, right, strokes: [[x1, y1,
@@ -541,28 +626,16 @@ public:
         return opened;
     }
 
-    // Every step of the run prepared, for a printed handout (the pictures with the shape marks
-    // when asked): {title, steps: [{svg, progress, sentence, result, pseudocode, line}]}.
-    val MakeHandout(bool shapeMarks) const
+    // The handout's pages as the core places them (HandoutPages.h), for the page to print:
+    // {title, width, height, pages: [{pictures: [{box, part, svg}], frames: [{box, width, ink}],
+    // lines: [{x1, y1, x2, y2, width, ink}], texts: [{text, box, points, bold, monospace,
+    // align}]}]}; boxes are [left, top, width, height] in millimetres, a picture's part in its
+    // own units, its svg drawn for the size it prints at.
+    val Handout(int stepsPerPage, bool landscape, bool worksheet) const
     {
-        const Handout handout = ::MakeHandout(lesson);
-        val steps = val::array();
-        for (const HandoutStep &step : handout.steps) {
-            const Explanation &e = step.explanation;
-            val item = val::object();
-            item.set("svg",
-                     PictureSvg(step.picture, shapeMarks ? Marks::ColourAndShape : Marks::Colour));
-            item.set("progress", e.progress);
-            item.set("sentence", e.sentence);
-            item.set("result", e.result);
-            item.set("pseudocode", val::array(e.pseudocode));
-            item.set("line", e.line);
-            steps.call<void>("push", item);
-        }
-        val result = val::object();
-        result.set("title", handout.title);
-        result.set("steps", steps);
-        return result;
+        return PrintedHandoutOf(LayOutHandout(
+            ::MakeHandout(lesson),
+            {stepsPerPage, landscape, worksheet ? HandoutKind::Worksheet : HandoutKind::Handout}));
     }
 
 private:
@@ -714,13 +787,14 @@ val PageStepLook()
     return look;
 }
 
-// What a picture drawn at the scale shows: {outline, key}.
+// What a picture drawn at the scale shows: {outline, key, plainCircles}.
 val PageDetailAt(double scale)
 {
     const StepLook::Detail detail = StepLook::DetailAt(scale);
     val shown = val::object();
     shown.set("outline", detail.outline);
     shown.set("key", detail.key);
+    shown.set("plainCircles", detail.plainCircles);
     return shown;
 }
 
@@ -858,10 +932,13 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("fileName", &PageLesson::FileName)
         .function("copiedLinkNote", &PageLesson::CopiedLinkNote)
         .function("openLink", &PageLesson::OpenLink)
-        .function("handout", &PageLesson::MakeHandout);
+        .function("handout", &PageLesson::Handout);
     emscripten::function("treeShapes", &PageTreeShapes);
     emscripten::function("pageWithLesson", &PageWithLessonText);
     emscripten::function("codeLineShown", &CodeLineShown);
+    emscripten::function("handoutPlan", &PageHandoutPlan);
+    emscripten::constant("fewestHandoutSteps", HandoutChoice::FewestSteps);
+    emscripten::constant("mostHandoutSteps", HandoutChoice::MostSteps);
     emscripten::function("savedFileNote", &SavedFileNote);
     emscripten::function("coursePackage", &PageCoursePackage);
     emscripten::constant("mostCourseTasks", MostCourseTasks);

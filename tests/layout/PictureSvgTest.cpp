@@ -40,6 +40,29 @@ TEST(PictureSvg, MarksByShapeOnlyWhenAsked)
               std::vector<std::string>{"206 100 19 2"});
 }
 
+// For paper, where a pixel of the device is more or less than a unit of the picture: edges and
+// outlines a pixel wide, the rings as wide as the marks keep them, and a picture shown small
+// without its keys, or without its outlines, its circles then over every edge.
+TEST(PictureSvg, KeepsTheDetailOfTheSizeItPrintsAt)
+{
+    const LiveTree live({50, 30, 70});
+    const TreeLayout visited = LayOutTree(live.tree.Root.get(), 50, NoKey, 0);
+    const std::string large = PictureSvg(visited, Marks::ColourAndShape, 0.5);
+    EXPECT_NE(large.find("stroke-width=\"0.5\">"), std::string::npos) << large;
+    EXPECT_EQ(ringsOf(large), std::vector<std::string>{"412 30 15 3"});
+    EXPECT_NE(large.find(">70</text>"), std::string::npos);
+
+    const std::string small = PictureSvg(visited, Marks::ColourAndShape, 3);
+    EXPECT_EQ(small.find("</text>"), std::string::npos) << "no key under 6 pixels";
+    EXPECT_EQ(ringsOf(small), std::vector<std::string>{"412 30 15 4.5"});
+    EXPECT_NE(small.find("stroke=\"#000000\"/>\n<circle"), std::string::npos) << small;
+
+    const std::string tiny = PictureSvg(visited, Marks::ColourAndShape, 6);
+    EXPECT_EQ(tiny.find("</text>"), std::string::npos);
+    EXPECT_LT(tiny.rfind("<line"), tiny.find("<circle cx=\"412\"")) << "every edge first";
+    EXPECT_NE(tiny.find("stroke=\"none\""), std::string::npos) << "no outline under 3 pixels";
+}
+
 // A node's ring is written after its key, before the next node: over the node, under the
 // nodes drawn after it.
 TEST(PictureSvg, RingFollowsItsNode)

@@ -33,11 +33,13 @@ TEST_P(Scales, ShowTheOutlineAndTheKeyWhileTheyCanBeSeen)
     const Detail detail = DetailAt(GetParam().scale);
     EXPECT_EQ(detail.outline, GetParam().detail.outline);
     EXPECT_EQ(detail.key, GetParam().detail.key);
+    EXPECT_EQ(detail.plainCircles, GetParam().detail.plainCircles);
 }
 
 // The outline while the radius of 15 is at least 3 pixels, the key while its font of 11 pixels
 // is at least 6: a tree of five levels shrunk from 960 to 825 pixels keeps both, one of six
-// levels (1920) loses its keys, the chain of 197 keys (5940) both.
+// levels (1920) loses its keys, the chain of 197 keys (5940) both. A plain node's circle while
+// its radius is at least a pixel.
 INSTANTIATE_TEST_SUITE_P(Shrinking, Scales,
                          testing::Values(DetailRow{"Natural", 1, {true, true}},
                                          DetailRow{"FiveLevels", 825.0 / 960, {true, true}},
@@ -47,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(Shrinking, Scales,
                                          DetailRow{"RadiusThreePixels", 0.2, {true, false}},
                                          DetailRow{"RadiusUnderThreePixels", 0.19, {false, false}},
                                          DetailRow{"ChainOf197", 825.0 / 5940, {false, false}},
-                                         DetailRow{"ChainOf199", 0.1375, {false, false}}),
+                                         DetailRow{"ChainOf199", 0.1375, {false, false}},
+                                         // A plain circle while its radius is a pixel: the
+                                         // chain of 197 beside a handout's step, 40 mm high.
+                                         DetailRow{"RadiusOnePixel", 1.0 / 15, {false, false}},
+                                         DetailRow{
+                                             "ChainBesideAStep", 0.0108, {false, false, false}}),
                          [](const auto &row) { return std::string(row.param.name); });
 
 struct ScrollRow

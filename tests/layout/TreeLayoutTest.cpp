@@ -339,4 +339,25 @@ TEST(BoundsLabels, InKeyOrderTheEmptyPlaceIsHalfAColumnAside)
     EXPECT_EQ(labels.back().text, "(9; +inf)");
 }
 
+// For paper, any tree in key-order columns on a picture just large enough: the full tree of
+// three levels 240 x 240, each node its own column 30 pixels from the next, the levels 70
+// apart, the kinds as the step marks them.
+TEST(KeyOrderLayout, GivesEachNodeAColumnWhateverTheDepth)
+{
+    const LiveTree live(FullThree);
+    const TreeLayout layout = LayOutTreeInKeyOrder(live.tree.Root.get(), 40, NoKey, 1);
+    EXPECT_EQ(layout.size, (Size{240, 240}));
+    std::map<int, Point> centres;
+    for (const PlacedNode &node : layout.nodes)
+        centres[node.key] = node.centre;
+    const std::map<int, Point> expected = {{20, {30, 170}}, {30, {60, 100}},  {40, {90, 170}},
+                                           {50, {120, 30}}, {60, {150, 170}}, {70, {180, 100}},
+                                           {80, {210, 170}}};
+    EXPECT_EQ(centres, expected);
+    EXPECT_EQ(layout.nodes[3].key, 40) << "in pre-order";
+    EXPECT_EQ(layout.nodes[3].kind, NodeKind::Target);
+    EXPECT_EQ(layout.nodes[3].parentCentre, (Point{60, 100}));
+    EXPECT_EQ(LayOutTreeInKeyOrder(nullptr, NoKey, NoKey, 0).nodes.size(), 0u);
+}
+
 } // namespace

@@ -1,25 +1,34 @@
+#include "Handout.h"
+#include "HandoutPdf.h"
 #include "LessonLink.h"
 #include "LessonPage.h"
 #include "MainWindowFixture.h"
+#include "NodeColours.h"
+#include "PdfPages.h"
 #include "RandomTree.h"
 #include "TNode.h"
 #include "TreeFile.h"
 #include "TreeShape.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -27,17 +36,6 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The output of a poppler tool run on a file, e.g. pdftotext's text, one form feed a page.
-QString popplerOutput(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("%1 failed: %2")
-            .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The main window with a folder to save into and load from, and a page of its own to save
@@ -527,55 +525,221 @@ protected:
         next();
     }
 
-    QString saveHandout(int filter)
+    // «Раздаточный материал…» answered: the steps a page typed, the orientation and the kind
+    // clicked, the PDF saved as `name`.
+    QString saveHandout(const char *name, int perPage = 2, bool landscape = false,
+                        bool worksheet = false)
     {
-        const QString file = path(filter == 0 ? "portrait.pdf" : "landscape.pdf");
+        const QString file = path(name);
         QFile::remove(file);
         nextSaveFile = file;
-        nextSaveFilter = filter;
-        menuItem("N16")->trigger();
+        withDialog("N16", [&](QDialog *dialog) {
+            auto *steps = dialog->findChild<QSpinBox *>(QStringLiteral("StepsPerPage"));
+            steps->selectAll();
+            QTest::keyClicks(steps, QString::number(perPage));
+            // Each item by its round indicator, as MainWindowTest::choose does.
+            for (const QString &item :
+                 {landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"),
+                  worksheet ? QStringLiteral("WorksheetKind") : QStringLiteral("HandoutKind")}) {
+                auto *button = dialog->findChild<QRadioButton *>(item);
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            }
+            click(dialog->findChild<QPushButton *>(QStringLiteral("Save")));
+        });
         return file;
+    }
+
+    static QStringList pagesOf(const QString &pdf)
+    {
+        return PopplerOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(u'\f');
     }
 };
 
-// A handout of a run of 6 steps: a page for the tree before it and one for each step, each
-// with «Шаг k из 6», its sentence and the pseudocode; A4 both ways; the pictures as vectors.
-TEST_F(Handouts, PdfHasAPageForEveryStepOfTheRun)
+// A handout of a run of 6 steps, two steps a page: the tree before the run and its steps on 4
+// pages, each step with «Шаг k из 6», its sentence and its line; A4 both ways; the pictures as
+// vectors. (One step a page before the dialog offered 2 to 4: 7 pages then.)
+TEST_F(Handouts, PdfHasTheStepsOfTheRunTwoToAPage)
 {
     EXPECT_FALSE(menuItem("N16")->isEnabled()) << "no run yet";
     prepareFind();
     ASSERT_TRUE(menuItem("N16")->isEnabled());
-    const QString portrait = saveHandout(0);
-    EXPECT_EQ(saveFilters.size(), 2);
+    const QString portrait = saveHandout("portrait.pdf");
+    EXPECT_EQ(saveFilters, QStringList{QStringLiteral("Документ PDF (*.pdf)")});
     ASSERT_TRUE(QFile::exists(portrait));
     EXPECT_TRUE(contents(portrait).startsWith("%PDF-"));
 
-    const QString text =
-        popplerOutput(QStringLiteral("pdftotext"), {portrait, QStringLiteral("-")});
-    EXPECT_EQ(text.count(u'\f'), 7) << text.toStdString();
-    const QStringList pages = text.split(u'\f');
+    const QStringList pages = pagesOf(portrait);
+    EXPECT_EQ(pages.size() - 1, 4) << pages.join(u'\f').toStdString();
     for (int step = 0; step <= 6; ++step) {
-        const QString page = pages.value(step);
+        const QString page = pages.value(step / 2);
         EXPECT_TRUE(page.contains(QStringLiteral("Шаг %1 из 6").arg(step))) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("Найти: ключ 42"))) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("45"))) << "the picture's keys as text";
     }
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Дерево перед началом операции")))
+    // A sentence may wrap in its column: read as words.
+    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("Дерево перед началом операции")))
         << pages[0].toStdString();
-    EXPECT_TRUE(pages[6].contains(QStringLiteral("▶"))) << "the line carried out";
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("▶"))) << "the line carried out";
+    EXPECT_TRUE(pages[3].simplified().contains(QStringLiteral("Сравнений ключей: 5")));
 
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {portrait});
-    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           7"))) << info.toStdString();
+    const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {portrait});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           4"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
     const QString images =
-        popplerOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), portrait});
+        PopplerOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), portrait});
     EXPECT_EQ(images.split(u'\n', Qt::SkipEmptyParts).size(), 2) << "no raster image:\n"
                                                                  << images.toStdString();
 
-    const QString landscape = saveHandout(1);
-    EXPECT_TRUE(popplerOutput(QStringLiteral("pdfinfo"), {landscape})
+    const QString landscape = saveHandout("landscape.pdf", 2, true);
+    EXPECT_TRUE(PopplerOutput(QStringLiteral("pdfinfo"), {landscape})
                     .contains(QStringLiteral("842 x 595 pts (A4)")));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The keys of `keys` printed on each page, as words: at least `least` a page, none under
+// 10 points high.
+void ExpectLegibleKeys(const QString &pdf, const std::set<QString> &keys, int least)
+{
+    const std::vector<std::vector<PdfWord>> pages = PdfWords(pdf);
+    ASSERT_FALSE(pages.empty());
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        int found = 0;
+        for (const PdfWord &word : pages[n]) {
+            if (!keys.contains(word.text))
+                continue;
+            ++found;
+            EXPECT_GE(word.box.height(), 10)
+                << "page " << n + 1 << ", key " << word.text.toStdString();
+        }
+        EXPECT_GE(found, least) << "page " << n + 1;
+    }
+}
+
+// Delete 50 (two children) and the level-order walk, from the window: 2 to 4 steps a page,
+// keys of 10 pt and more (as a reader of the PDF measures them), the marks by shape on paper,
+// the walk's line and queue under its steps.
+TEST_F(Handouts, DeleteAndLevelOrderWalkPrintAsClassSheets)
+{
+    loadKeys({50, 30, 20, 40, 35, 38, 70, 60});
+    choose(Delete);
+    typeKey(QStringLiteral("50"));
+    next();
+    const std::set<QString> deleteKeys = {"20", "30", "35", "38", "40", "50", "60", "70"};
+    for (const int perPage : {2, 3, 4}) {
+        SCOPED_TRACE(perPage);
+        const QString pdf = saveHandout("delete.pdf", perPage);
+        const QStringList pages = pagesOf(pdf);
+        EXPECT_EQ(pages.size() - 1, (5 + perPage - 1) / perPage);
+        ExpectLegibleKeys(pdf, deleteKeys, perPage == 2 ? 7 : 3);
+        EXPECT_TRUE(pages.last().contains(QStringLiteral("Ключ 50 удалён из дерева")) ||
+                    pages[pages.size() - 2].contains(QStringLiteral("Ключ 50 удалён из дерева")));
+    }
+    // The marks by shape: the node found, green, has a second ring; the nodes looked at on the
+    // way to its predecessor, red, a thick outline where a plain node has a thin one.
+    const QString pdf = saveHandout("delete.pdf", 2);
+    const QImage first = PdfPageImage(pdf, 1, 150), second = PdfPageImage(pdf, 2, 150);
+    const std::vector<CircleEdge> found = CirclesFilled(first, Green, 20);
+    ASSERT_EQ(found.size(), 1u) << "step 1: 50 found";
+    EXPECT_GT(found[0].secondInk, 0) << "a second ring";
+    EXPECT_GT(found[0].gap, 0);
+    const std::vector<CircleEdge> plain = CirclesFilled(second, Silver, 20);
+    const std::vector<CircleEdge> looked = CirclesFilled(second, Red, 20);
+    ASSERT_EQ(looked.size(), 4u) << "steps 2 and 3: 50 and 30, then 50 and 40";
+    ASSERT_FALSE(plain.empty());
+    int thin = 0;
+    for (const CircleEdge &circle : plain)
+        thin = std::max(thin, circle.ink);
+    for (const CircleEdge &circle : looked)
+        EXPECT_GE(circle.ink, 2 * thin) << "a thick outline";
+
+    loadKeys({50, 30, 70, 20, 40, 60, 80});
+    chooseMenuItem("N21", "NOperation6");
+    next();
+    const QString walk = saveHandout("walk.pdf", 2);
+    const QStringList walkPages = pagesOf(walk);
+    EXPECT_EQ(walkPages.size() - 1, 4) << "8 steps, two a page";
+    ExpectLegibleKeys(walk, {"20", "30", "40", "50", "60", "70", "80"}, 7);
+    const QString last = walkPages[3].simplified();
+    EXPECT_TRUE(last.contains(QStringLiteral("Результат обхода в ширину: 50 30 70 20 40 60 80")))
+        << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("Очередь пуста"))) << last.toStdString();
+    EXPECT_TRUE(walkPages[1].simplified().contains(QStringLiteral("Очередь: 70 20 40")))
+        << walkPages[1].toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The worksheet of delete 50: the steps with no node marked and no sentence, lines to write
+// on, and the answer key on the last page: each step's marks and sentence.
+TEST_F(Handouts, WorksheetLeavesBlanksAndEndsWithTheAnswers)
+{
+    loadKeys({50, 30, 20, 40, 35, 38, 70, 60});
+    choose(Delete);
+    typeKey(QStringLiteral("50"));
+    next();
+    const QString pdf = saveHandout("worksheet.pdf", 2, false, true);
+    const QStringList pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size() - 1, 4) << "5 steps on 3 pages, then the answers";
+    for (int n = 0; n < 3; ++n) {
+        const QString page = pages[n].simplified();
+        EXPECT_TRUE(page.contains(QStringLiteral("Удалить: ключ 50 — рабочий лист")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Что делает шаг:"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Удаляем 50"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Поддерево узла"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Ключ 50 удалён"))) << page.toStdString();
+        const QImage image = PdfPageImage(pdf, n + 1, 100);
+        EXPECT_TRUE(CirclesFilled(image, Red, 3).empty()) << "no node marked, page " << n + 1;
+        EXPECT_TRUE(CirclesFilled(image, Green, 3).empty()) << "no node marked, page " << n + 1;
+        EXPECT_FALSE(CirclesFilled(image, Silver, 10).empty());
+    }
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Фамилия, имя:")));
+    const QString answers = pages[3].simplified();
+    EXPECT_TRUE(answers.contains(QStringLiteral("Ответы"))) << answers.toStdString();
+    for (const char *words : {"Шаг 0 из 4", "Без отметок", "Шаг 1 из 4", "Двойное кольцо: 50",
+                              "Удаляем 50: 50 = 50", "Поддерево узла 50", "Толстый контур: 50, 30",
+                              "Толстый контур: 50, 40", "Ключ 50 удалён из дерева"})
+        EXPECT_TRUE(answers.contains(QString::fromUtf8(words))) << words << "\n"
+                                                                << answers.toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Every text of the pages fits the box the core gives it, in the fonts the PDF prints it in:
+// the handout and the worksheet of delete 50 and of the level-order walk, on every
+// arrangement of the pages, in both languages' longest words.
+TEST(HandoutTexts, FitTheirBoxes)
+{
+    struct Row
+    {
+        std::vector<std::int32_t> keys;
+        Operation operation;
+        const char *key;
+    };
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter device(&nowhere);
+    device.setResolution(300);
+    for (const Row &row : {Row{{50, 30, 20, 40, 35, 38, 70, 60}, Operation::Delete, "50"},
+                           Row{{50, 30, 70, 20, 40, 60, 80}, Operation::LevelOrderWalk, ""}}) {
+        Lesson lesson;
+        lesson.CreateFromKeys(row.keys);
+        lesson.ChooseAction(row.operation);
+        lesson.EditKey(row.key);
+        lesson.Next();
+        const Handout handout = MakeHandout(lesson);
+        for (const HandoutKind kind : {HandoutKind::Handout, HandoutKind::Worksheet})
+            for (const bool landscape : {false, true})
+                for (int perPage = 2; perPage <= 4; ++perPage)
+                    for (const PaperPage &page :
+                         LayOutHandout(handout, {perPage, landscape, kind}).pages)
+                        for (const PaperText &text : page.texts) {
+                            const QFontMetricsF metrics(HandoutFont(text.font), &device);
+                            const double dots = 300 / 25.4;
+                            const QRectF needed = metrics.boundingRect(
+                                QRectF(0, 0, text.box.width * dots, 1e6), Qt::TextWordWrap,
+                                QString::fromStdString(text.text));
+                            EXPECT_LE(needed.height(), text.box.height * dots + 0.5) << text.text;
+                            EXPECT_LE(needed.width(), text.box.width * dots + 0.5) << text.text;
+                        }
+    }
 }
 
 } // namespace

@@ -68,6 +68,7 @@ function PicturePainter(core, look) {
       const x = nodes[i + 2];
       const y = nodes[i + 3];
       const fill = look.fills[kind];
+      if (!detail.plainCircles && kind === 1) continue; // a plain circle under a pixel: its edge shows it
       if (detail.outline) drawEdge(i);
       g.beginPath();
       g.arc(x, y, outline, 0, 2 * Math.PI);

@@ -16,6 +16,7 @@
   });
   let view = null;
   let files = null;
+  let handout = null;
 
   function start(core) {
     const binding = LessonBinding(core, dialogs);
@@ -39,7 +40,7 @@
     const saving = Saving(binding, view, painter, menuBar, dialogs);
     const trees = NewTrees(binding, menuBar, dialogs);
     const link = LessonLink(binding, opening, view, explanations, language, saving, menuBar, dialogs);
-    PrintedHandout(binding, painter, menuBar, dialogs);
+    handout = PrintedHandout(binding, menuBar, dialogs);
     const course = CourseSite(binding, opening.page, saving, menuBar, dialogs);
 
     // The page's own shortcuts; each operation's is the action choice's.
@@ -76,9 +77,13 @@
     return new Promise((resolve) => requestAnimationFrame(() => resolve({ firstPicture: performance.now() })));
   }
 
-  // For the browser tests and benchmarks: when the page is ready, the picture shown, and how
-  // many tree files have been read (or have failed).
+  // For the browser tests and benchmarks: when the page is ready, the picture shown, how many
+  // tree files have been read (or have failed), and the handout as it would print, without the
+  // browser's print window.
   window.kronolis = {
+    get handout() {
+      return handout;
+    },
     get loads() {
       return files ? files.loads() : 0;
     },

@@ -343,9 +343,117 @@ describe('the lesson saved as a page', () => {
   });
 });
 
+// A printed PDF as a reader sees it, through poppler's tools: each page's words with their
+// boxes in points, and a page as pixels.
+function pdfWords(pdf) {
+  const xml = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
+  return xml.split('<page ').slice(1).map((part) =>
+    Array.from(part.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g),
+      (m) => ({ text: m[5], height: Number(m[4]) - Number(m[2]) })));
+}
+
+function pdfPage(pdf, number, dpi) {
+  const prefix = scratch(`page-${number}`);
+  execFileSync('pdftoppm', ['-r', String(dpi), '-f', String(number), '-l', String(number), '-singlefile', pdf, prefix]);
+  const bytes = fs.readFileSync(`${prefix}.ppm`);
+  // P6, width, height, 255, then RGB bytes.
+  const header = bytes.toString('latin1', 0, 40).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  const [width, height, start] = [Number(header[1]), Number(header[2]), header[0].length];
+  return { width, height, rgb: (x, y) => Array.from(bytes.subarray(start + 3 * (y * width + x), start + 3 * (y * width + x) + 3)) };
+}
+
+// How each node's circle filled exactly in `fill` (at least `least` pixels of radius) is
+// outlined, read along the row through its middle going left from its fill: the first run of
+// ink (thick for a node the step looks at), the paper after it, and a second run (the target's
+// outer ring). As the desktop's tests read the window's PDF.
+function circlesFilled(image, fill, least) {
+  const same = (x, y) => image.rgb(x, y).every((v, i) => v === fill[i]);
+  const grey = (x, y) => { const [r, g, b] = image.rgb(x, y); return (r * 11 + g * 16 + b * 5) / 32; };
+  const seen = new Uint8Array(image.width * image.height);
+  const circles = [];
+  for (let y = 0; y < image.height; y++)
+    for (let x = 0; x < image.width; x++) {
+      if (seen[y * image.width + x] || !same(x, y)) continue;
+      let [left, right, top, bottom] = [x, x, y, y];
+      const open = [[x, y]];
+      seen[y * image.width + x] = 1;
+      while (open.length) {
+        const [px, py] = open.pop();
+        [left, right, top, bottom] = [Math.min(left, px), Math.max(right, px), Math.min(top, py), Math.max(bottom, py)];
+        for (const [nx, ny] of [[px + 1, py], [px - 1, py], [px, py + 1], [px, py - 1]])
+          if (nx >= 0 && ny >= 0 && nx < image.width && ny < image.height && !seen[ny * image.width + nx] && same(nx, ny)) {
+            seen[ny * image.width + nx] = 1;
+            open.push([nx, ny]);
+          }
+      }
+      const radius = Math.floor((right - left + 1) / 2);
+      if (radius < least) continue;
+      const row = Math.floor((top + bottom) / 2);
+      let at = left;
+      while (at < right && !same(at, row)) at++;
+      const end = Math.max(0, at - radius);
+      at--;
+      while (at > end && grey(at, row) >= 128 && grey(at, row) <= 200) at--;
+      const circle = { radius, ink: 0, gap: 0, secondInk: 0 };
+      for (; at > end && grey(at, row) < 128; at--) circle.ink++;
+      for (; at > end && grey(at, row) >= 128; at--) circle.gap++;
+      for (; at > end && grey(at, row) < 128; at--) circle.secondInk++;
+      if (!circle.secondInk) circle.gap = 0;
+      circles.push(circle);
+    }
+  return circles;
+}
+
+const Red = [255, 0, 0];
+const Green = [25, 177, 0];
+const Silver = [192, 192, 192];
+
+// «Раздаточный материал…» answered and printed to a PDF as Chromium prints; the page is the
+// lesson again afterwards.
+async function printHandout(page, name, { steps = 2, landscape = false, worksheet = false } = {}) {
+  await page.evaluate(() => {
+    window.print = () => {}; // the browser's print window, which a headless browser cannot show
+  });
+  const handled = await closeHandled(page, 'HandoutDialog');
+  await menuItem(page, 'Файл', 'Раздаточный материал…');
+  const dialog = page.getByRole('dialog', { name: 'Раздаточный материал' });
+  await dialog.getByLabel(/^Шагов на странице/).selectOption(String(steps));
+  await dialog.getByRole('radio', { name: landscape ? 'Альбомная' : 'Книжная' }).check();
+  await dialog.getByRole('radio', { name: worksheet ? /^Рабочий лист/ : /^Раздаточный материал/ }).check();
+  await dialog.getByRole('button', { name: 'Печать' }).click();
+  await handled();
+  const pdf = scratch(name);
+  await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+  await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+  assert.equal(await page.locator('#Handout article').count(), 0, 'the page is the lesson again');
+  return pdf;
+}
+
+const pdfText = (pdf) => execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).split('\f').slice(0, -1);
+const words = (text) => text.replace(/\s+/g, ' ');
+
+// The keys printed on each page as words: at least `least` a page, none under 10 points high.
+function assertLegibleKeys(pdf, keys, least) {
+  pdfWords(pdf).forEach((pageWords, n) => {
+    const found = pageWords.filter((word) => keys.includes(word.text));
+    assert.ok(found.length >= least, `page ${n + 1}: ${found.length} keys`);
+    for (const word of found) assert.ok(word.height >= 10, `page ${n + 1}, key ${word.text}: ${word.height} pt`);
+  });
+}
+
+async function runOf(page, list, action, key) {
+  const c = controls(page);
+  await createFromList(page, list);
+  await c.menu('Действие').click();
+  await c.menu(action).click();
+  if (key) await c.key.pressSequentially(key);
+  await c.next.click();
+}
+
 describe('the printed handout', () => {
   const pdfOnlyInChromium = inFirefox && 'Playwright prints to PDF in Chromium only';
-  test('a run of 6 steps prints 7 A4 pages: the tree before it and each step', { skip: pdfOnlyInChromium }, async () => {
+  // One step a page before the dialog offered 2 to 4: 7 pages then, 4 now.
+  test('a run of 6 steps prints 4 A4 pages, two steps a page', { skip: pdfOnlyInChromium }, async () => {
     const { page, problems } = await openPage();
     const c = controls(page);
     await createFromList(page, '50 30 70 20 40 45 42');
@@ -359,31 +467,116 @@ describe('the printed handout', () => {
     const dialog = page.getByRole('dialog', { name: 'Раздаточный материал' });
     await dialog.getByRole('button', { name: 'Печать' }).click();
     // The pages are made once the page has handled the dialog's closing.
-    await page.locator('#Handout article').nth(6).waitFor({ state: 'attached' });
-    assert.equal(await page.locator('#Handout article').count(), 7);
+    await page.locator('#Handout article').nth(3).waitFor({ state: 'attached' });
+    assert.equal(await page.locator('#Handout article').count(), 4);
     const pdf = scratch('handout.pdf');
     await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
     const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
-    assert.match(info, /Pages:\s+7\n/);
+    assert.match(info, /Pages:\s+4\n/);
     assert.match(info, /Page size:\s+59\d(\.\d+)? x 84\d(\.\d+)? pts/);
-    const pages = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).split('\f');
+    const pages = pdfText(pdf);
     for (let step = 0; step <= 6; step++) {
-      assert.ok(pages[step].includes(`Шаг ${step} из 6`), pages[step]);
-      assert.ok(pages[step].includes('Найти: ключ 42'), pages[step]);
-      assert.ok(pages[step].includes('45'), 'the picture\'s keys as text');
+      const onPage = pages[Math.floor(step / 2)];
+      assert.ok(onPage.includes(`Шаг ${step} из 6`), onPage);
+      assert.ok(onPage.includes('Найти: ключ 42'), onPage);
+      assert.ok(onPage.includes('45'), 'the picture\'s keys as text');
     }
-    assert.ok(pages[6].includes('▶'), 'the line carried out');
+    assert.ok(words(pages[0]).includes('Дерево перед началом операции'), pages[0]);
+    assert.ok(pages[3].includes('▶'), 'the line carried out');
+    assert.ok(words(pages[3]).includes('Сравнений ключей: 5'), pages[3]);
     assert.equal(execFileSync('pdfimages', ['-list', pdf], { encoding: 'utf8' }).trim().split('\n').length, 2, 'no raster image');
 
     // Landscape, and after printing the page is the lesson again.
     await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
     assert.equal(await page.locator('#Handout article').count(), 0);
+    const landscape = await printHandout(page, 'landscape.pdf', { landscape: true });
+    assert.match(execFileSync('pdfinfo', [landscape], { encoding: 'utf8' }), /Page size:\s+84\d(\.\d+)? x 59\d(\.\d+)? pts/);
+    assert.deepEqual(problems, []);
+  });
+
+  test('delete 50 and the level-order walk print as class sheets: keys of 10 pt, marks by shape, the walk line and queue', { skip: pdfOnlyInChromium }, async () => {
+    const { page, problems } = await openPage();
+    await runOf(page, '50 30 20 40 35 38 70 60', 'Удалить', '50');
+    const keys = ['20', '30', '35', '38', '40', '50', '60', '70'];
+    for (const steps of [2, 3, 4]) {
+      const pdf = await printHandout(page, `delete-${steps}.pdf`, { steps });
+      const pages = pdfText(pdf);
+      assert.equal(pages.length, Math.ceil(5 / steps), `${steps} a page`);
+      assertLegibleKeys(pdf, keys, steps === 2 ? 7 : 3);
+      assert.ok(words(pages.join(' ')).includes('Ключ 50 удалён из дерева'));
+    }
+    // The node found, green, has a second ring; the nodes looked at on the way to its
+    // predecessor, red, a thick outline where a plain node has a thin one.
+    const pdf = await printHandout(page, 'delete.pdf');
+    const found = circlesFilled(pdfPage(pdf, 1, 150), Green, 20);
+    assert.equal(found.length, 1, 'step 1: 50 found');
+    assert.ok(found[0].secondInk > 0 && found[0].gap > 0, JSON.stringify(found));
+    const second = pdfPage(pdf, 2, 150);
+    const looked = circlesFilled(second, Red, 20);
+    assert.equal(looked.length, 4, 'steps 2 and 3: 50 and 30, then 50 and 40');
+    const thin = Math.max(...circlesFilled(second, Silver, 20).map((circle) => circle.ink));
+    for (const circle of looked) assert.ok(circle.ink >= 2 * thin, `a thick outline: ${circle.ink} against ${thin}`);
+
+    await runOf(page, '50 30 70 20 40 60 80', 'Обход в ширину');
+    const walk = await printHandout(page, 'walk.pdf');
+    const walkPages = pdfText(walk);
+    assert.equal(walkPages.length, 4, '8 steps, two a page');
+    assertLegibleKeys(walk, ['20', '30', '40', '50', '60', '70', '80'], 7);
+    assert.ok(words(walkPages[3]).includes('Результат обхода в ширину: 50 30 70 20 40 60 80'), walkPages[3]);
+    assert.ok(words(walkPages[3]).includes('Очередь пуста'), walkPages[3]);
+    assert.ok(words(walkPages[1]).includes('Очередь: 70 20 40'), walkPages[1]);
+    assert.deepEqual(problems, []);
+  });
+
+  test('the worksheet of delete 50 leaves the marks and sentences blank and ends with the answers', { skip: pdfOnlyInChromium }, async () => {
+    const { page, problems } = await openPage();
+    await runOf(page, '50 30 20 40 35 38 70 60', 'Удалить', '50');
+    const pdf = await printHandout(page, 'worksheet.pdf', { worksheet: true });
+    const pages = pdfText(pdf).map(words);
+    assert.equal(pages.length, 4, '5 steps on 3 pages, then the answers');
+    for (let n = 0; n < 3; n++) {
+      assert.ok(pages[n].includes('Удалить: ключ 50 — рабочий лист'), pages[n]);
+      assert.ok(pages[n].includes('Что делает шаг:'), pages[n]);
+      for (const told of ['Удаляем 50', 'Поддерево узла', 'Ключ 50 удалён']) assert.ok(!pages[n].includes(told), `${told} on page ${n + 1}`);
+      const image = pdfPage(pdf, n + 1, 100);
+      assert.equal(circlesFilled(image, Red, 3).length + circlesFilled(image, Green, 3).length, 0, `no node marked, page ${n + 1}`);
+      assert.ok(circlesFilled(image, Silver, 10).length > 0);
+    }
+    assert.ok(pages[0].includes('Фамилия, имя:'));
+    for (const answer of ['Ответы', 'Шаг 0 из 4', 'Без отметок', 'Шаг 1 из 4', 'Двойное кольцо: 50', 'Удаляем 50: 50 = 50',
+      'Поддерево узла 50', 'Толстый контур: 50, 30', 'Толстый контур: 50, 40', 'Ключ 50 удалён из дерева'])
+      assert.ok(pages[3].includes(answer), `${answer}\n${pages[3]}`);
+    assert.deepEqual(problems, []);
+  });
+
+  test('the dialog shows the page as chosen, and every text fits its box', async () => {
+    const { page, problems } = await openPage();
+    await runOf(page, '50 30 20 40 35 38 70 60', 'Удалить', '50');
     await menuItem(page, 'Файл', 'Раздаточный материал…');
+    const dialog = page.getByRole('dialog', { name: 'Раздаточный материал' });
+    const cells = () => page.locator('#HandoutPagePicture rect.cell').count();
+    const sheet = () => page.locator('#HandoutPagePicture rect.sheet').evaluate((r) => [r.getAttribute('width'), r.getAttribute('height')]);
+    assert.equal(await cells(), 2);
+    assert.deepEqual(await sheet(), ['210', '297']);
+    await dialog.getByLabel(/^Шагов на странице \(2–4\)/).selectOption('4');
     await dialog.getByRole('radio', { name: 'Альбомная' }).check();
-    await dialog.getByRole('button', { name: 'Печать' }).click();
-    await page.locator('#Handout article').first().waitFor({ state: 'attached' });
-    await page.pdf({ path: pdf, preferCSSPageSize: true });
-    assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /Page size:\s+84\d(\.\d+)? x 59\d(\.\d+)? pts/);
+    assert.equal(await cells(), 4);
+    assert.deepEqual(await sheet(), ['297', '210']);
+    await dialog.getByRole('button', { name: 'Отмена' }).click();
+
+    // The pages' texts, as this browser lays them out for print, within their boxes.
+    for (const worksheet of [false, true])
+      for (const landscape of [false, true])
+        for (const steps of [2, 3, 4]) {
+          await page.evaluate((choice) => window.kronolis.handout.make(choice), { stepsPerPage: steps, landscape, worksheet });
+          await page.emulateMedia({ media: 'print' });
+          const overflowing = await page.evaluate(() => Array.from(document.querySelectorAll('#Handout .handout-text'))
+            .filter((text) => text.scrollHeight > text.clientHeight + 1 || text.scrollWidth > text.clientWidth + 1)
+            .map((text) => text.textContent));
+          assert.deepEqual(overflowing, [], `${steps} a page, ${landscape ? 'landscape' : 'portrait'}${worksheet ? ', worksheet' : ''}`);
+          await page.emulateMedia({ media: 'screen' });
+          await page.evaluate(() => window.kronolis.handout.clear());
+        }
     assert.deepEqual(problems, []);
   });
 });
