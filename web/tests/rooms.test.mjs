@@ -379,6 +379,15 @@ describe('the tree as a screen reader reads it', () => {
     assert.equal(items[0], '50, корень');
     assert.equal(items[1], '30, левый потомок 50');
     assert.match(items[4], /^70, правый потомок 50, посещён/);
+    // Each item over its node's circle, where a finger exploring the screen finds it.
+    const p = await picture(page);
+    for (const [i, node] of [50, 30, 20, 40, 70, 60, 80].entries()) {
+      const box = await tree.getByRole('treeitem').nth(i).boundingBox();
+      const { x, y } = p.nodes.find((n) => n.key === node);
+      const at = await onScreen(page, x, y);
+      assert.ok(Math.abs(box.x + box.width / 2 - at.x) <= 1.5 && Math.abs(box.y + box.height / 2 - at.y) <= 1.5,
+        `the item of ${node} at ${JSON.stringify(box)}, its circle at ${JSON.stringify(at)}`);
+    }
     if (!inFirefox) {
       // The browser's own accessibility tree, as a screen reader gets it.
       const cdp = await page.context().newCDPSession(page);
@@ -410,6 +419,32 @@ describe('the tree as a screen reader reads it', () => {
     assert.ok(said.some((s) => s.startsWith('Нет:')), 'the wrong answer heard');
     for (let step = 2; step <= FirstTaskVisits.length; step++)
       assert.ok(said.some((s) => s.includes(`Верно! Шаг ${step} из 6`)), `the verdict of step ${step} heard`);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('answers from the tree\'s items', () => {
+  test('a screen reader activates items, an empty place among them: insert 35 into 50 30 70 20 40, every answer right', async () => {
+    const { page, problems } = await openPage({ viewport: { width: 1366, height: 768 } });
+    const c = controls(page);
+    await createFromList(page, '50 30 70 20 40');
+    await menuItem(page, 'Режим', 'Тренировка');
+    await c.action('Добавить').check();
+    await c.key.fill('35');
+    await c.next.click();
+    const tree = page.getByRole('tree', { name: 'Рисунок дерева' });
+    // A screen reader's activation is a click on the item itself, which no eye sees.
+    const activate = (name) => tree.getByRole('treeitem', { name, exact: true }).dispatchEvent('click');
+    for (const name of ['50, корень', '30, левый потомок 50', '40, правый потомок 30']) {
+      await activate(name);
+      assert.equal(await page.locator('#Verdict').textContent(), 'Верно!', name);
+    }
+    const places = await tree.getByRole('treeitem', { name: /^пустое место/ }).allTextContents();
+    assert.deepEqual(places, ['пустое место: левый потомок 40', 'пустое место: правый потомок 40']);
+    await activate('пустое место: левый потомок 40');
+    assert.match(await page.locator('#Verdict').textContent(), /^Верно!/);
+    assert.match(await page.locator('#Score').textContent(), /4 из 4$/);
+    assert.deepEqual(await picture(page).then((p) => p.nodes.map((n) => n.key)), [50, 30, 20, 40, 35, 70]);
     assert.deepEqual(problems, []);
   });
 });
