@@ -143,8 +143,9 @@ describe('practice on one screen', () => {
     test(`${screen.name}: after a wrong answer the marked node, the question and the verdict are all in view, no scrolling`, async () => {
       const { page, problems } = await openPage({ viewport: screen.viewport, touch: screen.touch });
       await startSeries(page, 123456);
-      // The first node the walk visits is -33: -86 is wrong, answered by a tap or by the keys.
-      if (screen.touch) {
+      // The first node the walk visits is -33: -86 is wrong, answered by a tap (Playwright's
+      // taps reach Firefox's page as no pointer) or by the keys.
+      if (screen.touch && !inFirefox) {
         const node = await nodeSeen(page, -86);
         assert.ok(node.inView && node.onTop, `-86 to tap: ${JSON.stringify(node)}`);
         await page.touchscreen.tap(node.x, node.y);
@@ -397,10 +398,25 @@ describe('the tree as a screen reader reads it', () => {
       assert.deepEqual(named('treeitem').map((name) => Number(name.split(',')[0])), [50, 30, 20, 40, 70, 60, 80]);
     }
 
-    // A series' first task by the keyboard alone: the ring moved by the arrows, answers by keys.
+    // A series' first task by the keyboard alone: «Режим → Задания…» from the menu bar, the
+    // seed typed; then the ring moved by the arrows, and answers by the keys.
     const heard = await listenToLiveRegions(page);
-    await startSeries(page, 123456);
-    await page.locator('#ScrollBox1').focus();
+    const focused = () => page.evaluate(() => document.activeElement?.id);
+    const pressUntil = async (key, id) => {
+      for (let i = 0; i < 12 && (await focused()) !== id; i++) await page.keyboard.press(key);
+      assert.equal(await focused(), id, `${key} to ${id}`);
+    };
+    await page.evaluate(() => document.activeElement?.blur());
+    await pressUntil('Tab', 'N1');
+    await pressUntil('ArrowRight', 'N22');
+    await page.keyboard.press('ArrowDown');
+    await pressUntil('ArrowDown', 'N24');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('123456');
+    await page.keyboard.press('Enter');
+    await page.getByRole('dialog', { name: 'Задания' }).waitFor({ state: 'hidden' });
+    assert.equal(await focused(), 'ScrollBox1', 'the picture keeps the keyboard');
     const active = () => page.locator('#ScrollBox1').evaluate((view) =>
       document.getElementById(view.getAttribute('aria-activedescendant'))?.textContent ?? '');
     const rings = [];
@@ -410,8 +426,13 @@ describe('the tree as a screen reader reads it', () => {
     }
     assert.ok(rings.every((ring) => /в рамке|^-?\d+,/.test(ring)), JSON.stringify(rings));
     assert.notEqual(rings[0], rings[1], 'the ring moved');
-    await answerByKeys(page, 50); // wrong: -33 first, which the step then shows
-    for (const key of FirstTaskVisits.slice(1)) await answerByKeys(page, key);
+    const typeAnswer = async (key) => {
+      await page.keyboard.type(String(key));
+      await page.keyboard.press('Enter');
+    };
+    await typeAnswer(50); // wrong: -33 first, which the step then shows
+    for (const key of FirstTaskVisits.slice(1)) await typeAnswer(key);
+    assert.equal(await focused(), 'ScrollBox1');
     const said = await heard();
     t.diagnostic(`the ring's places: ${JSON.stringify(rings)}`);
     t.diagnostic(`heard: ${JSON.stringify(said)}`);
@@ -419,6 +440,11 @@ describe('the tree as a screen reader reads it', () => {
     assert.ok(said.some((s) => s.startsWith('Нет:')), 'the wrong answer heard');
     for (let step = 2; step <= FirstTaskVisits.length; step++)
       assert.ok(said.some((s) => s.includes(`Верно! Шаг ${step} из 6`)), `the verdict of step ${step} heard`);
+    // One Enter after the task's last answer starts the next, heard as it starts.
+    await page.keyboard.press('Enter');
+    const next = await heard();
+    t.diagnostic(`heard after Enter: ${JSON.stringify(next)}`);
+    assert.match(next[0], /^Задание 2 из 10: /);
     assert.deepEqual(problems, []);
   });
 });
