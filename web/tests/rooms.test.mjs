@@ -366,7 +366,7 @@ describe('the zoom', () => {
 });
 
 describe('the tree as a screen reader reads it', () => {
-  test('a tree of the seven keys with their places and marks; the focus ring\'s place its active descendant; a whole task by the keyboard, heard', async (t) => {
+  test('a tree of the seven keys with their places and marks, each item over its circle', async (t) => {
     const { page, problems } = await openPage({ viewport: { width: 1366, height: 768 } });
     const c = controls(page);
     await createFromList(page, SevenKeys);
@@ -398,15 +398,19 @@ describe('the tree as a screen reader reads it', () => {
       assert.deepEqual(named('treeitem').map((name) => Number(name.split(',')[0])), [50, 30, 20, 40, 70, 60, 80]);
     }
 
-    // A series' first task by the keyboard alone: «Режим → Задания…» from the menu bar, the
-    // seed typed; then the ring moved by the arrows, and answers by the keys.
+    assert.deepEqual(problems, []);
+  });
+
+  test('a series\' first task by the keyboard alone, from the menu bar to the next task: each verdict heard, the ring\'s place the active descendant', async (t) => {
+    const { page, problems } = await openPage({ viewport: { width: 1366, height: 768 } });
+    // «Режим → Задания…» from the menu bar, the seed typed; then the ring moved by the arrows,
+    // and answers by the keys.
     const heard = await listenToLiveRegions(page);
     const focused = () => page.evaluate(() => document.activeElement?.id);
     const pressUntil = async (key, id) => {
       for (let i = 0; i < 12 && (await focused()) !== id; i++) await page.keyboard.press(key);
       assert.equal(await focused(), id, `${key} to ${id}`);
     };
-    await page.evaluate(() => document.activeElement?.blur());
     await pressUntil('Tab', 'N1');
     await pressUntil('ArrowRight', 'N22');
     await page.keyboard.press('ArrowDown');
