@@ -411,6 +411,9 @@ describe('the tree as a screen reader reads it', () => {
       for (let i = 0; i < 12 && (await focused()) !== id; i++) await page.keyboard.press(key);
       assert.equal(await focused(), id, `${key} to ${id}`);
     };
+    // The page's window has the keyboard, as when the user has just opened it.
+    await page.bringToFront();
+    await page.evaluate(() => window.focus());
     await pressUntil('Tab', 'N1');
     await pressUntil('ArrowRight', 'N22');
     await page.keyboard.press('ArrowDown');
