@@ -261,9 +261,13 @@ function PictureView(binding, painter, settings) {
     show();
   }
 
+  // The presentation view opens with the point followed (else the root) across the middle of
+  // the screen, so that the hall sees both sides of it.
   function present(on) {
     presenting = on;
     show();
+    const kept = picture && (picture.followed ?? rootOf(picture));
+    if (on && kept) ScrollBox1.scrollLeft = (kept.x - frame.x) * scales().x + PaintBox1.offsetLeft - ScrollBox1.clientWidth / 2;
     follow();
   }
 
