@@ -127,7 +127,7 @@ async function inkHeight(page, x, y) {
     for (let row = 0; row < 2 * half; row++) {
       for (let column = 0; column < 2 * half; column++) {
         const i = 4 * (row * 2 * half + column);
-        if (Math.max(data[i], data[i + 1], data[i + 2]) < 140) { // the black of the key, not a fill
+        if (Math.max(data[i], data[i + 1], data[i + 2]) < 170) { // the black of the key, smoothed edges too, not a fill
           if (first < 0) first = row;
           last = row;
           break;
@@ -249,6 +249,21 @@ describe('a phone', () => {
   });
 });
 
+// «Вид → Показ на весь экран», and the screen settled: the browser's full screen granted (or
+// refused), the view laid out for its size.
+async function present(page) {
+  await menuItem(page, 'Вид', 'Показ на весь экран');
+  await page.evaluate(() => new Promise((resolve) => {
+    const settled = () => requestAnimationFrame(() => requestAnimationFrame(resolve));
+    if (document.fullscreenElement || !document.fullscreenEnabled) settled();
+    else {
+      document.addEventListener('fullscreenchange', settled, { once: true });
+      document.addEventListener('fullscreenerror', settled, { once: true });
+    }
+  }));
+  assert.ok(await page.evaluate(() => document.body.classList.contains('presenting')), 'presenting');
+}
+
 describe('the presentation view', () => {
   test('1920 x 1080: the whole screen, key digits 3% of its height, the caption in large type; Space, ←, A and Esc', async () => {
     const { page, problems } = await openPage({ viewport: Projector.viewport });
@@ -257,27 +272,32 @@ describe('the presentation view', () => {
     await c.action('Найти').check();
     await c.key.fill('60');
     await c.next.click();
-    await menuItem(page, 'Вид', 'Показ на весь экран');
+    await present(page);
+    // The screen as the presentation has it: the browser's full screen may be another size than
+    // the window's (Firefox takes its own screen's).
+    const screen = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+    const share = 0.03 * screen.height;
     const view = await page.locator('#ScrollBox1').boundingBox();
-    assert.ok(view.width >= 1919 && view.y <= 0.5 && view.height >= 1080 * 0.6, `the picture at ${JSON.stringify(view)}`);
+    assert.ok(view.width >= screen.width - 1 && view.y <= 0.5 && view.height >= screen.height * 0.6, `the picture at ${JSON.stringify(view)}`);
     // The digits of every node in view, read from the canvas.
     const p = await picture(page);
     let measured = 0;
     for (const node of p.nodes) {
       if (!(await nodeSeen(page, node.key)).inView) continue;
       const ink = await inkHeight(page, node.x, node.y);
-      assert.ok(ink >= 0.03 * 1080, `the digits of ${node.key}: ${ink} px`);
+      // Whole rows of pixels: a digit exactly as high as asked may light one row less.
+      assert.ok(ink >= share - 1, `the digits of ${node.key}: ${ink} px of ${share} asked`);
       measured++;
     }
     // Seven keys at that size are wider than the screen: the view follows the step's node.
     assert.ok(measured >= 2, `${measured} nodes in view`);
     assert.ok((await nodeSeen(page, p.nodes[p.focus].key)).inView, 'the step\'s node in view');
     const progress = await textSeen(page, '#CaptionProgress', 'Шаг 1 из 4');
-    assert.ok(progress?.inView && progress.fontSize >= 0.03 * 1080, JSON.stringify(progress));
+    assert.ok(progress?.inView && progress.fontSize >= share, JSON.stringify(progress));
     const code = await textSeen(page, '#CaptionCode', 'Найти');
-    assert.ok(code?.inView && code.fontSize >= 0.03 * 1080, JSON.stringify(code));
+    assert.ok(code?.inView && code.fontSize >= share, JSON.stringify(code));
     const sentence = await textSeen(page, '#CaptionText', 'Ищем 60');
-    assert.ok(sentence?.inView && sentence.fontSize >= 0.03 * 1080, JSON.stringify(sentence));
+    assert.ok(sentence?.inView && sentence.fontSize >= share, JSON.stringify(sentence));
     if (process.env.SHOTS) await page.screenshot({ path: `${process.env.SHOTS}/presentation-1920.png` });
 
     const step = () => page.locator('#CaptionProgress').textContent();
@@ -299,15 +319,16 @@ describe('the presentation view', () => {
   test('practice: the question and the verdict in the same large type, answered by the keys, the marked node in view', async () => {
     const { page, problems } = await openPage({ viewport: Projector.viewport });
     await startSeries(page, 123456);
-    await menuItem(page, 'Вид', 'Показ на весь экран');
+    await present(page);
+    const share = await page.evaluate(() => 0.03 * innerHeight);
     await answerByKeys(page, -86);
     await page.waitForFunction(() => window.kronolis.picture().answerMarks.length > 0);
     const marked = await nodeSeen(page, -86);
     assert.ok(marked.inView && marked.onTop, JSON.stringify(marked));
     const verdict = await textSeen(page, '#CaptionVerdict', 'Нет: обход в ширину');
-    assert.ok(verdict?.inView && verdict.fontSize >= 0.03 * 1080, JSON.stringify(verdict));
+    assert.ok(verdict?.inView && verdict.fontSize >= share, JSON.stringify(verdict));
     const question = await textSeen(page, '#CaptionText', 'Какой узел обход посетит следующим?');
-    assert.ok(question?.inView && question.fontSize >= 0.03 * 1080, JSON.stringify(question));
+    assert.ok(question?.inView && question.fontSize >= share, JSON.stringify(question));
     await answerByKeys(page, -86); // the wrong answer's step went to -33; -86 comes next
     assert.match(await page.locator('#CaptionVerdict').textContent(), /^Верно!/);
     assert.deepEqual(problems, []);
