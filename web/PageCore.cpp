@@ -247,7 +247,7 @@ public:
         const auto key = [](const val &number) {
             return number.isNumber() ? std::int32_t(number.as<double>()) : NoKey;
         };
-        lesson.Answer({key(node), key(parent), left});
+        lesson.Answer(node.isNumber() ? NodePlace(key(node)) : EmptyPlace(key(parent), left));
     }
     // «Задания…» with the seed; a seed out of 0..MaxSeed does nothing.
     void StartSeries(double seed)
@@ -505,8 +505,9 @@ public:
             each.set("left", item.left);
             each.set("focused", item.focused);
             each.set("text", item.text);
-            const Point centre =
-                CentreOf(lesson.Picture(), {item.node, item.parent, item.left}).value_or(Point{});
+            const AnswerPlace place =
+                item.node != NoKey ? NodePlace(item.node) : EmptyPlace(item.parent, item.left);
+            const Point centre = CentreOf(lesson.Picture(), place).value_or(Point{});
             each.set("x", centre.x);
             each.set("y", centre.y);
             items.call<void>("push", each);

@@ -65,12 +65,12 @@ function PictureView(binding, painter, settings) {
   function digits() {
     if (!digitHeight) {
       const probe = document.createElement('canvas').getContext('2d');
-      probe.font = `${look.keyFontPixels * 10}px sans-serif`;
+      probe.font = `${look.keyFontPixels * 100}px sans-serif`; // large: some browsers round to pixels
       const heights = Array.from('0123456789', (digit) => {
         const m = probe.measureText(digit);
         return m.actualBoundingBoxAscent + m.actualBoundingBoxDescent;
       });
-      digitHeight = Math.floor(Math.min(...heights) / 5) / 2;
+      digitHeight = Math.floor(Math.min(...heights) / 50) / 2;
     }
     return digitHeight;
   }
@@ -261,9 +261,13 @@ function PictureView(binding, painter, settings) {
     show();
   }
 
+  // The presentation view opens with the point followed (else the root) across the middle of
+  // the screen, so that the hall sees both sides of it.
   function present(on) {
     presenting = on;
     show();
+    const kept = picture && (picture.followed ?? rootOf(picture));
+    if (on && kept) ScrollBox1.scrollLeft = (kept.x - frame.x) * scales().x + PaintBox1.offsetLeft - ScrollBox1.clientWidth / 2;
     follow();
   }
 

@@ -48,7 +48,7 @@ function TreeText(binding, view) {
       const element = document.createElement('div');
       element.id = `TreeItem${list.children.length + 1}`;
       element.setAttribute('role', 'treeitem');
-      element.className = 'tree-item';
+      element.className = 'for-readers'; // sized over its circle by place()
       list.append(element);
     }
     const picture = view.picture();

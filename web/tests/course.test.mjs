@@ -102,9 +102,9 @@ async function openSite(series, kept = null) {
 const calls = (page) => page.evaluate(() => window.calls);
 const setValues = (recorded) => recorded.filter(([name]) => name === 'LMSSetValue').map(([, element, value]) => [element, value]);
 
-// Answers every question with the root's place (an arrow to show the ring, which stays on the
-// last answer, then up to the root, then Enter),
-// and goes on with «Далее» after each run, until `tasks` tasks are done or the series ends.
+// Answers every question with the root's place (the arrow to the first place where no focus
+// ring is shown yet, else the ring kept on the root, then Enter), and goes on with «Далее» after
+// each run, until `tasks` tasks are done or the series ends.
 async function answerWithTheRoot(page, inFrame, frame, tasks = Infinity) {
   let done = 0;
   for (let guard = 0; guard < 500; guard++) {
@@ -116,8 +116,7 @@ async function answerWithTheRoot(page, inFrame, frame, tasks = Infinity) {
     if (/закончена/.test(state.task) || done >= tasks) return state.task;
     if (state.question) {
       await frame.locator('#ScrollBox1').focus();
-      await page.keyboard.press('ArrowRight');
-      for (let level = 0; level < 12; level++) await page.keyboard.press('ArrowUp');
+      if (!(await inFrame.evaluate(() => window.kronolis.picture().focusRing))) await page.keyboard.press('ArrowRight');
       await page.keyboard.press('Enter');
     } else {
       assert.ok(state.next, `«Далее» goes on: ${JSON.stringify(state)}`);

@@ -127,7 +127,7 @@ async function inkHeight(page, x, y) {
     for (let row = 0; row < 2 * half; row++) {
       for (let column = 0; column < 2 * half; column++) {
         const i = 4 * (row * 2 * half + column);
-        if (Math.max(data[i], data[i + 1], data[i + 2]) < 140) { // the black of the key, not a fill
+        if (Math.max(data[i], data[i + 1], data[i + 2]) < 170) { // the black of the key, smoothed edges too, not a fill
           if (first < 0) first = row;
           last = row;
           break;
@@ -143,8 +143,9 @@ describe('practice on one screen', () => {
     test(`${screen.name}: after a wrong answer the marked node, the question and the verdict are all in view, no scrolling`, async () => {
       const { page, problems } = await openPage({ viewport: screen.viewport, touch: screen.touch });
       await startSeries(page, 123456);
-      // The first node the walk visits is -33: -86 is wrong, answered by a tap or by the keys.
-      if (screen.touch) {
+      // The first node the walk visits is -33: -86 is wrong, answered by a tap (Playwright's
+      // taps reach Firefox's page as no pointer) or by the keys.
+      if (screen.touch && !inFirefox) {
         const node = await nodeSeen(page, -86);
         assert.ok(node.inView && node.onTop, `-86 to tap: ${JSON.stringify(node)}`);
         await page.touchscreen.tap(node.x, node.y);
@@ -248,6 +249,21 @@ describe('a phone', () => {
   });
 });
 
+// «Вид → Показ на весь экран», and the screen settled: the browser's full screen granted (or
+// refused), the view laid out for its size.
+async function present(page) {
+  await menuItem(page, 'Вид', 'Показ на весь экран');
+  await page.evaluate(() => new Promise((resolve) => {
+    const settled = () => requestAnimationFrame(() => requestAnimationFrame(resolve));
+    if (document.fullscreenElement || !document.fullscreenEnabled) settled();
+    else {
+      document.addEventListener('fullscreenchange', settled, { once: true });
+      document.addEventListener('fullscreenerror', settled, { once: true });
+    }
+  }));
+  assert.ok(await page.evaluate(() => document.body.classList.contains('presenting')), 'presenting');
+}
+
 describe('the presentation view', () => {
   test('1920 x 1080: the whole screen, key digits 3% of its height, the caption in large type; Space, ←, A and Esc', async () => {
     const { page, problems } = await openPage({ viewport: Projector.viewport });
@@ -256,27 +272,32 @@ describe('the presentation view', () => {
     await c.action('Найти').check();
     await c.key.fill('60');
     await c.next.click();
-    await menuItem(page, 'Вид', 'Показ на весь экран');
+    await present(page);
+    // The screen as the presentation has it: the browser's full screen may be another size than
+    // the window's (Firefox takes its own screen's).
+    const screen = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+    const share = 0.03 * screen.height;
     const view = await page.locator('#ScrollBox1').boundingBox();
-    assert.ok(view.width >= 1919 && view.y <= 0.5 && view.height >= 1080 * 0.6, `the picture at ${JSON.stringify(view)}`);
+    assert.ok(view.width >= screen.width - 1 && view.y <= 0.5 && view.height >= screen.height * 0.6, `the picture at ${JSON.stringify(view)}`);
     // The digits of every node in view, read from the canvas.
     const p = await picture(page);
     let measured = 0;
     for (const node of p.nodes) {
       if (!(await nodeSeen(page, node.key)).inView) continue;
       const ink = await inkHeight(page, node.x, node.y);
-      assert.ok(ink >= 0.03 * 1080, `the digits of ${node.key}: ${ink} px`);
+      // Whole rows of pixels: a digit exactly as high as asked may light one row less.
+      assert.ok(ink >= share - 1, `the digits of ${node.key}: ${ink} px of ${share} asked`);
       measured++;
     }
     // Seven keys at that size are wider than the screen: the view follows the step's node.
     assert.ok(measured >= 2, `${measured} nodes in view`);
     assert.ok((await nodeSeen(page, p.nodes[p.focus].key)).inView, 'the step\'s node in view');
     const progress = await textSeen(page, '#CaptionProgress', 'Шаг 1 из 4');
-    assert.ok(progress?.inView && progress.fontSize >= 0.03 * 1080, JSON.stringify(progress));
+    assert.ok(progress?.inView && progress.fontSize >= share, JSON.stringify(progress));
     const code = await textSeen(page, '#CaptionCode', 'Найти');
-    assert.ok(code?.inView && code.fontSize >= 0.03 * 1080, JSON.stringify(code));
+    assert.ok(code?.inView && code.fontSize >= share, JSON.stringify(code));
     const sentence = await textSeen(page, '#CaptionText', 'Ищем 60');
-    assert.ok(sentence?.inView && sentence.fontSize >= 0.03 * 1080, JSON.stringify(sentence));
+    assert.ok(sentence?.inView && sentence.fontSize >= share, JSON.stringify(sentence));
     if (process.env.SHOTS) await page.screenshot({ path: `${process.env.SHOTS}/presentation-1920.png` });
 
     const step = () => page.locator('#CaptionProgress').textContent();
@@ -298,15 +319,16 @@ describe('the presentation view', () => {
   test('practice: the question and the verdict in the same large type, answered by the keys, the marked node in view', async () => {
     const { page, problems } = await openPage({ viewport: Projector.viewport });
     await startSeries(page, 123456);
-    await menuItem(page, 'Вид', 'Показ на весь экран');
+    await present(page);
+    const share = await page.evaluate(() => 0.03 * innerHeight);
     await answerByKeys(page, -86);
     await page.waitForFunction(() => window.kronolis.picture().answerMarks.length > 0);
     const marked = await nodeSeen(page, -86);
     assert.ok(marked.inView && marked.onTop, JSON.stringify(marked));
     const verdict = await textSeen(page, '#CaptionVerdict', 'Нет: обход в ширину');
-    assert.ok(verdict?.inView && verdict.fontSize >= 0.03 * 1080, JSON.stringify(verdict));
+    assert.ok(verdict?.inView && verdict.fontSize >= share, JSON.stringify(verdict));
     const question = await textSeen(page, '#CaptionText', 'Какой узел обход посетит следующим?');
-    assert.ok(question?.inView && question.fontSize >= 0.03 * 1080, JSON.stringify(question));
+    assert.ok(question?.inView && question.fontSize >= share, JSON.stringify(question));
     await answerByKeys(page, -86); // the wrong answer's step went to -33; -86 comes next
     assert.match(await page.locator('#CaptionVerdict').textContent(), /^Верно!/);
     assert.deepEqual(problems, []);
@@ -365,7 +387,7 @@ describe('the zoom', () => {
 });
 
 describe('the tree as a screen reader reads it', () => {
-  test('a tree of the seven keys with their places and marks; the focus ring\'s place its active descendant; a whole task by the keyboard, heard', async (t) => {
+  test('a tree of the seven keys with their places and marks, each item over its circle', async (t) => {
     const { page, problems } = await openPage({ viewport: { width: 1366, height: 768 } });
     const c = controls(page);
     await createFromList(page, SevenKeys);
@@ -379,6 +401,15 @@ describe('the tree as a screen reader reads it', () => {
     assert.equal(items[0], '50, корень');
     assert.equal(items[1], '30, левый потомок 50');
     assert.match(items[4], /^70, правый потомок 50, посещён/);
+    // Each item over its node's circle, where a finger exploring the screen finds it.
+    const p = await picture(page);
+    for (const [i, node] of [50, 30, 20, 40, 70, 60, 80].entries()) {
+      const box = await tree.getByRole('treeitem').nth(i).boundingBox();
+      const { x, y } = p.nodes.find((n) => n.key === node);
+      const at = await onScreen(page, x, y);
+      assert.ok(Math.abs(box.x + box.width / 2 - at.x) <= 1.5 && Math.abs(box.y + box.height / 2 - at.y) <= 1.5,
+        `the item of ${node} at ${JSON.stringify(box)}, its circle at ${JSON.stringify(at)}`);
+    }
     if (!inFirefox) {
       // The browser's own accessibility tree, as a screen reader gets it.
       const cdp = await page.context().newCDPSession(page);
@@ -388,10 +419,32 @@ describe('the tree as a screen reader reads it', () => {
       assert.deepEqual(named('treeitem').map((name) => Number(name.split(',')[0])), [50, 30, 20, 40, 70, 60, 80]);
     }
 
-    // A series' first task by the keyboard alone: the ring moved by the arrows, answers by keys.
+    assert.deepEqual(problems, []);
+  });
+
+  test('a series\' first task by the keyboard alone, from the menu bar to the next task: each verdict heard, the ring\'s place the active descendant', async (t) => {
+    const { page, problems } = await openPage({ viewport: { width: 1366, height: 768 } });
+    // «Режим → Задания…» from the menu bar, the seed typed; then the ring moved by the arrows,
+    // and answers by the keys.
     const heard = await listenToLiveRegions(page);
-    await startSeries(page, 123456);
-    await page.locator('#ScrollBox1').focus();
+    const focused = () => page.evaluate(() => document.activeElement?.id);
+    const pressUntil = async (key, id) => {
+      for (let i = 0; i < 12 && (await focused()) !== id; i++) await page.keyboard.press(key);
+      assert.equal(await focused(), id, `${key} to ${id}`);
+    };
+    // The page's window has the keyboard, as when the user has just opened it.
+    await page.bringToFront();
+    await page.evaluate(() => window.focus());
+    await pressUntil('Tab', 'N1');
+    await pressUntil('ArrowRight', 'N22');
+    await page.keyboard.press('ArrowDown');
+    await pressUntil('ArrowDown', 'N24');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('123456');
+    await page.keyboard.press('Enter');
+    await page.getByRole('dialog', { name: 'Задания' }).waitFor({ state: 'hidden' });
+    assert.equal(await focused(), 'ScrollBox1', 'the picture keeps the keyboard');
     const active = () => page.locator('#ScrollBox1').evaluate((view) =>
       document.getElementById(view.getAttribute('aria-activedescendant'))?.textContent ?? '');
     const rings = [];
@@ -401,8 +454,13 @@ describe('the tree as a screen reader reads it', () => {
     }
     assert.ok(rings.every((ring) => /в рамке|^-?\d+,/.test(ring)), JSON.stringify(rings));
     assert.notEqual(rings[0], rings[1], 'the ring moved');
-    await answerByKeys(page, 50); // wrong: -33 first, which the step then shows
-    for (const key of FirstTaskVisits.slice(1)) await answerByKeys(page, key);
+    const typeAnswer = async (key) => {
+      await page.keyboard.type(String(key));
+      await page.keyboard.press('Enter');
+    };
+    await typeAnswer(50); // wrong: -33 first, which the step then shows
+    for (const key of FirstTaskVisits.slice(1)) await typeAnswer(key);
+    assert.equal(await focused(), 'ScrollBox1');
     const said = await heard();
     t.diagnostic(`the ring's places: ${JSON.stringify(rings)}`);
     t.diagnostic(`heard: ${JSON.stringify(said)}`);
@@ -410,6 +468,37 @@ describe('the tree as a screen reader reads it', () => {
     assert.ok(said.some((s) => s.startsWith('Нет:')), 'the wrong answer heard');
     for (let step = 2; step <= FirstTaskVisits.length; step++)
       assert.ok(said.some((s) => s.includes(`Верно! Шаг ${step} из 6`)), `the verdict of step ${step} heard`);
+    // One Enter after the task's last answer starts the next, heard as it starts.
+    await page.keyboard.press('Enter');
+    const next = await heard();
+    t.diagnostic(`heard after Enter: ${JSON.stringify(next)}`);
+    assert.match(next[0], /^Задание 2 из 10: /);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('answers from the tree\'s items', () => {
+  test('a screen reader activates items, an empty place among them: insert 35 into 50 30 70 20 40, every answer right', async () => {
+    const { page, problems } = await openPage({ viewport: { width: 1366, height: 768 } });
+    const c = controls(page);
+    await createFromList(page, '50 30 70 20 40');
+    await menuItem(page, 'Режим', 'Тренировка');
+    await c.action('Добавить').check();
+    await c.key.fill('35');
+    await c.next.click();
+    const tree = page.getByRole('tree', { name: 'Рисунок дерева' });
+    // A screen reader's activation is a click on the item itself, which no eye sees.
+    const activate = (name) => tree.getByRole('treeitem', { name, exact: true }).dispatchEvent('click');
+    for (const name of ['50, корень', '30, левый потомок 50', '40, правый потомок 30']) {
+      await activate(name);
+      assert.equal(await page.locator('#Verdict').textContent(), 'Верно!', name);
+    }
+    const places = await tree.getByRole('treeitem', { name: /^пустое место/ }).allTextContents();
+    assert.deepEqual(places, ['пустое место: левый потомок 40', 'пустое место: правый потомок 40']);
+    await activate('пустое место: левый потомок 40');
+    assert.match(await page.locator('#Verdict').textContent(), /^Верно!/);
+    assert.match(await page.locator('#Score').textContent(), /4 из 4$/);
+    assert.deepEqual(await picture(page).then((p) => p.nodes.map((n) => n.key)), [50, 30, 20, 40, 35, 70]);
     assert.deepEqual(problems, []);
   });
 });
