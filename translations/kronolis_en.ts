@@ -1143,6 +1143,13 @@
     </message>
 </context>
 <context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Выйти из показа (Esc)</source>
+        <translation>Leave the presentation (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>ProgramStart</name>
     <message>
         <source>Кронолис: как работают двоичные деревья поиска, шаг за шагом</source>
@@ -1574,6 +1581,10 @@
     <message>
         <source>Адрес страницы для ссылок…</source>
         <translation>Page address for links…</translation>
+    </message>
+    <message>
+        <source>Показ на весь экран</source>
+        <translation>Full-screen presentation</translation>
     </message>
 </context>
 <context>
