@@ -1,6 +1,7 @@
 #include "PaintBox.h"
 
 #include "TreePicture.h"
+#include "TreeText.h"
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
@@ -21,9 +22,12 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const auto *box = static_cast<const PaintBox *>(widget());
-        if (kind == QAccessible::Value && box->AccessibleText)
-            return box->AccessibleText();
-        return QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Value || !box->Described())
+            return QAccessibleWidget::text(kind);
+        QStringList lines;
+        for (const TreeTextItem &item : TreeText(*box->Described()))
+            lines << QString::fromStdString(item.text);
+        return lines.join(QLatin1Char('\n'));
     }
 };
 
@@ -83,6 +87,14 @@ void PaintBox::keyPressEvent(QKeyEvent *event)
     if (OnKeyDown && OnKeyDown(event))
         return;
     QWidget::keyPressEvent(event);
+}
+
+void PaintBox::Describe(const TreeLayout &picture)
+{
+    described = &picture;
+    const QString description = QString::fromStdString(PictureDescription(picture));
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 void PaintBox::wheelEvent(QWheelEvent *event)

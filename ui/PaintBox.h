@@ -31,8 +31,11 @@ public:
     // The wheel turned over the area; false leaves it to the area's parents (a scroll area
     // scrolls).
     std::function<bool(QWheelEvent *)> OnWheel;
-    // What a screen reader reads as the picture's value.
-    std::function<QString()> AccessibleText;
+    // Tells a screen reader what the picture shows: the node its step is about and the focus
+    // ring's place as its description, the tree's text as its value. The picture is the
+    // lesson's, which outlives the area.
+    void Describe(const TreeLayout &picture);
+    const TreeLayout *Described() const { return described; }
 
     // Sets the size; setting the size it already has does nothing.
     void SetSize(int width, int height);
@@ -56,4 +59,5 @@ private:
     // Set while the paint handler runs: outside it, drawing asks for a repaint instead.
     QPainter *painter = nullptr;
     QRect exposed;
+    const TreeLayout *described = nullptr;
 };

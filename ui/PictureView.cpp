@@ -6,7 +6,6 @@
 #include "StepLook.h"
 #include "StoredSettings.h"
 #include "TForm1.h"
-#include "TreeText.h"
 #include "ViewScale.h"
 
 #include <QAction>
@@ -79,12 +78,6 @@ PictureView::PictureView(QWidget *client, const Lesson &theLesson, const QCheckB
         ZoomTo(zoom * std::pow(Zoom::Step, notches), at);
         return true;
     };
-    PaintBox1->AccessibleText = [this] {
-        QStringList lines;
-        for (const TreeTextItem &item : TreeText(lesson.Picture()))
-            lines << QString::fromStdString(item.text);
-        return lines.join(QLatin1Char('\n'));
-    };
 }
 
 QSize PictureView::unzoomedSize() const
@@ -106,7 +99,7 @@ void PictureView::ShowPicture()
 {
     const TreeLayout &picture = lesson.Picture();
     const Marks marks = this->marks();
-    describe();
+    PaintBox1->Describe(picture);
     if (zoom != 1) {
         const QSize shown = shownSize();
         PaintBox1->SetSize(shown.width(), shown.height());
@@ -169,13 +162,6 @@ void PictureView::ZoomTo(double next, std::optional<QPointF> anchor)
     across->setValue(int(std::lround(shareX * after.width() - anchor->x())));
     down->setValue(int(std::lround(shareY * after.height() - anchor->y())));
     FollowFocus();
-}
-
-void PictureView::describe()
-{
-    const QString description = QString::fromStdString(PictureDescription(lesson.Picture()));
-    if (PaintBox1->accessibleDescription() != description)
-        PaintBox1->setAccessibleDescription(description);
 }
 
 Marks PictureView::marks() const

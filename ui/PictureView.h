@@ -52,8 +52,6 @@ private:
     // The picture's size as shown, before and after the zoom.
     QSize unzoomedSize() const;
     QSize shownSize() const;
-    // Tells a screen reader what the picture now shows, when that has changed.
-    void describe();
 
     const Lesson &lesson;
     const QCheckBox *CheckBox1;

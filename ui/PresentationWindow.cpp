@@ -45,7 +45,8 @@ void showText(QLabel *label, const std::string &text)
 
 // Where the picture stands along one of its axes: the frame (from `start`, `length` long, in the
 // picture's pixels, `scale` times larger on the screen) in the middle of the room where it fits,
-// else as the view following the step has it (`followed`, the scroll in the picture's pixels).
+// else as the view following the step has it (`followed`, the scroll in the picture's pixels),
+// and in the middle again when it follows nothing.
 int placeAlong(int start, int length, double scale, int room, std::optional<int> followed)
 {
     if (length * scale <= room || !followed)
@@ -171,6 +172,7 @@ void PresentationWindow::Mirror()
     layout()->activate();
     if (drawsShown != lesson.Draws()) {
         drawsShown = lesson.Draws();
+        Picture->Describe(lesson.Picture());
         placePicture();
     }
 }
@@ -201,19 +203,22 @@ void PresentationWindow::placePicture()
     Picture->SetSize(std::max(1, int(std::lround(picture.size.width * scale))),
                      std::max(1, int(std::lround(picture.size.height * scale))));
 
-    // Where the tree is larger than the screen, the view follows the step's node; it starts at
-    // the frame's corner.
+    // Where the tree is larger than the screen, the view follows the step's node; with none,
+    // it shows the tree's middle.
     std::optional<Point> scroll;
     if (const std::optional<Point> followed = StepLook::FollowedPoint(picture)) {
         const Point now{int(std::lround(-Picture->x() / scale)),
                         int(std::lround(-Picture->y() / scale))};
         const Size view{int(room.width() / scale), int(room.height() / scale)};
         scroll = StepLook::ScrollToShow(*followed, now, view, picture.size);
-    } else {
-        scroll = frame.corner;
     }
-    Picture->move(placeAlong(frame.corner.x, frame.size.width, scale, room.width(), scroll->x),
-                  placeAlong(frame.corner.y, frame.size.height, scale, room.height(), scroll->y));
+    const auto along = [](std::optional<Point> at, int Point::*axis) {
+        return at ? std::optional<int>((*at).*axis) : std::nullopt;
+    };
+    Picture->move(
+        placeAlong(frame.corner.x, frame.size.width, scale, room.width(), along(scroll, &Point::x)),
+        placeAlong(frame.corner.y, frame.size.height, scale, room.height(),
+                   along(scroll, &Point::y)));
     Picture->update();
 }
 

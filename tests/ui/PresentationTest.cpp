@@ -190,6 +190,12 @@ TEST_F(Presentation, SpaceAndArrowsStepAndTheMainWindowFollowsEscLeaves)
     EXPECT_EQ(there(30), Silver);
     EXPECT_EQ(there(50), Red);
 
+    // A starts the automatic steps and stops them, as «Авто» does.
+    QTest::keyClick(keys, Qt::Key_A);
+    EXPECT_TRUE(timer()->isActive());
+    QTest::keyClick(keys, Qt::Key_A);
+    EXPECT_FALSE(timer()->isActive());
+
     QTest::keyClick(keys, Qt::Key_Escape);
     EXPECT_FALSE(view->isVisible());
     EXPECT_TRUE(form->isVisible());
