@@ -44,6 +44,10 @@ constexpr MenuItemRow ViewItems[] = {
      .caption = QT_TRANSLATE_NOOP("TForm1", "Метки не только цветом"),
      .kind = Switch},
     {.name = "N20", .caption = QT_TRANSLATE_NOOP("TForm1", "Границы поддеревьев"), .kind = Switch},
+    {.name = "N28",
+     .caption = QT_TRANSLATE_NOOP("TForm1", "Показ на весь экран"),
+     .usualKey = UsualKey::Presentation,
+     .startsGroup = true},
 };
 
 constexpr MenuItemRow ActionItems[] = {

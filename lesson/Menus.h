@@ -15,6 +15,7 @@ enum class UsualKey
     Save,
     Quit,
     HelpContents,
+    Presentation, // F5, as presentation programs start a show; a browser reloads the page by it
 };
 
 enum class MenuItemKind

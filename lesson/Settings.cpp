@@ -17,6 +17,7 @@ constexpr SettingRow Rows[] = {
      "kronolis.deleteBySuccessor", Switch, false},
     {Setting::PageAddress, "pageAddress", "links/pageAddress", nullptr, Text},
     {Setting::Language, "language", nullptr, "kronolis.language", Text},
+    {Setting::Zoom, "zoom", "view/zoom", "kronolis.zoom", Number},
 };
 
 } // namespace

@@ -16,14 +16,16 @@ enum class Setting
     DeleteBySuccessor, // «Удалять с заменой на преемника»: on for the successor
     PageAddress, // «Адрес страницы для ссылок…»: the base of the links copied
     Language, // the page's language ("ru" or "en"), once the user chose one
+    Zoom,     // the picture's zoom over its view's own size (ViewScale.h's Zoom), 1 at first
 };
 
-// A switch is on or off; a text or a place is none until the user sets it.
+// A switch is on or off; a text, a place or a number is none until the user sets it.
 enum class SettingKind
 {
     Switch,
     Text,
     Place,
+    Number,
 };
 
 struct SettingRow

@@ -1241,6 +1241,13 @@
     </message>
 </context>
 <context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Выйти из показа (Esc)</source>
+        <translation>Leave the presentation (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>ProgramStart</name>
     <message>
         <source>Кронолис: как работают двоичные деревья поиска, шаг за шагом</source>
@@ -1672,6 +1679,10 @@
     <message>
         <source>Документ PDF (*.pdf)|*.pdf</source>
         <translation>PDF document (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Показ на весь экран</source>
+        <translation>Full-screen presentation</translation>
     </message>
 </context>
 <context>

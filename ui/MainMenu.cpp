@@ -31,6 +31,8 @@ QKeySequence shortcutOf(const MenuItemRow &row)
         return QKeySequence::Quit;
     case UsualKey::HelpContents:
         return QKeySequence::HelpContents;
+    case UsualKey::Presentation:
+        return QKeySequence(Qt::Key_F5);
     case UsualKey::None:
         break;
     }

@@ -1,18 +1,55 @@
 #include "PaintBox.h"
 
 #include "TreePicture.h"
+#include "TreeText.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+// The area as a screen reader sees it: a picture, its value the text its owner gives.
+class AccessiblePaintBox : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePaintBox(PaintBox *box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto *box = static_cast<const PaintBox *>(widget());
+        if (kind != QAccessible::Value || !box->Described())
+            return QAccessibleWidget::text(kind);
+        QStringList lines;
+        for (const TreeTextItem &item : TreeText(*box->Described()))
+            lines << QString::fromStdString(item.text);
+        return lines.join(QLatin1Char('\n'));
+    }
+};
+
+QAccessibleInterface *accessibleOf(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PaintBox") && object && object->isWidgetType())
+        return new AccessiblePaintBox(static_cast<PaintBox *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 PaintBox::PaintBox(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Рисунок дерева"));
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleOf);
+        return true;
+    }();
+    (void)factoryInstalled;
 }
 
 void PaintBox::SetSize(int width, int height)
@@ -50,6 +87,21 @@ void PaintBox::keyPressEvent(QKeyEvent *event)
     if (OnKeyDown && OnKeyDown(event))
         return;
     QWidget::keyPressEvent(event);
+}
+
+void PaintBox::Describe(const TreeLayout &picture)
+{
+    described = &picture;
+    const QString description = QString::fromStdString(PictureDescription(picture));
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+void PaintBox::wheelEvent(QWheelEvent *event)
+{
+    if (OnWheel && OnWheel(event))
+        return;
+    QWidget::wheelEvent(event);
 }
 
 void PaintBox::focusInEvent(QFocusEvent *event)

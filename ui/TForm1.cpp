@@ -7,6 +7,7 @@
 #include "Help2.h"
 #include "KeyField.h"
 #include "PaintBox.h"
+#include "PresentationWindow.h"
 #include "ProgramLook.h"
 #include "RadioGroup.h"
 #include "RandomTreeDialog.h"
@@ -139,6 +140,7 @@ void TForm1::connectHandlers()
         {"N8", [this] { N8Click(); }},
         {"N9", [this] { N9Click(); }},
         {"N20", [this] { N20Click(); }},
+        {"N28", [this] { N28Click(); }},
         {"NDeleteByPredecessor", [this] { Panel.DeleteByClick(false); }},
         {"NDeleteBySuccessor", [this] { Panel.DeleteByClick(true); }},
         {"N23", [this] { N23Click(); }},
@@ -199,6 +201,8 @@ void TForm1::mirror()
 
     if (Explanations && Explanations->isVisible())
         Explanations->Show(Explain(lesson));
+    if (Presentation)
+        Presentation->Mirror();
 }
 
 void TForm1::FormCreate()
@@ -227,6 +231,8 @@ void TForm1::N9Click()
 {
     StoredSettings::SetOn(Setting::ShapeMarks, Menu.Item("N9")->isChecked());
     View.ShowPicture();
+    if (Presentation)
+        Presentation->Picture->update();
 }
 
 void TForm1::N20Click()
@@ -234,6 +240,15 @@ void TForm1::N20Click()
     const bool on = Menu.Item("N20")->isChecked();
     StoredSettings::SetOn(Setting::SubtreeBounds, on);
     lesson.ShowBounds(on);
+}
+
+void TForm1::N28Click()
+{
+    if (!Presentation)
+        Presentation = new PresentationWindow(
+            this, lesson, Panel, Menu.Item("N9"),
+            [this](const std::function<void()> &handler) { handle(handler); });
+    Presentation->Present();
 }
 
 void TForm1::openExplanations()

@@ -14,16 +14,17 @@
 #include <functional>
 
 class ExplanationWindow;
+class PresentationWindow;
 class QScreen;
 class TForm2;
 class TForm3;
 
 // The main window: building a tree, choosing an action, and stepping through its run. It is
 // made of parts, each with its own job: the menu bar, the controls that step (the step
-// controller), the picture with practice's input on it, the tree files and pictures, and the
-// tools to set up and hand out a lesson. The window runs every handler of the user's doing,
-// then shows the lesson's state in each part; it keeps the explanations window and the view
-// and help menus. It creates the about and help windows after itself.
+// controller), the picture with practice's input on it, the tree files and pictures, the
+// tools to set up and hand out a lesson, and the presentation view. The window runs every handler
+// of the user's doing, then shows the lesson's state in each part; it keeps the explanations window
+// and the view and help menus. It creates the about and help windows after itself.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -61,6 +62,7 @@ private:
     void N20Click();
     void N23Click(); // «Тренировка»
     void N24Click(); // «Задания…»
+    void N28Click(); // «Показ на весь экран»
 
     // Runs a handler of the user's doing: an error it raises ends it and shows in the error
     // box, after the controls show where the handler left the lesson.
@@ -88,6 +90,7 @@ private:
     TForm3 *Form3 = nullptr;
     // Made when first opened.
     ExplanationWindow *Explanations = nullptr;
+    PresentationWindow *Presentation = nullptr;
 
     std::uint64_t drawsShown = 0; // the lesson's draws when the picture was last shown
 };

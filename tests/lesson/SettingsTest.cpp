@@ -53,6 +53,7 @@ TEST(Settings, KeysKeptByEarlierVersionsStay)
         {Setting::DeleteBySuccessor, "actions/deleteBySuccessor", "kronolis.deleteBySuccessor"},
         {Setting::PageAddress, "links/pageAddress", nullptr},
         {Setting::Language, nullptr, "kronolis.language"},
+        {Setting::Zoom, "view/zoom", "kronolis.zoom"},
     };
     const auto same = [](const char *a, const char *b) {
         return (!a && !b) || (a && b && std::strcmp(a, b) == 0);

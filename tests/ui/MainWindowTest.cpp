@@ -100,7 +100,7 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     };
     EXPECT_EQ(names(file), QStringLiteral("N12 N13 N5 N10 N11 - N14 N26 N27 N15 N16 N25 - N6"));
     EXPECT_EQ(names(edit), QStringLiteral("N18 N19"));
-    EXPECT_EQ(view->actions(), (QList<QAction *>{menuItem("N8"), menuItem("N9"), menuItem("N20")}));
+    EXPECT_EQ(names(view), QStringLiteral("N8 N9 N20 - N28"));
     EXPECT_EQ(help->actions(), (QList<QAction *>{menuItem("N3"), menuItem("N4")}));
     EXPECT_EQ(menuItem("N5")->text(), QStringLiteral("Загрузить"));
     EXPECT_EQ(menuItem("N10")->text(), QStringLiteral("Сохранить дерево…"));
@@ -116,6 +116,7 @@ TEST_F(MainWindow, MenuHoldsItsItems)
         {"N5", QKeySequence::Open},         {"N10", QKeySequence::Save}, {"N11", QKeySequence()},
         {"N6", QKeySequence::Quit},         {"N8", QKeySequence()},      {"N9", QKeySequence()},
         {"N3", QKeySequence::HelpContents}, {"N4", QKeySequence()},      {"N20", QKeySequence()},
+        {"N28", QKeySequence(Qt::Key_F5)},
     };
     for (const auto &[name, shortcut] : shortcuts)
         EXPECT_EQ(menuItem(name)->shortcut(), shortcut) << name;

@@ -70,7 +70,7 @@ function Presentation(binding, view, menuBar, dialogs) {
     key();
   });
 
-  menuBar.onItem(byId('N27'), enter);
+  menuBar.onItem(byId('N28'), enter);
   Leave.addEventListener('click', leave);
 
   return { shown: () => on };
