@@ -406,10 +406,10 @@ describe('the tree as a screen reader reads it', () => {
     const said = await heard();
     t.diagnostic(`the ring's places: ${JSON.stringify(rings)}`);
     t.diagnostic(`heard: ${JSON.stringify(said)}`);
-    assert.match(said[0], /^Задание 1 из \d+: Обход в ширину/);
+    assert.match(said[0], /^Задание 1 из \d+: выполните обход дерева в ширину/);
     assert.ok(said.some((s) => s.startsWith('Нет:')), 'the wrong answer heard');
     for (let step = 2; step <= FirstTaskVisits.length; step++)
-      assert.ok(said.some((s) => s.includes(`Верно! Шаг ${step} из 6`)), `the verdict of step ${step} heard`);
+      assert.ok(said.some((s) => s.startsWith('Верно!') && s.includes(` Шаг ${step} из 6`)), `the verdict of step ${step} heard`);
     assert.deepEqual(problems, []);
   });
 });
