@@ -518,10 +518,6 @@
         <translation>Press “Next”: the walk starts at the root but visits it last, after both its subtrees</translation>
     </message>
     <message>
-        <source>Предыдущий(ключ):</source>
-        <translation>Predecessor(key):</translation>
-    </message>
-    <message>
         <source>  кандидат := нет; узел := корень</source>
         <translation>  candidate := none; node := root</translation>
     </message>
@@ -554,24 +550,12 @@
         <translation>  return candidate (there may be none)</translation>
     </message>
     <message>
-        <source>Ищем предыдущий перед %1: %1 &lt; %2, значит, узел %2 и всё его правое поддерево больше %1; переходим в левое поддерево узла %2</source>
-        <translation>Predecessor of %1: %1 &lt; %2, so node %2 and its whole right subtree are larger than %1: go left</translation>
-    </message>
-    <message>
         <source>Путь ни разу не свернул вправо, кандидата нет: ключей меньше %1 в дереве нет</source>
         <translation>The path never turned right, so there is no candidate: no key in the tree is smaller than %1</translation>
     </message>
     <message>
         <source>Дерево пусто: ключей меньше %1 в нём нет</source>
         <translation>The tree is empty: no key in it is smaller than %1</translation>
-    </message>
-    <message>
-        <source>Предыдущий ключ перед %1: %3</source>
-        <translation>The predecessor of %1 is %3</translation>
-    </message>
-    <message>
-        <source>Введите ключ и нажмите «Далее»: поиск начнётся с корня; самого ключа в дереве может и не быть</source>
-        <translation>Type a key and press “Next”: the search starts at the root; the key itself need not be in the tree</translation>
     </message>
     <message>
         <source>ПрямойОбход(узел):</source>
@@ -614,10 +598,6 @@
         <translation>Press “Next”: the walk starts at the root, whose key comes first in the walk</translation>
     </message>
     <message>
-        <source>Следующий(ключ):</source>
-        <translation>Successor(key):</translation>
-    </message>
-    <message>
         <source>    если ключ &lt; ключа узла:</source>
         <translation>    if key &lt; node&apos;s key:</translation>
     </message>
@@ -638,20 +618,12 @@
         <translation>    return Minimum(right child)</translation>
     </message>
     <message>
-        <source>Ищем следующий за %1: %1 &gt; %2, значит, узел %2 и всё его левое поддерево меньше %1; переходим в правое поддерево узла %2</source>
-        <translation>Successor of %1: %1 &gt; %2, so node %2 and its whole left subtree are smaller than %1: go right</translation>
-    </message>
-    <message>
         <source>Путь ни разу не свернул влево, кандидата нет: ключей больше %1 в дереве нет</source>
         <translation>The path never turned left, so there is no candidate: no key in the tree is larger than %1</translation>
     </message>
     <message>
         <source>Дерево пусто: ключей больше %1 в нём нет</source>
         <translation>The tree is empty: no key in it is larger than %1</translation>
-    </message>
-    <message>
-        <source>Следующий ключ за %1: %3</source>
-        <translation>The successor of %1 is %3</translation>
     </message>
     <message>
         <source>Нажмите «Далее»: сначала в очереди только корень, и обход посетит его первым</source>
@@ -702,60 +674,92 @@
         <translation>The walk is over: every node is listed after its subtrees, the root last</translation>
     </message>
     <message>
-        <source>Ищем предыдущий перед %1: %1 &gt; %2, значит, %2&#xa0;— новый кандидат; ключи между %2 и %1 могут быть только в правом поддереве узла %2, переходим в него</source>
+        <source>Предшественник(ключ):</source>
+        <translation>Predecessor(key):</translation>
+    </message>
+    <message>
+        <source>Ищем предшественника %1: %1 &gt; %2, значит, %2&#xa0;— новый кандидат; ключи между %2 и %1 могут быть только в правом поддереве узла %2, переходим в него</source>
         <translation>Predecessor of %1: %1 &gt; %2, so %2 is the new candidate; keys between %2 and %1 can only be in the right subtree of node %2: go right</translation>
     </message>
     <message>
-        <source>Ищем предыдущий перед %1: %1 &gt; %2, значит, %2&#xa0;— новый кандидат; правое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %2 и %1 тоже нет</source>
+        <source>Ищем предшественника %1: %1 &gt; %2, значит, %2&#xa0;— новый кандидат; правое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %2 и %1 тоже нет</source>
         <translation>Predecessor of %1: %1 &gt; %2, so %2 is the new candidate; the right subtree of node %2 is empty: %1 is not in the tree, and no key lies between %2 and %1 either</translation>
     </message>
     <message>
-        <source>Ищем предыдущий перед %1: %1 &lt; %2, а левое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ&#xa0;— последний кандидат</source>
+        <source>Ищем предшественника %1: %1 &lt; %2, значит, узел %2 и всё его правое поддерево больше %1; переходим в левое поддерево узла %2</source>
+        <translation>Predecessor of %1: %1 &lt; %2, so node %2 and its whole right subtree are larger than %1: go left</translation>
+    </message>
+    <message>
+        <source>Ищем предшественника %1: %1 &lt; %2, а левое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ&#xa0;— последний кандидат</source>
         <translation>Predecessor of %1: %1 &lt; %2, and the left subtree of node %2 is empty: %1 is not in the tree, so the answer is the last candidate</translation>
     </message>
     <message>
-        <source>Ищем предыдущий перед %1: %1 = %2, ключ найден. У узла %2 есть левое поддерево, предыдущий ключ&#xa0;— наибольший в нём; переходим к левому потомку %3</source>
+        <source>Ищем предшественника %1: %1 = %2, ключ найден. У узла %2 есть левое поддерево, предшественник&#xa0;— наибольший ключ в нём; переходим к левому потомку %3</source>
         <translation>Predecessor of %1: %1 = %2, the key is found. Node %2 has a left subtree, and the predecessor is the largest key in it: go to the left child, %3</translation>
     </message>
     <message>
-        <source>Ищем предыдущий перед %1: %1 = %2, ключ найден. Левого поддерева у узла %2 нет, значит, предыдущий ключ&#xa0;— последний кандидат, ближайший предок, у которого путь свернул вправо</source>
+        <source>Ищем предшественника %1: %1 = %2, ключ найден. Левого поддерева у узла %2 нет, значит, предшественник&#xa0;— последний кандидат, ближайший предок, у которого путь свернул вправо</source>
         <translation>Predecessor of %1: %1 = %2, the key is found. Node %2 has no left subtree, so the predecessor is the last candidate: the nearest ancestor where the path turned right</translation>
     </message>
     <message>
-        <source>У узла %2 нет правого потомка: %2&#xa0;— наибольший ключ левого поддерева узла %1, предыдущий перед %1</source>
+        <source>У узла %2 нет правого потомка: %2&#xa0;— наибольший ключ левого поддерева узла %1, предшественник %1</source>
         <translation>Node %2 has no right child: %2 is the largest key in the left subtree of node %1, the predecessor of %1</translation>
     </message>
     <message>
-        <source>Последний раз путь свернул вправо у узла %2: он последний кандидат, %2&#xa0;— предыдущий ключ перед %1</source>
+        <source>Последний раз путь свернул вправо у узла %2: он последний кандидат, %2&#xa0;— предшественник %1</source>
         <translation>The path last turned right at node %2: it is the last candidate, so %2 is the predecessor of %1</translation>
     </message>
     <message>
-        <source>Ищем следующий за %1: %1 &lt; %2, значит, %2&#xa0;— новый кандидат; ключи между %1 и %2 могут быть только в левом поддереве узла %2, переходим в него</source>
+        <source>Предшественник %1: %3</source>
+        <translation>The predecessor of %1 is %3</translation>
+    </message>
+    <message>
+        <source>Предшественник ключа&#xa0;— предыдущий перед ним ключ дерева. Введите ключ и нажмите «Далее»: поиск начнётся с корня; самого ключа в дереве может и не быть</source>
+        <translation>The predecessor of a key is the key that comes before it in the tree. Type a key and press “Next”: the search starts at the root; the key itself need not be in the tree</translation>
+    </message>
+    <message>
+        <source>Преемник(ключ):</source>
+        <translation>Successor(key):</translation>
+    </message>
+    <message>
+        <source>Ищем преемника %1: %1 &lt; %2, значит, %2&#xa0;— новый кандидат; ключи между %1 и %2 могут быть только в левом поддереве узла %2, переходим в него</source>
         <translation>Successor of %1: %1 &lt; %2, so %2 is the new candidate; keys between %1 and %2 can only be in the left subtree of node %2: go left</translation>
     </message>
     <message>
-        <source>Ищем следующий за %1: %1 &lt; %2, значит, %2&#xa0;— новый кандидат; левое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %1 и %2 тоже нет</source>
+        <source>Ищем преемника %1: %1 &lt; %2, значит, %2&#xa0;— новый кандидат; левое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %1 и %2 тоже нет</source>
         <translation>Successor of %1: %1 &lt; %2, so %2 is the new candidate; the left subtree of node %2 is empty: %1 is not in the tree, and no key lies between %1 and %2 either</translation>
     </message>
     <message>
-        <source>Ищем следующий за %1: %1 &gt; %2, а правое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ&#xa0;— последний кандидат</source>
+        <source>Ищем преемника %1: %1 &gt; %2, значит, узел %2 и всё его левое поддерево меньше %1; переходим в правое поддерево узла %2</source>
+        <translation>Successor of %1: %1 &gt; %2, so node %2 and its whole left subtree are smaller than %1: go right</translation>
+    </message>
+    <message>
+        <source>Ищем преемника %1: %1 &gt; %2, а правое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ&#xa0;— последний кандидат</source>
         <translation>Successor of %1: %1 &gt; %2, and the right subtree of node %2 is empty: %1 is not in the tree, so the answer is the last candidate</translation>
     </message>
     <message>
-        <source>Ищем следующий за %1: %1 = %2, ключ найден. У узла %2 есть правое поддерево, следующий ключ&#xa0;— наименьший в нём; переходим к правому потомку %3</source>
+        <source>Ищем преемника %1: %1 = %2, ключ найден. У узла %2 есть правое поддерево, преемник&#xa0;— наименьший ключ в нём; переходим к правому потомку %3</source>
         <translation>Successor of %1: %1 = %2, the key is found. Node %2 has a right subtree, and the successor is the smallest key in it: go to the right child, %3</translation>
     </message>
     <message>
-        <source>Ищем следующий за %1: %1 = %2, ключ найден. Правого поддерева у узла %2 нет, значит, следующий ключ&#xa0;— последний кандидат, ближайший предок, у которого путь свернул влево</source>
+        <source>Ищем преемника %1: %1 = %2, ключ найден. Правого поддерева у узла %2 нет, значит, преемник&#xa0;— последний кандидат, ближайший предок, у которого путь свернул влево</source>
         <translation>Successor of %1: %1 = %2, the key is found. Node %2 has no right subtree, so the successor is the last candidate: the nearest ancestor where the path turned left</translation>
     </message>
     <message>
-        <source>У узла %2 нет левого потомка: %2&#xa0;— наименьший ключ правого поддерева узла %1, следующий за %1</source>
+        <source>У узла %2 нет левого потомка: %2&#xa0;— наименьший ключ правого поддерева узла %1, преемник %1</source>
         <translation>Node %2 has no left child: %2 is the smallest key in the right subtree of node %1, the successor of %1</translation>
     </message>
     <message>
-        <source>Последний раз путь свернул влево у узла %2: он последний кандидат, %2&#xa0;— следующий ключ за %1</source>
+        <source>Последний раз путь свернул влево у узла %2: он последний кандидат, %2&#xa0;— преемник %1</source>
         <translation>The path last turned left at node %2: it is the last candidate, so %2 is the successor of %1</translation>
+    </message>
+    <message>
+        <source>Преемник %1: %3</source>
+        <translation>The successor of %1 is %3</translation>
+    </message>
+    <message>
+        <source>Преемник ключа&#xa0;— следующий за ним ключ дерева. Введите ключ и нажмите «Далее»: поиск начнётся с корня; самого ключа в дереве может и не быть</source>
+        <translation>The successor of a key is the key that comes after it in the tree. Type a key and press “Next”: the search starts at the root; the key itself need not be in the tree</translation>
     </message>
 </context>
 <context>
@@ -856,7 +860,7 @@
         <translation>Page address not accepted: «%1» is not a web address starting with https:// or http://</translation>
     </message>
     <message>
-        <source>серии «%1» нет: номер серии&#xa0;— от 0 до 999999</source>
+        <source>серии «%1» нет: номер серии — от 0 до 999999</source>
         <translation>there is no series “%1”: a series is numbered 0 to 999999</translation>
     </message>
 </context>
@@ -954,7 +958,7 @@
         <translation>The long list is cut down to the keys that go into the tree: %1 of %2 numbers</translation>
     </message>
     <message>
-        <source>Строка %1: «%2»&#xa0;— не число</source>
+        <source>Строка %1: «%2» — не число</source>
         <translation>Line %1: “%2” is not a number</translation>
     </message>
 </context>
@@ -1000,7 +1004,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Ссылки на уроки строятся на этом адресе. Пустое поле&#xa0;— адреса нет: «Ссылка на урок» предложит сохранить страницу для публикации.</source>
+        <source>Ссылки на уроки строятся на этом адресе. Пустое поле — адреса нет: «Ссылка на урок» предложит сохранить страницу для публикации.</source>
         <translation>Links to lessons are built on this address. An empty field means no address: «Copy lesson link» then offers to save the page for publishing.</translation>
     </message>
 </context>
@@ -1837,7 +1841,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter&#xa0;— «Создать».</source>
+        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
         <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
     </message>
 </context>
@@ -2027,23 +2031,23 @@
         <translation>Pass mark, % of right answers:</translation>
     </message>
     <message>
-        <source>Целое число от -99 до 99: не больше двух знаков, трёх, если первый&#xa0;— минус.</source>
+        <source>Целое число от -99 до 99: не больше двух знаков, трёх, если первый — минус.</source>
         <translation>A whole number from -99 to 99: at most two characters, three when the first is a minus.</translation>
     </message>
     <message>
-        <source>PNG&#xa0;— картинка в натуральную величину</source>
+        <source>PNG — картинка в натуральную величину</source>
         <translation>PNG — an image at natural size</translation>
     </message>
     <message>
-        <source>SVG&#xa0;— рисунок, который можно увеличивать</source>
+        <source>SVG — рисунок, который можно увеличивать</source>
         <translation>SVG — a drawing that can be enlarged</translation>
     </message>
     <message>
-        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter&#xa0;— «Создать».</source>
+        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
         <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
     </message>
     <message>
-        <source>Ответьте, нажав на узел или пустое место; с клавиатуры&#xa0;— стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
+        <source>Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
         <translation>Answer by clicking or tapping a node or an empty place; by keyboard, the arrows and Enter, and typing a key goes to its node.</translation>
     </message>
 </context>

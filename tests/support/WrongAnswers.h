@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Explanation.h"
 #include "Lesson.h"
 
 #include <cstdint>
@@ -178,8 +179,7 @@ inline const std::vector<WrongAnswer> &WrongAnswers()
          "Нет: узел 20 уже посещён", "No: node 20 is visited already"},
         {"PreOrderBeforeTheParent", full, PreOrderWalk, ByPredecessor, "", "50", "20",
          "Нет: прямой обход приходит к узлу 20 только от его родителя, а тот ещё не посещён",
-         "No: a pre-order walk comes to node 20 only from its parent 30, which is not visited "
-         "yet"},
+         "No: a pre-order walk comes to node 20 only from its parent, which is not visited yet"},
         {"PostOrderBeforeItsSubtrees", full, PostOrderWalk, ByPredecessor, "", "", "30",
          "Нет: у узла 30 обойдены ещё не все поддеревья, а обратный обход посещает узел только "
          "после обоих",

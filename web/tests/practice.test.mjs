@@ -363,6 +363,39 @@ describe('practice', () => {
     assert.deepEqual(problems, []);
   });
 
+  test('a verdict names the mistake in the keys, a right answer says why, and the queue waits for the answer', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await createFromList(page, '50 30 20 40 35 38 70 60');
+    await menuItem(page, 'Режим', 'Тренировка');
+    await c.action('Найти').check();
+    await c.key.fill('38');
+    await c.next.click();
+    for (const key of [50, 30]) await answerByKeys(page, key);
+    assert.equal(
+      await panelText(page, 'Verdict'),
+      'Верно! Ищем 38: 38 < 50, значит, 38 может быть только в левом поддереве узла 50; переходим в него',
+    );
+    assert.equal(await panelText(page, 'Sentence'), '', 'the step shown would tell the next answer');
+    await answerByKeys(page, 40);
+    // 38 lies on the way, but the search goes down one level at a time.
+    assert.equal(await panelText(page, 'Question'), 'Какой узел поиск рассмотрит следующим, или на каком пустом месте он кончится?');
+    await answerByKeys(page, 38);
+    assert.equal(
+      await panelText(page, 'Verdict'),
+      'Нет: поиск спускается на один уровень за шаг: за узлом 40 он рассматривает его потомка 35, а узел 38 лежит глубже',
+    );
+    // Level order: the queue's first key is the answer, so it shows only once answered.
+    await menuItem(page, 'Действие', 'Обход в ширину');
+    await c.next.click();
+    await answerByKeys(page, 50);
+    assert.equal(await panelText(page, 'Question'), 'Какой узел обход посетит следующим?');
+    assert.equal(await panelText(page, 'Queue'), '');
+    await answerByKeys(page, 20);
+    assert.match(await panelText(page, 'Verdict'), /^Нет: так шёл бы обход в глубину/);
+    assert.deepEqual(problems, []);
+  });
+
   test('in English: the menu, the question and the verdict', async () => {
     const { page, problems } = await openPage({ locale: 'en-US' });
     await page.locator('#N1').click();
