@@ -17,9 +17,10 @@ std::string translated(const char *text)
     return Translate(Context, text);
 }
 
+// Keys and counts as a sentence writes them.
 std::string number(std::int32_t key)
 {
-    return std::to_string(key);
+    return KeyText(key);
 }
 
 std::vector<std::string> pseudocode(const OperationRow &row)
@@ -91,21 +92,79 @@ std::string queueOf(const TNode *tree, const StepMeaning &meaning)
 
 namespace {
 
+// Whether the text holds the key as a number of its own.
+bool names(const std::string &text, std::int32_t key)
+{
+    const std::string digits = number(key);
+    for (std::size_t at = text.find(digits); at != std::string::npos;
+         at = text.find(digits, at + 1)) {
+        const std::size_t end = at + digits.size();
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        if ((at == 0 || (!isDigit(text[at - 1]) && text[at - 1] != '-')) &&
+            (end == text.size() || !isDigit(text[end])))
+            return true;
+    }
+    return false;
+}
+
+// The step whose sentence says why a right answer is right: in a walk, and for the node that
+// replaces a deleted one, the step the answer shows; in a search, the step that went there from
+// the node shown when the question was asked (none from the tree before the run).
+int whyStep(const Lesson &lesson, const PracticeState::Verdict &verdict)
+{
+    const PracticeState &practice = lesson.Practice();
+    const StepEvent shown = lesson.History().Steps(verdict.shownStep).Meaning.event;
+    using enum StepEvent;
+    static const StepEvents replacement{PredecessorFirstFound, PredecessorFound,
+                                        SuccessorFirstFound, SuccessorFound};
+    if (lesson.ActionRow().writesWalkLine || replacement.Has(shown))
+        return practice.asked || verdict.shownStep != lesson.StepPos() ? verdict.shownStep : 0;
+    return verdict.askedStep > 1 ? verdict.askedStep : 0;
+}
+
+// «Верно!» and why: the sentence of the step that tells it, with its line lit while the next
+// question hides the step's own, unless it names the answer to that question.
+void explainRight(const Lesson &lesson, const PracticeState::Verdict &verdict,
+                  Explanation &explanation)
+{
+    const std::string right = Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Верно!"));
+    explanation.verdict = right;
+    const int step = whyStep(lesson, verdict);
+    if (step == 0 || (step == lesson.StepPos() && !lesson.Practice().asked))
+        return;
+    const OperationRow &row = lesson.ActionRow();
+    const StepMeaning &meaning = lesson.History().Steps(step).Meaning;
+    const std::string why = StepSentenceText(row, meaning);
+    const std::optional<Question> &next = lesson.Practice().asked;
+    if (why.empty() || (next && next->answer.node != NoKey && next->answer.node != next->key &&
+                        names(why, next->answer.node)))
+        return;
+    explanation.verdict = right + " " + why;
+    if (next) // else the step shown has its own line lit
+        explanation.line = LineCarryingOut(row, meaning.event);
+}
+
 void explainPractice(const Lesson &lesson, Explanation &explanation)
 {
     const PracticeState &practice = lesson.Practice();
     if (!practice.on)
         return;
     if (practice.asked) {
-        explanation.question = Translate("Practice", practice.asked->text);
+        explanation.question =
+            Format(Translate("Practice", practice.asked->text), {number(practice.asked->key)});
+        // They would tell the answer: the step's sentence and line, and the queue's first key.
         explanation.sentence.clear();
         explanation.line = -1;
+        explanation.queue.clear();
+        if (names(explanation.interval, practice.asked->answer.node))
+            explanation.interval.clear(); // a bound is the answer of a successor's query
     }
     if (practice.verdict) {
         explanation.verdictRight = practice.verdict->right;
-        explanation.verdict = practice.verdict->right
-                                  ? Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Верно!"))
-                                  : ReasonText(practice.verdict->reason);
+        if (practice.verdict->right)
+            explainRight(lesson, *practice.verdict, explanation);
+        else
+            explanation.verdict = ReasonText(practice.verdict->reason);
     }
     if (lesson.Prepared() && practice.answered > 0)
         explanation.score =
@@ -113,11 +172,10 @@ void explainPractice(const Lesson &lesson, Explanation &explanation)
                    {number(practice.rightFirstTime), number(practice.answered)});
 }
 
+// The task in words: «найдите ключ, следующий за 76».
 std::string taskName(const Exercise &task)
 {
-    const OperationRow &row = Row(task.operation);
-    const std::string name = Translate("TForm1", row.caption);
-    return row.takesKey ? name + " " + number(task.key) : name;
+    return Format(Translate("Practice", Row(task.operation).task), {number(task.key)});
 }
 
 void explainSeries(const Lesson &lesson, Explanation &explanation)
@@ -128,12 +186,13 @@ void explainSeries(const Lesson &lesson, Explanation &explanation)
     const int tasks = int(series->tasks.size());
     if (!series->finished) {
         const std::string task = number(series->task + 1);
+        const std::string words = taskName(series->tasks[std::size_t(series->task)]);
         explanation.task = Format(
-            Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Задание %1 из %2 · серия %3")),
-            {task, number(tasks), number(std::int32_t(series->seed))});
+            Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Задание %1 из %2: %3 · серия %4")),
+            {task, number(tasks), words, number(std::int32_t(series->seed))});
         explanation.taskStart =
             Format(Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Задание %1 из %2: %3")),
-                   {task, number(tasks), taskName(series->tasks[std::size_t(series->task)])});
+                   {task, number(tasks), words});
         if (lesson.TaskDone())
             explanation.nextTask =
                 series->task + 1 < tasks
@@ -146,10 +205,11 @@ void explainSeries(const Lesson &lesson, Explanation &explanation)
         const SeriesState::Score &score = series->scores[std::size_t(n)];
         right += score.rightFirstTime;
         answered += score.answered;
-        explanation.taskScores.push_back(
-            Format(Translate("Practice", QT_TRANSLATE_NOOP("Practice", "%1. %2: %3 из %4")),
-                   {number(n + 1), taskName(series->tasks[std::size_t(n)]),
-                    number(score.rightFirstTime), number(score.answered)}));
+        explanation.taskScores.push_back(Format(
+            Translate("Practice",
+                      QT_TRANSLATE_NOOP("Practice", "Задание %1: %2 — верных ответов %3 из %4")),
+            {number(n + 1), taskName(series->tasks[std::size_t(n)]), number(score.rightFirstTime),
+             number(score.answered)}));
     }
     explanation.task = Format(
         Translate("Practice",

@@ -6,9 +6,23 @@ namespace {
 
 constexpr const char *Context = "Explanation";
 
-std::string bound(const std::optional<std::int32_t> &key, const char *infinity)
+std::string bound(const std::optional<std::int32_t> &key, const char *infinity,
+                  std::string (*keyText)(std::int32_t))
 {
-    return key ? std::to_string(*key) : std::string(infinity);
+    return key ? keyText(*key) : std::string(infinity);
+}
+
+std::string plainKey(std::int32_t key)
+{
+    return std::to_string(key);
+}
+
+std::string intervalWith(const KeyInterval &interval, std::string (*keyText)(std::int32_t))
+{
+    // U+2212 MINUS SIGN: a hyphen would read as a dash before the infinity.
+    return Format(
+        Translate(Context, QT_TRANSLATE_NOOP("Explanation", "(%1; %2)")),
+        {bound(interval.low, "\u2212\u221e", keyText), bound(interval.high, "+\u221e", keyText)});
 }
 
 } // namespace
@@ -23,9 +37,7 @@ std::vector<PathPlace> PlacesOnTheWay(const OperationRow &row, const TNode *tree
 
 std::string IntervalText(const KeyInterval &interval)
 {
-    // U+2212 MINUS SIGN: a hyphen would read as a dash before the infinity.
-    return Format(Translate(Context, QT_TRANSLATE_NOOP("Explanation", "(%1; %2)")),
-                  {bound(interval.low, "\u2212\u221e"), bound(interval.high, "+\u221e")});
+    return intervalWith(interval, plainKey);
 }
 
 std::string PlaceIntervalText(const PathPlace &place)
@@ -42,5 +54,5 @@ std::string PlaceIntervalText(const PathPlace &place)
                                     "Пустое правое поддерево узла %3: ключи из интервала %2");
     return Format(
         Translate(Context, pattern),
-        {std::to_string(place.key), IntervalText(place.interval), std::to_string(place.parent)});
+        {KeyText(place.key), intervalWith(place.interval, KeyText), KeyText(place.parent)});
 }

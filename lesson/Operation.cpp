@@ -95,10 +95,12 @@ const char *SentenceFor(const OperationRow &row, StepEvent event)
     return nullptr;
 }
 
-const char *PracticeReasonFor(const OperationRow &row, StepEvent shown, StepEvent answer)
+const char *PracticeReasonFor(const OperationRow &row, StepEvent shown, StepEvent answer,
+                              Mistake mistake)
 {
     for (const PracticeReason &reason : row.practiceReasons)
-        if (reason.shown.Has(shown) && (reason.answer.Empty() || reason.answer.Has(answer)))
+        if (reason.mistake == mistake && reason.shown.Has(shown) &&
+            (reason.answer.Empty() || reason.answer.Has(answer)))
             return reason.pattern;
     return nullptr;
 }

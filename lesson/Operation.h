@@ -61,13 +61,40 @@ struct ResultTexts
     const char *emptyTree = nullptr; // the tree was empty, when that says more than `done`
 };
 
+// What a wrong answer in practice gets wrong, as Practice tells it from the tree shown, the
+// way the run takes to the answer and the keys. In a reason's pattern %4 stands for the key the
+// student gave (of a node, or of the node above an empty place) and %5 for the node that
+// decides: where the way turns from the place given, or that place's parent.
+enum class Mistake : std::uint8_t
+{
+    Any,        // any wrong answer the reasons before it did not tell
+    Deeper,     // a node below the answer, which the way reaches one level at a time
+    Again,      // the node shown, or one the way passed above it (the node deleted, too)
+    OffLeft,    // a node in the right subtree of %5, where the way goes left
+    OffRight,   // a node in the left subtree of %5, where the way goes right
+    OffAtKey,   // a node in the subtree of %5, the operation's key's own node, that the way leaves
+    EmptySide,  // the empty place on the other side of the node shown
+    NotBeyond,  // a key on the wrong side of the operation's key: not greater for a successor,
+                // not smaller for a predecessor, the other subtree's for a replacement
+    Farther,    // a key beyond the answer, which lies between it and the operation's key
+    OtherRule,  // the node the other replacement rule of delete would take
+    Outside,    // a node outside the subtrees of the node deleted
+    DepthFirst, // a level-order walk's node deeper than the answer: a depth-first walk's order
+    Queued,     // a level-order walk's node behind the answer in the queue
+    LeftUnwalked,    // a node whose left subtree is not walked yet
+    SubtreeUnwalked, // a node with a subtree not walked yet
+    ParentUnvisited, // a node whose parent (%5) is not visited yet
+};
+
 // Why a place other than the answer is wrong in practice, for the question asked while a step
-// of a kind in `shown` is shown, when the step that answers it is of a kind in `answer` (of any
-// kind when `answer` names none). In the pattern (context "Practice") %1 stands for the
-// operation's key, %2 for the node shown, %3 for the node that is the answer.
+// of a kind in `shown` is shown, when the student's answer makes this mistake and the step that
+// answers it is of a kind in `answer` (of any kind when `answer` names none). In the pattern
+// (context "Practice") %1 stands for the operation's key, %2 for the node shown, %3 for the
+// node that is the answer, %4 and %5 as Mistake says.
 struct PracticeReason
 {
     StepEvents shown;
+    Mistake mistake;
     const char *pattern;
     StepEvents answer = {};
 };
@@ -98,8 +125,12 @@ struct OperationRow
     std::vector<StepSentence> sentences;
     ResultTexts result;
     const char *hint; // what to do before the run starts, context "Explanation"
-    // Practice asks where each step goes only where one of these says why a wrong answer is
-    // wrong, the first that fits; a walk's node visited already has a reason of its own.
+    // The operation as a task of a series, in words (context "Practice"), %1 for its key:
+    // «найдите ключ %1».
+    const char *task;
+    // Practice asks where each step goes only where one of these, for any mistake, says why a
+    // wrong answer is wrong; a wrong answer gets the first that fits the mistake it makes, or
+    // else the first for any. A walk's node visited already has a reason of its own.
     std::vector<PracticeReason> practiceReasons;
 };
 
@@ -123,9 +154,10 @@ int LineCarryingOut(const OperationRow &row, StepEvent event);
 // The pattern of the sentence for a step of this kind, nullptr when the row has none.
 const char *SentenceFor(const OperationRow &row, StepEvent event);
 
-// The reason the row gives for a wrong answer after a step of kind `shown` whose answer is a
-// step of kind `answer`, nullptr when it gives none.
-const char *PracticeReasonFor(const OperationRow &row, StepEvent shown, StepEvent answer);
+// The reason the row gives for a wrong answer making this mistake after a step of kind `shown`
+// whose answer is a step of kind `answer`, nullptr when it gives none.
+const char *PracticeReasonFor(const OperationRow &row, StepEvent shown, StepEvent answer,
+                              Mistake mistake = Mistake::Any);
 
 // The rows, each in a file of its own (operations/Name.cpp), and Delete's by the successor.
 #define OPERATION(name) const OperationRow &name##Row();

@@ -18,7 +18,9 @@ std::string AnswerText(const AnswerPlace &place);
 // What the student is asked while the step at `pos` is shown: where the step after it goes.
 struct Question
 {
-    const char *text = nullptr; // context "Practice"
+    const char *text = nullptr; // context "Practice"; %1 stands for the operation's key
+    std::int32_t key = NoKey;   // the operation's key
+    bool walk = false;          // the question of a walk: which node it visits next
     AnswerPlace answer;
     // The history entry a right answer shows: the next, or, for the node that replaces a
     // deleted one, the end of the search for it.
@@ -33,16 +35,26 @@ struct Question
 // the row gives no reason for a wrong answer to it (OperationRow::practiceReasons).
 std::optional<Question> QuestionAfter(const StepHistory &history, int pos, const OperationRow &row);
 
-// One sentence (context "Practice") with up to three arguments.
+// One sentence (context "Practice") with up to five arguments.
 struct Reason
 {
     const char *pattern = nullptr;
-    std::string arguments[3];
+    std::string arguments[5];
 };
 
 std::string ReasonText(const Reason &reason);
 
-// Why `given` is not the answer to the question asked at `pos`: the row's reason for it, or, in
-// a walk, that the node given is visited already.
+// The mistakes `given` makes as an answer to the question asked at `pos`, the most telling first
+// (Mistake::Any last), with the node that decides (Mistake's %5), NoKey for none.
+struct MistakeMade
+{
+    Mistake mistake;
+    std::int32_t decider = NoKey;
+};
+std::vector<MistakeMade> MistakesOf(const StepHistory &history, int pos, const Question &question,
+                                    const AnswerPlace &given);
+
+// Why `given` is not the answer to the question asked at `pos`: the row's reason for the most
+// telling of its mistakes, or, in a walk, that the node given is visited already.
 Reason WhyWrong(const StepHistory &history, int pos, const OperationRow &row,
                 const Question &question, const AnswerPlace &given);

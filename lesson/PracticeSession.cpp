@@ -37,7 +37,7 @@ PracticeState::Verdict PracticeSession::Judge(const AnswerPlace &place, const St
         ++state.answered;
         state.rightFirstTime += right;
     }
-    PracticeState::Verdict verdict{right, place, question.answer, {}, question.answerStep};
+    PracticeState::Verdict verdict{right, place, question.answer, {}, question.answerStep, pos};
     if (!right)
         verdict.reason = WhyWrong(history, pos, row, question, place);
     return verdict;

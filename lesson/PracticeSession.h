@@ -19,6 +19,7 @@ struct PracticeState
         AnswerPlace expected;
         Reason reason; // why the answer is wrong
         int shownStep = 0;
+        int askedStep = 0; // the step shown while the question was asked
     };
     std::optional<Verdict> verdict;
     int rightFirstTime = 0; // the run's questions answered right at the first try

@@ -69,3 +69,9 @@ std::string ErrorBoxText(std::string message)
         message += '.';
     return message;
 }
+
+std::string KeyText(std::int32_t key)
+{
+    const std::string digits = std::to_string(key);
+    return key < 0 ? "\u2212" + digits.substr(1) : digits;
+}

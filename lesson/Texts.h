@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -32,6 +33,10 @@ std::string Translate(const char *context, const char *text);
 
 // The pattern with %1, %2, ... replaced by the arguments in order.
 std::string Format(const std::string &pattern, std::initializer_list<std::string> arguments);
+
+// A key as a sentence writes it: a negative one with U+2212 MINUS SIGN, as «−∞» has it, where a
+// hyphen would read as a dash. The picture and the walk's line keep the hyphen of the key field.
+std::string KeyText(std::int32_t key);
 
 // The text as a message quotes it: at most `most` characters (not bytes, so that no character is
 // cut in two), the rest left out with "…".

@@ -242,24 +242,12 @@
         <translation>Delete %1: %1 = %2, the node is found; it has only a right child, %3</translation>
     </message>
     <message>
-        <source>Удаляем %1: %1 = %2, узел найден. У него два потомка, поэтому его место займёт наибольший ключ его левого поддерева — предшественник %1; ищем его</source>
-        <translation>Delete %1: %1 = %2, the node is found. It has two children, so its place goes to the largest key in its left subtree, the predecessor of %1: find it now</translation>
-    </message>
-    <message>
         <source>Начинаем с левого потомка узла %1: P = %2. У узла %2 есть правый потомок %3, его ключ больше: переходим к нему</source>
         <translation>Start at the left child of node %1: P = %2. Node %2 has a right child, %3, with a larger key: go right</translation>
     </message>
     <message>
         <source>У узла %2 есть правый потомок %3, его ключ больше: переходим к нему</source>
         <translation>Node %2 has a right child, %3, with a larger key: go right</translation>
-    </message>
-    <message>
-        <source>Начинаем с левого потомка узла %1: P = %2. Правого потомка у узла %2 нет, значит, %2 — наибольший ключ левого поддерева, предшественник %1</source>
-        <translation>Start at the left child of node %1: P = %2. Node %2 has no right child, so %2 is the largest key in the left subtree: the predecessor of %1</translation>
-    </message>
-    <message>
-        <source>У узла %2 нет правого потомка, значит, %2 — наибольший ключ левого поддерева узла %1, предшественник %1</source>
-        <translation>Node %2 has no right child, so %2 is the largest key in the left subtree of node %1: the predecessor of %1</translation>
     </message>
     <message>
         <source>Лист %1 удалён: ссылка узла %5 на него теперь пуста</source>
@@ -338,14 +326,6 @@
         <translation>Press “Next”: the walk starts at the root and goes down the left children to a node with no left subtree</translation>
     </message>
     <message>
-        <source>Добавляем %1: %1 &lt; %2, значит, место ключа %1 — в левом поддереве узла %2; переходим в него</source>
-        <translation>Insert %1: %1 &lt; %2, so %1 belongs in the left subtree of node %2: go left</translation>
-    </message>
-    <message>
-        <source>Добавляем %1: %1 &gt; %2, значит, место ключа %1 — в правом поддереве узла %2; переходим в него</source>
-        <translation>Insert %1: %1 &gt; %2, so %1 belongs in the right subtree of node %2: go right</translation>
-    </message>
-    <message>
         <source>  если ссылка пуста: ссылка := новый узел с ключом, стоп</source>
         <translation>  if the link is empty: link := new node(key), stop</translation>
     </message>
@@ -382,24 +362,12 @@
         <translation>      node&apos;s key := S&apos;s key; link to S := S&apos;s right child</translation>
     </message>
     <message>
-        <source>Удаляем %1: %1 = %2, узел найден. У него два потомка, поэтому его место займёт наименьший ключ его правого поддерева — преемник %1; ищем его</source>
-        <translation>Delete %1: %1 = %2, the node is found. It has two children, so its place goes to the smallest key in its right subtree, the successor of %1: find it now</translation>
-    </message>
-    <message>
         <source>Начинаем с правого потомка узла %1: S = %2. У узла %2 есть левый потомок %3, его ключ меньше: переходим к нему</source>
         <translation>Start at the right child of node %1: S = %2. Node %2 has a left child, %3, with a smaller key: go left</translation>
     </message>
     <message>
         <source>У узла %2 есть левый потомок %3, его ключ меньше: переходим к нему</source>
         <translation>Node %2 has a left child, %3, with a smaller key: go left</translation>
-    </message>
-    <message>
-        <source>Начинаем с правого потомка узла %1: S = %2. Левого потомка у узла %2 нет, значит, %2 — наименьший ключ правого поддерева, преемник %1</source>
-        <translation>Start at the right child of node %1: S = %2. Node %2 has no left child, so %2 is the smallest key in the right subtree: the successor of %1</translation>
-    </message>
-    <message>
-        <source>У узла %2 нет левого потомка, значит, %2 — наименьший ключ правого поддерева узла %1, преемник %1</source>
-        <translation>Node %2 has no left child, so %2 is the smallest key in the right subtree of node %1: the successor of %1</translation>
     </message>
     <message>
         <source>Ключ %3 перенесён в узел, где был %1. Прежний узел %3 удалён, а его правый потомок %4 стал левым потомком узла %5</source>
@@ -478,10 +446,6 @@
         <translation>  answer: the node&apos;s key</translation>
     </message>
     <message>
-        <source>У узла %2 нет правого потомка: ключей больше %2 в дереве нет, %2 — максимум</source>
-        <translation>Node %2 has no right child: no key in the tree is larger than %2, so %2 is the maximum</translation>
-    </message>
-    <message>
         <source>Дерево пусто: максимума в нём нет</source>
         <translation>The tree is empty: it has no maximum</translation>
     </message>
@@ -504,10 +468,6 @@
     <message>
         <source>  пока у узла есть левый потомок: узел := левый потомок</source>
         <translation>  while the node has a left child: node := left child</translation>
-    </message>
-    <message>
-        <source>У узла %2 нет левого потомка: ключей меньше %2 в дереве нет, %2 — минимум</source>
-        <translation>Node %2 has no left child: no key in the tree is smaller than %2, so %2 is the minimum</translation>
     </message>
     <message>
         <source>Дерево пусто: минимума в нём нет</source>
@@ -554,16 +514,8 @@
         <translation>The root is empty: PostOrder(root) returns at once</translation>
     </message>
     <message>
-        <source>Обход закончен: каждый узел выписан после своих поддеревьев, корень — последним</source>
-        <translation>The walk is over: every node is listed after its subtrees, the root last</translation>
-    </message>
-    <message>
         <source>Нажмите «Далее»: обход начнётся с корня, но посетит его последним, после обоих поддеревьев</source>
         <translation>Press “Next”: the walk starts at the root but visits it last, after both its subtrees</translation>
-    </message>
-    <message>
-        <source>Предыдущий(ключ):</source>
-        <translation>Predecessor(key):</translation>
     </message>
     <message>
         <source>  кандидат := нет; узел := корень</source>
@@ -598,52 +550,12 @@
         <translation>  return candidate (there may be none)</translation>
     </message>
     <message>
-        <source>Ищем предыдущий перед %1: %1 &gt; %2, значит, %2 — новый кандидат; ключи между %2 и %1 могут быть только в правом поддереве узла %2, переходим в него</source>
-        <translation>Predecessor of %1: %1 &gt; %2, so %2 is the new candidate; keys between %2 and %1 can only be in the right subtree of node %2: go right</translation>
-    </message>
-    <message>
-        <source>Ищем предыдущий перед %1: %1 &gt; %2, значит, %2 — новый кандидат; правое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %2 и %1 тоже нет</source>
-        <translation>Predecessor of %1: %1 &gt; %2, so %2 is the new candidate; the right subtree of node %2 is empty: %1 is not in the tree, and no key lies between %2 and %1 either</translation>
-    </message>
-    <message>
-        <source>Ищем предыдущий перед %1: %1 &lt; %2, значит, узел %2 и всё его правое поддерево больше %1; переходим в левое поддерево узла %2</source>
-        <translation>Predecessor of %1: %1 &lt; %2, so node %2 and its whole right subtree are larger than %1: go left</translation>
-    </message>
-    <message>
-        <source>Ищем предыдущий перед %1: %1 &lt; %2, а левое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ — последний кандидат</source>
-        <translation>Predecessor of %1: %1 &lt; %2, and the left subtree of node %2 is empty: %1 is not in the tree, so the answer is the last candidate</translation>
-    </message>
-    <message>
-        <source>Ищем предыдущий перед %1: %1 = %2, ключ найден. У узла %2 есть левое поддерево, предыдущий ключ — наибольший в нём; переходим к левому потомку %3</source>
-        <translation>Predecessor of %1: %1 = %2, the key is found. Node %2 has a left subtree, and the predecessor is the largest key in it: go to the left child, %3</translation>
-    </message>
-    <message>
-        <source>Ищем предыдущий перед %1: %1 = %2, ключ найден. Левого поддерева у узла %2 нет, значит, предыдущий ключ — последний кандидат, ближайший предок, у которого путь свернул вправо</source>
-        <translation>Predecessor of %1: %1 = %2, the key is found. Node %2 has no left subtree, so the predecessor is the last candidate: the nearest ancestor where the path turned right</translation>
-    </message>
-    <message>
-        <source>У узла %2 нет правого потомка: %2 — наибольший ключ левого поддерева узла %1, предыдущий перед %1</source>
-        <translation>Node %2 has no right child: %2 is the largest key in the left subtree of node %1, the predecessor of %1</translation>
-    </message>
-    <message>
-        <source>Последний раз путь свернул вправо у узла %2: он последний кандидат, %2 — предыдущий ключ перед %1</source>
-        <translation>The path last turned right at node %2: it is the last candidate, so %2 is the predecessor of %1</translation>
-    </message>
-    <message>
         <source>Путь ни разу не свернул вправо, кандидата нет: ключей меньше %1 в дереве нет</source>
         <translation>The path never turned right, so there is no candidate: no key in the tree is smaller than %1</translation>
     </message>
     <message>
         <source>Дерево пусто: ключей меньше %1 в нём нет</source>
         <translation>The tree is empty: no key in it is smaller than %1</translation>
-    </message>
-    <message>
-        <source>Предыдущий ключ перед %1: %3</source>
-        <translation>The predecessor of %1 is %3</translation>
-    </message>
-    <message>
-        <source>Введите ключ и нажмите «Далее»: поиск начнётся с корня; самого ключа в дереве может и не быть</source>
-        <translation>Type a key and press “Next”: the search starts at the root; the key itself need not be in the tree</translation>
     </message>
     <message>
         <source>ПрямойОбход(узел):</source>
@@ -686,10 +598,6 @@
         <translation>Press “Next”: the walk starts at the root, whose key comes first in the walk</translation>
     </message>
     <message>
-        <source>Следующий(ключ):</source>
-        <translation>Successor(key):</translation>
-    </message>
-    <message>
         <source>    если ключ &lt; ключа узла:</source>
         <translation>    if key &lt; node&apos;s key:</translation>
     </message>
@@ -710,38 +618,6 @@
         <translation>    return Minimum(right child)</translation>
     </message>
     <message>
-        <source>Ищем следующий за %1: %1 &lt; %2, значит, %2 — новый кандидат; ключи между %1 и %2 могут быть только в левом поддереве узла %2, переходим в него</source>
-        <translation>Successor of %1: %1 &lt; %2, so %2 is the new candidate; keys between %1 and %2 can only be in the left subtree of node %2: go left</translation>
-    </message>
-    <message>
-        <source>Ищем следующий за %1: %1 &lt; %2, значит, %2 — новый кандидат; левое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %1 и %2 тоже нет</source>
-        <translation>Successor of %1: %1 &lt; %2, so %2 is the new candidate; the left subtree of node %2 is empty: %1 is not in the tree, and no key lies between %1 and %2 either</translation>
-    </message>
-    <message>
-        <source>Ищем следующий за %1: %1 &gt; %2, значит, узел %2 и всё его левое поддерево меньше %1; переходим в правое поддерево узла %2</source>
-        <translation>Successor of %1: %1 &gt; %2, so node %2 and its whole left subtree are smaller than %1: go right</translation>
-    </message>
-    <message>
-        <source>Ищем следующий за %1: %1 &gt; %2, а правое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ — последний кандидат</source>
-        <translation>Successor of %1: %1 &gt; %2, and the right subtree of node %2 is empty: %1 is not in the tree, so the answer is the last candidate</translation>
-    </message>
-    <message>
-        <source>Ищем следующий за %1: %1 = %2, ключ найден. У узла %2 есть правое поддерево, следующий ключ — наименьший в нём; переходим к правому потомку %3</source>
-        <translation>Successor of %1: %1 = %2, the key is found. Node %2 has a right subtree, and the successor is the smallest key in it: go to the right child, %3</translation>
-    </message>
-    <message>
-        <source>Ищем следующий за %1: %1 = %2, ключ найден. Правого поддерева у узла %2 нет, значит, следующий ключ — последний кандидат, ближайший предок, у которого путь свернул влево</source>
-        <translation>Successor of %1: %1 = %2, the key is found. Node %2 has no right subtree, so the successor is the last candidate: the nearest ancestor where the path turned left</translation>
-    </message>
-    <message>
-        <source>У узла %2 нет левого потомка: %2 — наименьший ключ правого поддерева узла %1, следующий за %1</source>
-        <translation>Node %2 has no left child: %2 is the smallest key in the right subtree of node %1, the successor of %1</translation>
-    </message>
-    <message>
-        <source>Последний раз путь свернул влево у узла %2: он последний кандидат, %2 — следующий ключ за %1</source>
-        <translation>The path last turned left at node %2: it is the last candidate, so %2 is the successor of %1</translation>
-    </message>
-    <message>
         <source>Путь ни разу не свернул влево, кандидата нет: ключей больше %1 в дереве нет</source>
         <translation>The path never turned left, so there is no candidate: no key in the tree is larger than %1</translation>
     </message>
@@ -750,12 +626,140 @@
         <translation>The tree is empty: no key in it is larger than %1</translation>
     </message>
     <message>
-        <source>Следующий ключ за %1: %3</source>
+        <source>Нажмите «Далее»: сначала в очереди только корень, и обход посетит его первым</source>
+        <translation>Press “Next”: at first the queue holds only the root, so the walk visits it first</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 = %2, узел найден. У него два потомка, поэтому его место займёт наибольший ключ его левого поддерева&#xa0;— предшественник %1; ищем его</source>
+        <translation>Delete %1: %1 = %2, the node is found. It has two children, so its place goes to the largest key in its left subtree, the predecessor of %1: find it now</translation>
+    </message>
+    <message>
+        <source>Начинаем с левого потомка узла %1: P = %2. Правого потомка у узла %2 нет, значит, %2&#xa0;— наибольший ключ левого поддерева, предшественник %1</source>
+        <translation>Start at the left child of node %1: P = %2. Node %2 has no right child, so %2 is the largest key in the left subtree: the predecessor of %1</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет правого потомка, значит, %2&#xa0;— наибольший ключ левого поддерева узла %1, предшественник %1</source>
+        <translation>Node %2 has no right child, so %2 is the largest key in the left subtree of node %1: the predecessor of %1</translation>
+    </message>
+    <message>
+        <source>Удаляем %1: %1 = %2, узел найден. У него два потомка, поэтому его место займёт наименьший ключ его правого поддерева&#xa0;— преемник %1; ищем его</source>
+        <translation>Delete %1: %1 = %2, the node is found. It has two children, so its place goes to the smallest key in its right subtree, the successor of %1: find it now</translation>
+    </message>
+    <message>
+        <source>Начинаем с правого потомка узла %1: S = %2. Левого потомка у узла %2 нет, значит, %2&#xa0;— наименьший ключ правого поддерева, преемник %1</source>
+        <translation>Start at the right child of node %1: S = %2. Node %2 has no left child, so %2 is the smallest key in the right subtree: the successor of %1</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет левого потомка, значит, %2&#xa0;— наименьший ключ правого поддерева узла %1, преемник %1</source>
+        <translation>Node %2 has no left child, so %2 is the smallest key in the right subtree of node %1: the successor of %1</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 &lt; %2, значит, место ключа %1&#xa0;— в левом поддереве узла %2; переходим в него</source>
+        <translation>Insert %1: %1 &lt; %2, so %1 belongs in the left subtree of node %2: go left</translation>
+    </message>
+    <message>
+        <source>Добавляем %1: %1 &gt; %2, значит, место ключа %1&#xa0;— в правом поддереве узла %2; переходим в него</source>
+        <translation>Insert %1: %1 &gt; %2, so %1 belongs in the right subtree of node %2: go right</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет правого потомка: ключей больше %2 в дереве нет, %2&#xa0;— максимум</source>
+        <translation>Node %2 has no right child: no key in the tree is larger than %2, so %2 is the maximum</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет левого потомка: ключей меньше %2 в дереве нет, %2&#xa0;— минимум</source>
+        <translation>Node %2 has no left child: no key in the tree is smaller than %2, so %2 is the minimum</translation>
+    </message>
+    <message>
+        <source>Обход закончен: каждый узел выписан после своих поддеревьев, корень&#xa0;— последним</source>
+        <translation>The walk is over: every node is listed after its subtrees, the root last</translation>
+    </message>
+    <message>
+        <source>Предшественник(ключ):</source>
+        <translation>Predecessor(key):</translation>
+    </message>
+    <message>
+        <source>Ищем предшественника %1: %1 &gt; %2, значит, %2&#xa0;— новый кандидат; ключи между %2 и %1 могут быть только в правом поддереве узла %2, переходим в него</source>
+        <translation>Predecessor of %1: %1 &gt; %2, so %2 is the new candidate; keys between %2 and %1 can only be in the right subtree of node %2: go right</translation>
+    </message>
+    <message>
+        <source>Ищем предшественника %1: %1 &gt; %2, значит, %2&#xa0;— новый кандидат; правое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %2 и %1 тоже нет</source>
+        <translation>Predecessor of %1: %1 &gt; %2, so %2 is the new candidate; the right subtree of node %2 is empty: %1 is not in the tree, and no key lies between %2 and %1 either</translation>
+    </message>
+    <message>
+        <source>Ищем предшественника %1: %1 &lt; %2, значит, узел %2 и всё его правое поддерево больше %1; переходим в левое поддерево узла %2</source>
+        <translation>Predecessor of %1: %1 &lt; %2, so node %2 and its whole right subtree are larger than %1: go left</translation>
+    </message>
+    <message>
+        <source>Ищем предшественника %1: %1 &lt; %2, а левое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ&#xa0;— последний кандидат</source>
+        <translation>Predecessor of %1: %1 &lt; %2, and the left subtree of node %2 is empty: %1 is not in the tree, so the answer is the last candidate</translation>
+    </message>
+    <message>
+        <source>Ищем предшественника %1: %1 = %2, ключ найден. У узла %2 есть левое поддерево, предшественник&#xa0;— наибольший ключ в нём; переходим к левому потомку %3</source>
+        <translation>Predecessor of %1: %1 = %2, the key is found. Node %2 has a left subtree, and the predecessor is the largest key in it: go to the left child, %3</translation>
+    </message>
+    <message>
+        <source>Ищем предшественника %1: %1 = %2, ключ найден. Левого поддерева у узла %2 нет, значит, предшественник&#xa0;— последний кандидат, ближайший предок, у которого путь свернул вправо</source>
+        <translation>Predecessor of %1: %1 = %2, the key is found. Node %2 has no left subtree, so the predecessor is the last candidate: the nearest ancestor where the path turned right</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет правого потомка: %2&#xa0;— наибольший ключ левого поддерева узла %1, предшественник %1</source>
+        <translation>Node %2 has no right child: %2 is the largest key in the left subtree of node %1, the predecessor of %1</translation>
+    </message>
+    <message>
+        <source>Последний раз путь свернул вправо у узла %2: он последний кандидат, %2&#xa0;— предшественник %1</source>
+        <translation>The path last turned right at node %2: it is the last candidate, so %2 is the predecessor of %1</translation>
+    </message>
+    <message>
+        <source>Предшественник %1: %3</source>
+        <translation>The predecessor of %1 is %3</translation>
+    </message>
+    <message>
+        <source>Предшественник ключа&#xa0;— предыдущий перед ним ключ дерева. Введите ключ и нажмите «Далее»: поиск начнётся с корня; самого ключа в дереве может и не быть</source>
+        <translation>The predecessor of a key is the key that comes before it in the tree. Type a key and press “Next”: the search starts at the root; the key itself need not be in the tree</translation>
+    </message>
+    <message>
+        <source>Преемник(ключ):</source>
+        <translation>Successor(key):</translation>
+    </message>
+    <message>
+        <source>Ищем преемника %1: %1 &lt; %2, значит, %2&#xa0;— новый кандидат; ключи между %1 и %2 могут быть только в левом поддереве узла %2, переходим в него</source>
+        <translation>Successor of %1: %1 &lt; %2, so %2 is the new candidate; keys between %1 and %2 can only be in the left subtree of node %2: go left</translation>
+    </message>
+    <message>
+        <source>Ищем преемника %1: %1 &lt; %2, значит, %2&#xa0;— новый кандидат; левое поддерево узла %2 пусто: ключа %1 в дереве нет, ключей между %1 и %2 тоже нет</source>
+        <translation>Successor of %1: %1 &lt; %2, so %2 is the new candidate; the left subtree of node %2 is empty: %1 is not in the tree, and no key lies between %1 and %2 either</translation>
+    </message>
+    <message>
+        <source>Ищем преемника %1: %1 &gt; %2, значит, узел %2 и всё его левое поддерево меньше %1; переходим в правое поддерево узла %2</source>
+        <translation>Successor of %1: %1 &gt; %2, so node %2 and its whole left subtree are smaller than %1: go right</translation>
+    </message>
+    <message>
+        <source>Ищем преемника %1: %1 &gt; %2, а правое поддерево узла %2 пусто: ключа %1 в дереве нет, ответ&#xa0;— последний кандидат</source>
+        <translation>Successor of %1: %1 &gt; %2, and the right subtree of node %2 is empty: %1 is not in the tree, so the answer is the last candidate</translation>
+    </message>
+    <message>
+        <source>Ищем преемника %1: %1 = %2, ключ найден. У узла %2 есть правое поддерево, преемник&#xa0;— наименьший ключ в нём; переходим к правому потомку %3</source>
+        <translation>Successor of %1: %1 = %2, the key is found. Node %2 has a right subtree, and the successor is the smallest key in it: go to the right child, %3</translation>
+    </message>
+    <message>
+        <source>Ищем преемника %1: %1 = %2, ключ найден. Правого поддерева у узла %2 нет, значит, преемник&#xa0;— последний кандидат, ближайший предок, у которого путь свернул влево</source>
+        <translation>Successor of %1: %1 = %2, the key is found. Node %2 has no right subtree, so the successor is the last candidate: the nearest ancestor where the path turned left</translation>
+    </message>
+    <message>
+        <source>У узла %2 нет левого потомка: %2&#xa0;— наименьший ключ правого поддерева узла %1, преемник %1</source>
+        <translation>Node %2 has no left child: %2 is the smallest key in the right subtree of node %1, the successor of %1</translation>
+    </message>
+    <message>
+        <source>Последний раз путь свернул влево у узла %2: он последний кандидат, %2&#xa0;— преемник %1</source>
+        <translation>The path last turned left at node %2: it is the last candidate, so %2 is the successor of %1</translation>
+    </message>
+    <message>
+        <source>Преемник %1: %3</source>
         <translation>The successor of %1 is %3</translation>
     </message>
     <message>
-        <source>Нажмите «Далее»: сначала в очереди только корень, и обход посетит его первым</source>
-        <translation>Press “Next”: at first the queue holds only the root, so the walk visits it first</translation>
+        <source>Преемник ключа&#xa0;— следующий за ним ключ дерева. Введите ключ и нажмите «Далее»: поиск начнётся с корня; самого ключа в дереве может и не быть</source>
+        <translation>The successor of a key is the key that comes after it in the tree. Type a key and press “Next”: the search starts at the root; the key itself need not be in the tree</translation>
     </message>
 </context>
 <context>
@@ -934,10 +938,6 @@
         <translation>there is no replacement “%1”</translation>
     </message>
     <message>
-        <source>серии «%1» нет: номер серии — от 0 до 999999</source>
-        <translation>there is no series “%1”: a series is numbered 0 to 999999</translation>
-    </message>
-    <message>
         <source>Ссылка на урок не открыта: %1</source>
         <translation>The lesson link is not opened: %1</translation>
     </message>
@@ -956,6 +956,10 @@
     <message>
         <source>Адрес страницы не принят: «%1» не адрес в интернете, который начинается с https:// или http://</source>
         <translation>Page address not accepted: «%1» is not a web address starting with https:// or http://</translation>
+    </message>
+    <message>
+        <source>серии «%1» нет: номер серии — от 0 до 999999</source>
+        <translation>there is no series “%1”: a series is numbered 0 to 999999</translation>
     </message>
 </context>
 <context>
@@ -1040,10 +1044,6 @@
         <translation>The list has no key from %1 to %2</translation>
     </message>
     <message>
-        <source>Строка %1: «%2» — не число</source>
-        <translation>Line %1: “%2” is not a number</translation>
-    </message>
-    <message>
         <source>%1. Дерево не изменено</source>
         <translation>%1. The tree is unchanged</translation>
     </message>
@@ -1054,6 +1054,10 @@
     <message>
         <source>Длинный список сокращён до ключей, которые войдут в дерево: %1 из %2 чисел</source>
         <translation>The long list is cut down to the keys that go into the tree: %1 of %2 numbers</translation>
+    </message>
+    <message>
+        <source>Строка %1: «%2» — не число</source>
+        <translation>Line %1: “%2” is not a number</translation>
     </message>
 </context>
 <context>
@@ -1094,12 +1098,12 @@
         <translation>The address at which students open the published Kronolis page (%1), for example a file in a course site:</translation>
     </message>
     <message>
-        <source>Ссылки на уроки строятся на этом адресе. Пустое поле — адреса нет: «Ссылка на урок» предложит сохранить страницу для публикации.</source>
-        <translation>Links to lessons are built on this address. An empty field means no address: «Copy lesson link» then offers to save the page for publishing.</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ссылки на уроки строятся на этом адресе. Пустое поле — адреса нет: «Ссылка на урок» предложит сохранить страницу для публикации.</source>
+        <translation>Links to lessons are built on this address. An empty field means no address: «Copy lesson link» then offers to save the page for publishing.</translation>
     </message>
 </context>
 <context>
@@ -1120,14 +1124,6 @@
         <translation>Right first time: %1 of %2</translation>
     </message>
     <message>
-        <source>Задание %1 из %2 · серия %3</source>
-        <translation>Task %1 of %2 · series %3</translation>
-    </message>
-    <message>
-        <source>%1. %2: %3 из %4</source>
-        <translation>%1. %2: %3 of %4</translation>
-    </message>
-    <message>
         <source>Нет: инфиксный обход посещает узел только после всего его левого поддерева, поэтому следующим он посетит %3</source>
         <translation>No: an in-order walk visits a node only after its whole left subtree, so it visits %3 next</translation>
     </message>
@@ -1144,28 +1140,12 @@
         <translation>No: a pre-order walk visits a node before its subtrees, and the left subtree before the right one, so it visits %3 next</translation>
     </message>
     <message>
-        <source>Какой узел заменит удаляемый?</source>
-        <translation>Which node replaces the one deleted?</translation>
-    </message>
-    <message>
         <source>Какой узел обход посетит следующим?</source>
         <translation>Which node does the walk visit next?</translation>
     </message>
     <message>
-        <source>Какой узел рассмотрим следующим?</source>
-        <translation>Which node comes next?</translation>
-    </message>
-    <message>
         <source>Нет: узел %1 уже посещён</source>
         <translation>No: node %1 is visited already</translation>
-    </message>
-    <message>
-        <source>Нет: узел %1 заменит его предшественник — наибольший ключ левого поддерева, %3</source>
-        <translation>No: node %1 is replaced by its predecessor, the greatest key of its left subtree, %3</translation>
-    </message>
-    <message>
-        <source>Нет: узел %1 заменит его преемник — наименьший ключ правого поддерева, %3</source>
-        <translation>No: node %1 is replaced by its successor, the smallest key of its right subtree, %3</translation>
     </message>
     <message>
         <source>Нет: дерево пусто, и новый узел %1 становится корнем</source>
@@ -1174,30 +1154,6 @@
     <message>
         <source>Нет: поиск всегда начинается с корня, узла %3</source>
         <translation>No: a search always starts at the root, node %3</translation>
-    </message>
-    <message>
-        <source>Нет: ключей больше %1 ниже по пути нет, поэтому ответ — ближайший узел на пути, где путь свернул влево: %3</source>
-        <translation>No: there is no key greater than %1 further down the path, so the answer is the nearest node on the path where it turned left: %3</translation>
-    </message>
-    <message>
-        <source>Нет: ключей меньше %1 ниже по пути нет, поэтому ответ — ближайший узел на пути, где путь свернул вправо: %3</source>
-        <translation>No: there is no key less than %1 further down the path, so the answer is the nearest node on the path where it turned right: %3</translation>
-    </message>
-    <message>
-        <source>Нет: у узла %2 есть правое поддерево, и следующий ключ — наименьший в нём, поэтому путь идёт к его корню %3</source>
-        <translation>No: node %2 has a right subtree, and the next key is the smallest in it, so the path goes to its root %3</translation>
-    </message>
-    <message>
-        <source>Нет: у узла %2 есть левое поддерево, и предыдущий ключ — наибольший в нём, поэтому путь идёт к его корню %3</source>
-        <translation>No: node %2 has a left subtree, and the previous key is the largest in it, so the path goes to its root %3</translation>
-    </message>
-    <message>
-        <source>Нет: у узла %2 есть левый потомок %3, а меньшие ключи — только в левом поддереве</source>
-        <translation>No: node %2 has a left child %3, and smaller keys are only in the left subtree</translation>
-    </message>
-    <message>
-        <source>Нет: у узла %2 есть правый потомок %3, а большие ключи — только в правом поддереве</source>
-        <translation>No: node %2 has a right child %3, and greater keys are only in the right subtree</translation>
     </message>
     <message>
         <source>Нет: %1 &lt; %2, а левое поддерево узла %2 пусто: новый узел %1 встаёт на это место</source>
@@ -1238,6 +1194,258 @@
     <message>
         <source>Итоги серии</source>
         <translation>Series results</translation>
+    </message>
+    <message>
+        <source>Задание %1 из %2: %3 · серия %4</source>
+        <translation>Task %1 of %2: %3 · series %4</translation>
+    </message>
+    <message>
+        <source>Задание %1: %2&#xa0;— верных ответов %3 из %4</source>
+        <translation>Task %1: %2 — right first time %3 of %4</translation>
+    </message>
+    <message>
+        <source>удалите ключ %1</source>
+        <translation>delete key %1</translation>
+    </message>
+    <message>
+        <source>Нет: %4&#xa0;— преемник %1, он занял бы место узла при замене на преемника (её можно выбрать в меню «Действие»). Здесь действует замена на предшественника&#xa0;— наибольший ключ левого поддерева, %3</source>
+        <translation>No: %4 is the successor of %1; it would take the node&apos;s place under the replacement by the successor (which the menu &quot;Action&quot; offers). The replacement here is by the predecessor: the largest key of the left subtree, %3</translation>
+    </message>
+    <message>
+        <source>Нет: узел %1 сам удаляется, а его место займёт наибольший ключ левого поддерева, %3</source>
+        <translation>No: node %1 is the one being deleted; its place goes to the largest key of the left subtree, %3</translation>
+    </message>
+    <message>
+        <source>Нет: узел %4&#xa0;— вне поддеревьев узла %1, а замена на предшественника берёт наибольший ключ его левого поддерева, %3</source>
+        <translation>No: node %4 is outside the subtrees of node %1, and the replacement by the predecessor takes the largest key of its left subtree, %3</translation>
+    </message>
+    <message>
+        <source>Нет: %4 &gt; %1, а при замене на предшественника место узла займёт ключ меньше %1&#xa0;— наибольший ключ левого поддерева, %3</source>
+        <translation>No: %4 &gt; %1, and the replacement by the predecessor puts a key smaller than %1 in the node&apos;s place: the largest key of the left subtree, %3</translation>
+    </message>
+    <message>
+        <source>Нет: в левом поддереве есть ключ больше %4&#xa0;— %3, а при замене на предшественника место узла займёт наибольший из них</source>
+        <translation>No: the left subtree holds a key greater than %4, %3, and the replacement by the predecessor takes the largest of them</translation>
+    </message>
+    <message>
+        <source>Нет: узел %1 заменит его предшественник&#xa0;— наибольший ключ левого поддерева, %3</source>
+        <translation>No: node %1 is replaced by its predecessor, the greatest key of its left subtree, %3</translation>
+    </message>
+    <message>
+        <source>Нет: %4&#xa0;— предшественник %1, он занял бы место узла при замене на предшественника (её можно выбрать в меню «Действие»). Здесь действует замена на преемника&#xa0;— наименьший ключ правого поддерева, %3</source>
+        <translation>No: %4 is the predecessor of %1; it would take the node&apos;s place under the replacement by the predecessor (which the menu &quot;Action&quot; offers). The replacement here is by the successor: the smallest key of the right subtree, %3</translation>
+    </message>
+    <message>
+        <source>Нет: узел %1 сам удаляется, а его место займёт наименьший ключ правого поддерева, %3</source>
+        <translation>No: node %1 is the one being deleted; its place goes to the smallest key of the right subtree, %3</translation>
+    </message>
+    <message>
+        <source>Нет: узел %4&#xa0;— вне поддеревьев узла %1, а замена на преемника берёт наименьший ключ его правого поддерева, %3</source>
+        <translation>No: node %4 is outside the subtrees of node %1, and the replacement by the successor takes the smallest key of its right subtree, %3</translation>
+    </message>
+    <message>
+        <source>Нет: %4 &lt; %1, а при замене на преемника место узла займёт ключ больше %1&#xa0;— наименьший ключ правого поддерева, %3</source>
+        <translation>No: %4 &lt; %1, and the replacement by the successor puts a key greater than %1 in the node&apos;s place: the smallest key of the right subtree, %3</translation>
+    </message>
+    <message>
+        <source>Нет: в правом поддереве есть ключ меньше %4&#xa0;— %3, а при замене на преемника место узла займёт наименьший из них</source>
+        <translation>No: the right subtree holds a key smaller than %4, %3, and the replacement by the successor takes the smallest of them</translation>
+    </message>
+    <message>
+        <source>Нет: узел %1 заменит его преемник&#xa0;— наименьший ключ правого поддерева, %3</source>
+        <translation>No: node %1 is replaced by its successor, the smallest key of its right subtree, %3</translation>
+    </message>
+    <message>
+        <source>найдите ключ %1</source>
+        <translation>find key %1</translation>
+    </message>
+    <message>
+        <source>выполните инфиксный обход дерева</source>
+        <translation>walk the tree in order</translation>
+    </message>
+    <message>
+        <source>Нет: левое поддерево узла %4 ещё не обойдено, а инфиксный обход посещает узел только после всего его левого поддерева</source>
+        <translation>No: the left subtree of node %4 is not walked yet, and an in-order walk visits a node only after all of its left subtree</translation>
+    </message>
+    <message>
+        <source>добавьте ключ %1</source>
+        <translation>insert key %1</translation>
+    </message>
+    <message>
+        <source>выполните обход дерева в ширину</source>
+        <translation>walk the tree in level order</translation>
+    </message>
+    <message>
+        <source>Нет: так шёл бы обход в глубину, а обход в ширину посещает уровень целиком, прежде чем спуститься: узел %4 лежит ниже узла %3</source>
+        <translation>No: that is the order of a depth-first walk; a level-order walk visits a whole level before it goes down: node %4 lies below node %3</translation>
+    </message>
+    <message>
+        <source>Нет: узел %4 встал в очередь позже узла %3, а очередь отдаёт узлы в том порядке, в каком они встали</source>
+        <translation>No: node %4 joined the queue after node %3, and the queue gives out nodes in the order they joined</translation>
+    </message>
+    <message>
+        <source>найдите максимум дерева</source>
+        <translation>find the tree&apos;s maximum</translation>
+    </message>
+    <message>
+        <source>найдите минимум дерева</source>
+        <translation>find the tree&apos;s minimum</translation>
+    </message>
+    <message>
+        <source>выполните обратный обход дерева</source>
+        <translation>walk the tree in post-order</translation>
+    </message>
+    <message>
+        <source>Нет: у узла %4 обойдены ещё не все поддеревья, а обратный обход посещает узел только после обоих</source>
+        <translation>No: not all subtrees of node %4 are walked yet, and a post-order walk visits a node only after both</translation>
+    </message>
+    <message>
+        <source>найдите ключ, предыдущий перед %1</source>
+        <translation>find the key that comes before %1</translation>
+    </message>
+    <message>
+        <source>Нет: предшественник %1&#xa0;— наибольший ключ меньше %1, а %4 не меньше %1</source>
+        <translation>No: the predecessor of %1 is the largest key smaller than %1, and %4 is not smaller than %1</translation>
+    </message>
+    <message>
+        <source>Нет: %4 &lt; %1, но ключ %3 ближе: %4 &lt; %3 &lt; %1, а предшественник&#xa0;— наибольший ключ меньше %1</source>
+        <translation>No: %4 &lt; %1, but key %3 is nearer: %4 &lt; %3 &lt; %1, and the predecessor is the largest key smaller than %1</translation>
+    </message>
+    <message>
+        <source>Нет: ниже по пути ключей меньше %1 нет, поэтому предшественник %1&#xa0;— ближайший к %1 узел на пути, где путь свернул вправо: %3</source>
+        <translation>No: there are no keys smaller than %1 further down the path, so the predecessor of %1 is the node nearest to %1 on the path where the path turned right: %3</translation>
+    </message>
+    <message>
+        <source>Нет: предшественник %1&#xa0;— в левом поддереве узла %2, а узел %4 не в нём</source>
+        <translation>No: the predecessor of %1 is in the left subtree of node %2, and node %4 is not</translation>
+    </message>
+    <message>
+        <source>Нет: у узла %2 есть левое поддерево, и предшественник %1&#xa0;— наибольший ключ в нём, поэтому путь идёт к его корню %3</source>
+        <translation>No: node %2 has a left subtree, and the predecessor of %1 is the largest key in it, so the path goes to its root %3</translation>
+    </message>
+    <message>
+        <source>Нет: узел %4&#xa0;— в правом поддереве узла %1: его ключ больше %1, а предшественник меньше %1</source>
+        <translation>No: node %4 is in the right subtree of node %1: its key is greater than %1, and the predecessor is smaller than %1</translation>
+    </message>
+    <message>
+        <source>выполните прямой обход дерева</source>
+        <translation>walk the tree in pre-order</translation>
+    </message>
+    <message>
+        <source>Нет: прямой обход приходит к узлу %4 только от его родителя, а тот ещё не посещён</source>
+        <translation>No: a pre-order walk comes to node %4 only from its parent, which is not visited yet</translation>
+    </message>
+    <message>
+        <source>Нет: поиск спускается на один уровень за шаг: за узлом %2 он рассматривает его потомка %3, а узел %4 лежит глубже</source>
+        <translation>No: the search goes down one level at a time: after node %2 it looks at its child %3, and node %4 lies deeper</translation>
+    </message>
+    <message>
+        <source>Нет: узел %4 поиск уже прошёл; он не возвращается, а спускается от узла %2 к его потомку</source>
+        <translation>No: the search has passed node %4 already; it does not go back but down from node %2 to a child</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &lt; %5, поэтому поиск идёт в левое поддерево узла %5, а узел %4&#xa0;— в правом</source>
+        <translation>No: %1 &lt; %5, so the search goes into the left subtree of node %5, and node %4 is in the right one</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &gt; %5, поэтому поиск идёт в правое поддерево узла %5, а узел %4&#xa0;— в левом</source>
+        <translation>No: %1 &gt; %5, so the search goes into the right subtree of node %5, and node %4 is in the left one</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &gt; %2, поэтому поиск идёт в правое поддерево узла %2, а не в левое</source>
+        <translation>No: %1 &gt; %2, so the search goes into the right subtree of node %2, not the left one</translation>
+    </message>
+    <message>
+        <source>Нет: %1 &lt; %2, поэтому поиск идёт в левое поддерево узла %2, а не в правое</source>
+        <translation>No: %1 &lt; %2, so the search goes into the left subtree of node %2, not the right one</translation>
+    </message>
+    <message>
+        <source>Нет: спуск идёт на один уровень за шаг: за узлом %2&#xa0;— его потомок %3, а узел %4 лежит глубже</source>
+        <translation>No: the descent goes one level at a time: after node %2 comes its child %3, and node %4 lies deeper</translation>
+    </message>
+    <message>
+        <source>Нет: у узла %2 есть левый потомок %3, а меньшие ключи&#xa0;— только в левом поддереве</source>
+        <translation>No: node %2 has a left child %3, and smaller keys are only in the left subtree</translation>
+    </message>
+    <message>
+        <source>Нет: у узла %2 есть правый потомок %3, а большие ключи&#xa0;— только в правом поддереве</source>
+        <translation>No: node %2 has a right child %3, and greater keys are only in the right subtree</translation>
+    </message>
+    <message>
+        <source>Нет: узел %4&#xa0;— в правом поддереве узла %5, его ключ больше %5, а меньшие ключи&#xa0;— в левом</source>
+        <translation>No: node %4 is in the right subtree of node %5, its key is greater than %5, and the smaller keys are in the left one</translation>
+    </message>
+    <message>
+        <source>Нет: узел %4&#xa0;— в левом поддереве узла %5, его ключ меньше %5, а большие ключи&#xa0;— в правом</source>
+        <translation>No: node %4 is in the left subtree of node %5, its key is smaller than %5, and the greater keys are in the right one</translation>
+    </message>
+    <message>
+        <source>Нет: узел %4 спуск уже прошёл; он не возвращается, а идёт от узла %2 к его потомку</source>
+        <translation>No: the descent has passed node %4 already; it does not go back but on from node %2 to a child</translation>
+    </message>
+    <message>
+        <source>найдите ключ, следующий за %1</source>
+        <translation>find the key that comes after %1</translation>
+    </message>
+    <message>
+        <source>Нет: преемник %1&#xa0;— наименьший ключ больше %1, а %4 не больше %1</source>
+        <translation>No: the successor of %1 is the smallest key greater than %1, and %4 is not greater than %1</translation>
+    </message>
+    <message>
+        <source>Нет: %4 &gt; %1, но ключ %3 ближе: %1 &lt; %3 &lt; %4, а преемник&#xa0;— наименьший ключ больше %1</source>
+        <translation>No: %4 &gt; %1, but key %3 is nearer: %1 &lt; %3 &lt; %4, and the successor is the smallest key greater than %1</translation>
+    </message>
+    <message>
+        <source>Нет: ниже по пути ключей больше %1 нет, поэтому преемник %1&#xa0;— ближайший к %1 узел на пути, где путь свернул влево: %3</source>
+        <translation>No: there are no keys greater than %1 further down the path, so the successor of %1 is the node nearest to %1 on the path where the path turned left: %3</translation>
+    </message>
+    <message>
+        <source>Нет: преемник %1&#xa0;— в правом поддереве узла %2, а узел %4 не в нём</source>
+        <translation>No: the successor of %1 is in the right subtree of node %2, and node %4 is not</translation>
+    </message>
+    <message>
+        <source>Нет: у узла %2 есть правое поддерево, и преемник %1&#xa0;— наименьший ключ в нём, поэтому путь идёт к его корню %3</source>
+        <translation>No: node %2 has a right subtree, and the successor of %1 is the smallest key in it, so the path goes to its root %3</translation>
+    </message>
+    <message>
+        <source>Нет: узел %4&#xa0;— в левом поддереве узла %1: его ключ меньше %1, а преемник больше %1</source>
+        <translation>No: node %4 is in the left subtree of node %1: its key is smaller than %1, and the successor is greater than %1</translation>
+    </message>
+    <message>
+        <source>Какой узел заменит удаляемый %1? Действует замена на преемника&#xa0;— наименьший ключ правого поддерева</source>
+        <translation>Which node takes the place of %1, which is deleted? The replacement is by the successor: the smallest key of the right subtree</translation>
+    </message>
+    <message>
+        <source>Какой узел заменит удаляемый %1? Действует замена на предшественника&#xa0;— наибольший ключ левого поддерева</source>
+        <translation>Which node takes the place of %1, which is deleted? The replacement is by the predecessor: the largest key of the left subtree</translation>
+    </message>
+    <message>
+        <source>Какой узел&#xa0;— преемник %1?</source>
+        <translation>Which node is the successor of %1?</translation>
+    </message>
+    <message>
+        <source>Какой узел&#xa0;— предшественник %1?</source>
+        <translation>Which node is the predecessor of %1?</translation>
+    </message>
+    <message>
+        <source>Куда встанет новый узел %1?</source>
+        <translation>Where does the new node %1 go?</translation>
+    </message>
+    <message>
+        <source>На каком пустом месте кончится поиск?</source>
+        <translation>At which empty place does the search end?</translation>
+    </message>
+    <message>
+        <source>Какой узел поиск рассмотрит следующим, или куда встанет новый узел %1?</source>
+        <translation>Which node does the search look at next, or where does the new node %1 go?</translation>
+    </message>
+    <message>
+        <source>Какой узел поиск рассмотрит следующим, или на каком пустом месте он кончится?</source>
+        <translation>Which node does the search look at next, or at which empty place does it end?</translation>
+    </message>
+    <message>
+        <source>Какой узел поиск рассмотрит следующим?</source>
+        <translation>Which node does the search look at next?</translation>
     </message>
 </context>
 <context>
@@ -1800,10 +2008,6 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>Целое число от -99 до 99: не больше двух знаков, трёх, если первый — минус.</source>
-        <translation>A whole number from -99 to 99: at most two characters, three when the first is a minus.</translation>
-    </message>
-    <message>
         <source>Рисунок дерева</source>
         <translation>Picture of the tree</translation>
     </message>
@@ -1838,14 +2042,6 @@
     <message>
         <source>Формат</source>
         <translation>Format</translation>
-    </message>
-    <message>
-        <source>PNG — картинка в натуральную величину</source>
-        <translation>PNG — an image at natural size</translation>
-    </message>
-    <message>
-        <source>SVG — рисунок, который можно увеличивать</source>
-        <translation>SVG — a drawing that can be enlarged</translation>
     </message>
     <message>
         <source>Сохраняется шаг, показанный сейчас.</source>
@@ -1888,10 +2084,6 @@
         <translation>The browser did not let the page copy the link: copy it from here (Ctrl+C).</translation>
     </message>
     <message>
-        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
-        <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
-    </message>
-    <message>
         <source>Загружается файл «%1»…</source>
         <translation>Loading the file “%1”…</translation>
     </message>
@@ -1920,10 +2112,6 @@
         <translation>Start</translation>
     </message>
     <message>
-        <source>Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
-        <translation>Answer by clicking or tapping a node or an empty place; by keyboard, the arrows and Enter, and typing a key goes to its node.</translation>
-    </message>
-    <message>
         <source>Список читается…</source>
         <translation>Reading the list…</translation>
     </message>
@@ -1934,6 +2122,26 @@
     <message>
         <source>В окне печати можно выбрать «Сохранить как PDF».</source>
         <translation>The print window can save it as PDF.</translation>
+    </message>
+    <message>
+        <source>Целое число от -99 до 99: не больше двух знаков, трёх, если первый — минус.</source>
+        <translation>A whole number from -99 to 99: at most two characters, three when the first is a minus.</translation>
+    </message>
+    <message>
+        <source>PNG — картинка в натуральную величину</source>
+        <translation>PNG — an image at natural size</translation>
+    </message>
+    <message>
+        <source>SVG — рисунок, который можно увеличивать</source>
+        <translation>SVG — a drawing that can be enlarged</translation>
+    </message>
+    <message>
+        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
+        <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
+    </message>
+    <message>
+        <source>Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
+        <translation>Answer by clicking or tapping a node or an empty place; by keyboard, the arrows and Enter, and typing a key goes to its node.</translation>
     </message>
 </context>
 </TS>

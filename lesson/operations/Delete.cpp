@@ -80,9 +80,10 @@ std::vector<StepSentence> sentencesWith(std::initializer_list<StepSentence> twoC
     return sentences;
 }
 
-// `replacement` is the practice reason of the question which node replaces the deleted one.
+// `replacement` are the practice reasons of the question which node replaces the deleted one.
 OperationRow deleteRow(void (*run)(SearchTree &, std::int32_t), std::vector<CodeLine> pseudocode,
-                       std::vector<StepSentence> sentences, PracticeReason replacement)
+                       std::vector<StepSentence> sentences,
+                       std::initializer_list<PracticeReason> replacement)
 {
     return {
         .name = "delete",
@@ -103,13 +104,8 @@ OperationRow deleteRow(void (*run)(SearchTree &, std::int32_t), std::vector<Code
         .result = {QT_TRANSLATE_NOOP("Explanation", "Ключ %1 удалён из дерева")},
         .hint = QT_TRANSLATE_NOOP("Explanation",
                                   "Введите ключ и нажмите «Далее»: операция начнётся с корня"),
-        .practiceReasons =
-            {
-                {{Start}, SearchReasons::StartsAtRoot},
-                {{GoLeft}, SearchReasons::GoesLeft},
-                {{GoRight}, SearchReasons::GoesRight},
-                std::move(replacement),
-            },
+        .task = QT_TRANSLATE_NOOP("Practice", "удалите ключ %1"),
+        .practiceReasons = SearchReasons::ForTheKey(replacement),
     };
 }
 
@@ -136,7 +132,7 @@ const OperationRow &DeleteRow()
             {DeleteTwoChildren,
              QT_TRANSLATE_NOOP("Explanation",
                                "Удаляем %1: %1 = %2, узел найден. У него два потомка, поэтому его "
-                               "место займёт наибольший ключ его левого поддерева — "
+                               "место займёт наибольший ключ его левого поддерева — "
                                "предшественник %1; ищем его")},
             {PredecessorFirst,
              QT_TRANSLATE_NOOP("Explanation",
@@ -147,11 +143,11 @@ const OperationRow &DeleteRow()
             {PredecessorFirstFound,
              QT_TRANSLATE_NOOP("Explanation",
                                "Начинаем с левого потомка узла %1: P = %2. Правого потомка у узла "
-                               "%2 нет, значит, %2 — наибольший ключ левого поддерева, "
+                               "%2 нет, значит, %2 — наибольший ключ левого поддерева, "
                                "предшественник %1")},
             {PredecessorFound,
              QT_TRANSLATE_NOOP("Explanation",
-                               "У узла %2 нет правого потомка, значит, %2 — наибольший ключ "
+                               "У узла %2 нет правого потомка, значит, %2 — наибольший ключ "
                                "левого поддерева узла %1, предшественник %1")},
             {ReplacedLiftingLeft,
              QT_TRANSLATE_NOOP("Explanation",
@@ -163,9 +159,37 @@ const OperationRow &DeleteRow()
                                "его левый потомок %4 стал левым потомком этого узла")},
         }),
         // Asked from the node to delete, or again from a step of the search after «Назад».
-        {{DeleteTwoChildren, PredecessorFirst, PredecessorOn},
-         QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 заменит его предшественник — наибольший ключ "
-                                       "левого поддерева, %3")});
+        {
+            {{DeleteTwoChildren, PredecessorFirst, PredecessorOn},
+             Mistake::OtherRule,
+             QT_TRANSLATE_NOOP("Practice",
+                               "Нет: %4 — преемник %1, он занял бы место узла при замене на "
+                               "преемника (её можно выбрать в меню «Действие»). Здесь действует "
+                               "замена на предшественника — наибольший ключ левого поддерева, %3")},
+            {{DeleteTwoChildren, PredecessorFirst, PredecessorOn},
+             Mistake::Again,
+             QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 сам удаляется, а его место займёт "
+                                           "наибольший ключ левого поддерева, %3")},
+            {{DeleteTwoChildren, PredecessorFirst, PredecessorOn},
+             Mistake::Outside,
+             QT_TRANSLATE_NOOP("Practice",
+                               "Нет: узел %4 — вне поддеревьев узла %1, а замена на "
+                               "предшественника берёт наибольший ключ его левого поддерева, %3")},
+            {{DeleteTwoChildren, PredecessorFirst, PredecessorOn},
+             Mistake::NotBeyond,
+             QT_TRANSLATE_NOOP("Practice",
+                               "Нет: %4 > %1, а при замене на предшественника место узла займёт "
+                               "ключ меньше %1 — наибольший ключ левого поддерева, %3")},
+            {{DeleteTwoChildren, PredecessorFirst, PredecessorOn},
+             Mistake::Farther,
+             QT_TRANSLATE_NOOP("Practice",
+                               "Нет: в левом поддереве есть ключ больше %4 — %3, а при замене на "
+                               "предшественника место узла займёт наибольший из них")},
+            {{DeleteTwoChildren, PredecessorFirst, PredecessorOn},
+             Mistake::Any,
+             QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 заменит его предшественник — наибольший "
+                                           "ключ левого поддерева, %3")},
+        });
     return row;
 }
 
@@ -190,7 +214,7 @@ const OperationRow &DeleteBySuccessorRow()
             {DeleteTwoChildren,
              QT_TRANSLATE_NOOP("Explanation",
                                "Удаляем %1: %1 = %2, узел найден. У него два потомка, поэтому его "
-                               "место займёт наименьший ключ его правого поддерева — преемник "
+                               "место займёт наименьший ключ его правого поддерева — преемник "
                                "%1; ищем его")},
             {SuccessorFirst,
              QT_TRANSLATE_NOOP("Explanation",
@@ -201,11 +225,11 @@ const OperationRow &DeleteBySuccessorRow()
             {SuccessorFirstFound,
              QT_TRANSLATE_NOOP("Explanation",
                                "Начинаем с правого потомка узла %1: S = %2. Левого потомка у узла "
-                               "%2 нет, значит, %2 — наименьший ключ правого поддерева, преемник "
+                               "%2 нет, значит, %2 — наименьший ключ правого поддерева, преемник "
                                "%1")},
             {SuccessorFound,
              QT_TRANSLATE_NOOP("Explanation",
-                               "У узла %2 нет левого потомка, значит, %2 — наименьший ключ "
+                               "У узла %2 нет левого потомка, значит, %2 — наименьший ключ "
                                "правого поддерева узла %1, преемник %1")},
             {ReplacedLiftingRight,
              QT_TRANSLATE_NOOP("Explanation",
@@ -216,9 +240,37 @@ const OperationRow &DeleteBySuccessorRow()
                                "Ключ %3 перенесён в узел, где был %1. Прежний узел %3 удалён, а "
                                "его правый потомок %4 стал правым потомком этого узла")},
         }),
-        {{DeleteTwoChildren, SuccessorFirst, SuccessorOn},
-         QT_TRANSLATE_NOOP("Practice",
-                           "Нет: узел %1 заменит его преемник — наименьший ключ правого "
-                           "поддерева, %3")});
+        {
+            {{DeleteTwoChildren, SuccessorFirst, SuccessorOn},
+             Mistake::OtherRule,
+             QT_TRANSLATE_NOOP("Practice",
+                               "Нет: %4 — предшественник %1, он занял бы место узла при замене на "
+                               "предшественника (её можно выбрать в меню «Действие»). Здесь "
+                               "действует замена на преемника — наименьший ключ правого "
+                               "поддерева, %3")},
+            {{DeleteTwoChildren, SuccessorFirst, SuccessorOn},
+             Mistake::Again,
+             QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 сам удаляется, а его место займёт "
+                                           "наименьший ключ правого поддерева, %3")},
+            {{DeleteTwoChildren, SuccessorFirst, SuccessorOn},
+             Mistake::Outside,
+             QT_TRANSLATE_NOOP("Practice",
+                               "Нет: узел %4 — вне поддеревьев узла %1, а замена на преемника "
+                               "берёт наименьший ключ его правого поддерева, %3")},
+            {{DeleteTwoChildren, SuccessorFirst, SuccessorOn},
+             Mistake::NotBeyond,
+             QT_TRANSLATE_NOOP("Practice",
+                               "Нет: %4 < %1, а при замене на преемника место узла займёт ключ "
+                               "больше %1 — наименьший ключ правого поддерева, %3")},
+            {{DeleteTwoChildren, SuccessorFirst, SuccessorOn},
+             Mistake::Farther,
+             QT_TRANSLATE_NOOP("Practice",
+                               "Нет: в правом поддереве есть ключ меньше %4 — %3, а при замене на "
+                               "преемника место узла займёт наименьший из них")},
+            {{DeleteTwoChildren, SuccessorFirst, SuccessorOn},
+             Mistake::Any,
+             QT_TRANSLATE_NOOP("Practice", "Нет: узел %1 заменит его преемник — наименьший ключ "
+                                           "правого поддерева, %3")},
+        });
     return row;
 }

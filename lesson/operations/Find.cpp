@@ -63,18 +63,17 @@ const OperationRow &FindRow()
         .result = {QT_TRANSLATE_NOOP("Explanation", "Ключ %1 найден, сравнений: %2")},
         .hint = QT_TRANSLATE_NOOP("Explanation",
                                   "Введите ключ и нажмите «Далее»: операция начнётся с корня"),
-        .practiceReasons =
-            {
-                {{Start}, SearchReasons::StartsAtRoot},
-                {{GoLeft}, SearchReasons::GoesLeft},
-                {{GoRight}, SearchReasons::GoesRight},
-                {{GoLeftToEmpty},
-                 QT_TRANSLATE_NOOP("Practice", "Нет: %1 < %2, а левое поддерево узла %2 "
-                                               "пусто: поиск кончается на этом месте")},
-                {{GoRightToEmpty},
-                 QT_TRANSLATE_NOOP("Practice", "Нет: %1 > %2, а правое поддерево узла %2 "
-                                               "пусто: поиск кончается на этом месте")},
-            },
+        .task = QT_TRANSLATE_NOOP("Practice", "найдите ключ %1"),
+        .practiceReasons = SearchReasons::ForTheKey({
+            {{GoLeftToEmpty},
+             Mistake::Any,
+             QT_TRANSLATE_NOOP("Practice", "Нет: %1 < %2, а левое поддерево узла %2 пусто: поиск "
+                                           "кончается на этом месте")},
+            {{GoRightToEmpty},
+             Mistake::Any,
+             QT_TRANSLATE_NOOP("Practice", "Нет: %1 > %2, а правое поддерево узла %2 пусто: поиск "
+                                           "кончается на этом месте")},
+        }),
     };
     return row;
 }

@@ -45,11 +45,18 @@ const OperationRow &InOrderWalkRow()
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня и "
                                                  "спустится по левым потомкам к узлу без левого "
                                                  "поддерева"),
-        .practiceReasons = {{{Start, VisitedLeftEmpty, VisitedLeftDone},
-                             QT_TRANSLATE_NOOP(
-                                 "Practice",
-                                 "Нет: инфиксный обход посещает узел только после всего его "
-                                 "левого поддерева, поэтому следующим он посетит %3")}},
+        .task = QT_TRANSLATE_NOOP("Practice", "выполните инфиксный обход дерева"),
+        .practiceReasons =
+            {{{Start, VisitedLeftEmpty, VisitedLeftDone},
+              Mistake::LeftUnwalked,
+              QT_TRANSLATE_NOOP("Practice", "Нет: левое поддерево узла %4 ещё не обойдено, а "
+                                            "инфиксный обход посещает узел только после всего "
+                                            "его левого поддерева")},
+             {{Start, VisitedLeftEmpty, VisitedLeftDone},
+              Mistake::Any,
+              QT_TRANSLATE_NOOP("Practice",
+                                "Нет: инфиксный обход посещает узел только после всего его "
+                                "левого поддерева, поэтому следующим он посетит %3")}},
     };
     return row;
 }

@@ -7,10 +7,10 @@ const OperationRow &InsertRow()
     using enum StepEvent;
     // Whether the subtree is empty shows in the next step.
     static constexpr const char *goLeft =
-        QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 < %2, значит, место ключа %1 — в "
+        QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 < %2, значит, место ключа %1 — в "
                                          "левом поддереве узла %2; переходим в него");
     static constexpr const char *goRight =
-        QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 > %2, значит, место ключа %1 — в "
+        QT_TRANSLATE_NOOP("Explanation", "Добавляем %1: %1 > %2, значит, место ключа %1 — в "
                                          "правом поддереве узла %2; переходим в него");
     static const OperationRow row{
         .name = "insert",
@@ -62,22 +62,21 @@ const OperationRow &InsertRow()
         .result = {QT_TRANSLATE_NOOP("Explanation", "Ключ %1 добавлен в дерево")},
         .hint = QT_TRANSLATE_NOOP("Explanation",
                                   "Введите ключ и нажмите «Далее»: операция начнётся с корня"),
-        .practiceReasons =
-            {
-                {{Start},
-                 QT_TRANSLATE_NOOP("Practice",
-                                   "Нет: дерево пусто, и новый узел %1 становится корнем"),
-                 {InsertedRoot}},
-                {{Start}, SearchReasons::StartsAtRoot},
-                {{GoLeft}, SearchReasons::GoesLeft},
-                {{GoRight}, SearchReasons::GoesRight},
-                {{GoLeftToEmpty},
-                 QT_TRANSLATE_NOOP("Practice", "Нет: %1 < %2, а левое поддерево узла %2 "
-                                               "пусто: новый узел %1 встаёт на это место")},
-                {{GoRightToEmpty},
-                 QT_TRANSLATE_NOOP("Practice", "Нет: %1 > %2, а правое поддерево узла %2 "
-                                               "пусто: новый узел %1 встаёт на это место")},
-            },
+        .task = QT_TRANSLATE_NOOP("Practice", "добавьте ключ %1"),
+        .practiceReasons = SearchReasons::ForTheKey({
+            {{Start},
+             Mistake::Any,
+             QT_TRANSLATE_NOOP("Practice", "Нет: дерево пусто, и новый узел %1 становится корнем"),
+             {InsertedRoot}},
+            {{GoLeftToEmpty},
+             Mistake::Any,
+             QT_TRANSLATE_NOOP("Practice", "Нет: %1 < %2, а левое поддерево узла %2 пусто: новый "
+                                           "узел %1 встаёт на это место")},
+            {{GoRightToEmpty},
+             Mistake::Any,
+             QT_TRANSLATE_NOOP("Practice", "Нет: %1 > %2, а правое поддерево узла %2 пусто: новый "
+                                           "узел %1 встаёт на это место")},
+        }),
     };
     return row;
 }

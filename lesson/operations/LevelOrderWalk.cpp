@@ -64,8 +64,20 @@ const OperationRow &LevelOrderWalkRow()
                    QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: сначала в очереди только "
                                                  "корень, и обход посетит его первым"),
+        .task = QT_TRANSLATE_NOOP("Practice", "выполните обход дерева в ширину"),
         .practiceReasons =
-            {{{Start, LevelVisitedLeaf, LevelVisitedLeft, LevelVisitedRight, LevelVisitedBoth},
+            {{{LevelVisitedLeaf, LevelVisitedLeft, LevelVisitedRight, LevelVisitedBoth},
+              Mistake::DepthFirst,
+              QT_TRANSLATE_NOOP("Practice",
+                                "Нет: так шёл бы обход в глубину, а обход в ширину посещает "
+                                "уровень целиком, прежде чем спуститься: узел %4 лежит ниже узла "
+                                "%3")},
+             {{LevelVisitedLeaf, LevelVisitedLeft, LevelVisitedRight, LevelVisitedBoth},
+              Mistake::Queued,
+              QT_TRANSLATE_NOOP("Practice", "Нет: узел %4 встал в очередь позже узла %3, а очередь "
+                                            "отдаёт узлы в том порядке, в каком они встали")},
+             {{Start, LevelVisitedLeaf, LevelVisitedLeft, LevelVisitedRight, LevelVisitedBoth},
+              Mistake::Any,
               QT_TRANSLATE_NOOP("Practice",
                                 "Нет: обход в ширину берёт узлы из очереди по уровням, каждый "
                                 "уровень слева направо, поэтому следующим он посетит %3")}},

@@ -35,16 +35,20 @@ const OperationRow &MaximumRow()
                                                               "его ключ больше: переходим к нему")},
                 {GreatestFound,
                  QT_TRANSLATE_NOOP("Explanation", "У узла %2 нет правого потомка: ключей больше "
-                                                  "%2 в дереве нет, %2 — максимум")},
+                                                  "%2 в дереве нет, %2 — максимум")},
                 {EmptyTree, QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: максимума в нём нет")},
             },
         .result = {QT_TRANSLATE_NOOP("Explanation", "Максимум дерева: %3")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: поиск начнётся с корня и "
                                                  "пойдёт по правым потомкам"),
+        .task = QT_TRANSLATE_NOOP("Practice", "найдите максимум дерева"),
         .practiceReasons =
             {
-                {{Start}, SearchReasons::StartsAtRoot},
-                {{GreatestOn}, SearchReasons::DownToGreatest},
+                {{Start}, Mistake::Any, SearchReasons::StartsAtRoot},
+                {{GreatestOn}, Mistake::Deeper, SearchReasons::DownOneLevel},
+                {{GreatestOn}, Mistake::Again, SearchReasons::DescentPassedAlready},
+                {{GreatestOn}, Mistake::OffRight, SearchReasons::LargerOnTheRight},
+                {{GreatestOn}, Mistake::Any, SearchReasons::DownToLargest},
             },
     };
     return row;

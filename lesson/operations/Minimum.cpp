@@ -35,16 +35,20 @@ const OperationRow &MinimumRow()
                                                               "его ключ меньше: переходим к нему")},
                 {SmallestFound,
                  QT_TRANSLATE_NOOP("Explanation", "У узла %2 нет левого потомка: ключей меньше %2 "
-                                                  "в дереве нет, %2 — минимум")},
+                                                  "в дереве нет, %2 — минимум")},
                 {EmptyTree, QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: минимума в нём нет")},
             },
         .result = {QT_TRANSLATE_NOOP("Explanation", "Минимум дерева: %3")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: поиск начнётся с корня и "
                                                  "пойдёт по левым потомкам"),
+        .task = QT_TRANSLATE_NOOP("Practice", "найдите минимум дерева"),
         .practiceReasons =
             {
-                {{Start}, SearchReasons::StartsAtRoot},
-                {{SmallestOn}, SearchReasons::DownToSmallest},
+                {{Start}, Mistake::Any, SearchReasons::StartsAtRoot},
+                {{SmallestOn}, Mistake::Deeper, SearchReasons::DownOneLevel},
+                {{SmallestOn}, Mistake::Again, SearchReasons::DescentPassedAlready},
+                {{SmallestOn}, Mistake::OffLeft, SearchReasons::SmallerOnTheLeft},
+                {{SmallestOn}, Mistake::Any, SearchReasons::DownToSmallest},
             },
     };
     return row;

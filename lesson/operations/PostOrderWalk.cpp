@@ -49,16 +49,23 @@ const OperationRow &PostOrderWalkRow()
                                    "Корень пуст: ОбратныйОбход(корень) сразу возвращается")},
             },
         .result = {QT_TRANSLATE_NOOP("Explanation", "Обход закончен: каждый узел выписан после "
-                                                    "своих поддеревьев, корень — последним"),
+                                                    "своих поддеревьев, корень — последним"),
                    QT_TRANSLATE_NOOP("Explanation", "Дерево пусто: обходить нечего")},
         .hint = QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня, но "
                                                  "посетит его последним, после обоих поддеревьев"),
-        .practiceReasons = {{{Start, PostVisitedLeaf, PostVisitedBothDone, PostVisitedLeftDone,
-                              PostVisitedRightDone},
-                             QT_TRANSLATE_NOOP(
-                                 "Practice",
-                                 "Нет: обратный обход посещает узел только после обоих его "
-                                 "поддеревьев, поэтому следующим он посетит %3")}},
+        .task = QT_TRANSLATE_NOOP("Practice", "выполните обратный обход дерева"),
+        .practiceReasons =
+            {{{Start, PostVisitedLeaf, PostVisitedBothDone, PostVisitedLeftDone,
+               PostVisitedRightDone},
+              Mistake::SubtreeUnwalked,
+              QT_TRANSLATE_NOOP("Practice", "Нет: у узла %4 обойдены ещё не все поддеревья, а "
+                                            "обратный обход посещает узел только после обоих")},
+             {{Start, PostVisitedLeaf, PostVisitedBothDone, PostVisitedLeftDone,
+               PostVisitedRightDone},
+              Mistake::Any,
+              QT_TRANSLATE_NOOP("Practice",
+                                "Нет: обратный обход посещает узел только после обоих его "
+                                "поддеревьев, поэтому следующим он посетит %3")}},
     };
     return row;
 }

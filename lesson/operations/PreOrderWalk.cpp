@@ -61,13 +61,20 @@ const OperationRow &PreOrderWalkRow()
         .hint =
             QT_TRANSLATE_NOOP("Explanation", "Нажмите «Далее»: обход начнётся с корня, его ключ "
                                              "будет в строке обхода первым"),
-        .practiceReasons = {{{Start, PreVisitedRoot, PreVisitedLeft, PreVisitedRightLeftDone,
-                              PreVisitedRightLeftEmpty},
-                             QT_TRANSLATE_NOOP(
-                                 "Practice",
-                                 "Нет: прямой обход посещает узел раньше его поддеревьев, а "
-                                 "левое поддерево обходит раньше правого, поэтому следующим он "
-                                 "посетит %3")}},
+        .task = QT_TRANSLATE_NOOP("Practice", "выполните прямой обход дерева"),
+        .practiceReasons =
+            {{{Start, PreVisitedRoot, PreVisitedLeft, PreVisitedRightLeftDone,
+               PreVisitedRightLeftEmpty},
+              Mistake::ParentUnvisited,
+              QT_TRANSLATE_NOOP("Practice", "Нет: прямой обход приходит к узлу %4 только от его "
+                                            "родителя, а тот ещё не посещён")},
+             {{Start, PreVisitedRoot, PreVisitedLeft, PreVisitedRightLeftDone,
+               PreVisitedRightLeftEmpty},
+              Mistake::Any,
+              QT_TRANSLATE_NOOP("Practice",
+                                "Нет: прямой обход посещает узел раньше его поддеревьев, а "
+                                "левое поддерево обходит раньше правого, поэтому следующим он "
+                                "посетит %3")}},
     };
     return row;
 }

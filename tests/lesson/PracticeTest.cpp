@@ -6,6 +6,7 @@
 #include "LessonLink.h"
 #include "LessonText.h"
 #include "RandomTree.h"
+#include "WrongAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,13 @@ std::string nameOf(const AnswerPlace &place)
     if (place.parent == NoKey)
         return "root";
     return (place.left ? "L" : "R") + std::to_string(place.parent);
+}
+
+// «Верно!», with the reason of the step or without.
+bool judgedRight(const Lesson &lesson)
+{
+    const Explanation shown = Explain(lesson);
+    return shown.verdictRight && shown.verdict.rfind("Верно!", 0) == 0;
 }
 
 void startPractice(Lesson &lesson, const std::vector<std::int32_t> &keys, Operation operation,
@@ -96,42 +104,58 @@ TEST_P(Runs, JudgeEachAnswerAndCountTheScore)
     EXPECT_EQ(Explain(lesson).score, run.score);
 }
 
-constexpr const char *Next = "Какой узел рассмотрим следующим?";
+constexpr const char *Next = "Какой узел поиск рассмотрит следующим?";
 constexpr const char *Visit = "Какой узел обход посетит следующим?";
-constexpr const char *Replace = "Какой узел заменит удаляемый?";
 
-std::string ask(const char *question, const char *verdict)
+std::string ask(const std::string &question, const std::string &verdict)
 {
-    return std::string(question) + " -> " + verdict;
+    return question + " -> " + verdict;
+}
+
+// A right answer is told why, in the sentence of the step that went there.
+std::string right(const char *why = "")
+{
+    return *why ? std::string("Верно! ") + why : "Верно!";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Runs,
     testing::Values(
-        PracticeRun{
-            "InsertAllRight",
-            Small,
-            Operation::Insert,
-            "35",
-            "50 30 40 L40",
-            {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!")},
-            "Верных ответов: 4 из 4"},
+        PracticeRun{"InsertAllRight",
+                    Small,
+                    Operation::Insert,
+                    "35",
+                    "50 30 40 L40",
+                    {ask(Next, right()),
+                     ask(Next, right("Добавляем 35: 35 < 50, значит, место ключа 35\u00a0— в "
+                                     "левом поддереве узла 50; переходим в него")),
+                     ask(Next, right("Добавляем 35: 35 > 30, значит, место ключа 35\u00a0— в "
+                                     "правом поддереве узла 30; переходим в него")),
+                     ask("Куда встанет новый узел 35?",
+                         right("Добавляем 35: 35 < 40, значит, место ключа 35\u00a0— в левом "
+                               "поддереве узла 40; переходим в него"))},
+                    "Верных ответов: 4 из 4"},
         PracticeRun{
             "InsertIntoTheWrongEmptyPlace",
             Small,
             Operation::Insert,
             "35",
             "50 30 40 R40",
-            {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"),
-             ask(Next, "Нет: 35 < 40, а левое поддерево узла 40 пусто: новый узел 35 встаёт на "
-                       "это место")},
+            {ask(Next, right()),
+             ask(Next, right("Добавляем 35: 35 < 50, значит, место ключа 35\u00a0— в левом "
+                             "поддереве узла 50; переходим в него")),
+             ask(Next, right("Добавляем 35: 35 > 30, значит, место ключа 35\u00a0— в правом "
+                             "поддереве узла 30; переходим в него")),
+             ask("Куда встанет новый узел 35?",
+                 "Нет: 35 < 40, а левое поддерево узла 40 пусто: новый узел 35 встаёт на это "
+                 "место")},
             "Верных ответов: 3 из 4"},
         PracticeRun{"InsertIntoAnEmptyTree",
                     {},
                     Operation::Insert,
                     "7",
                     "root",
-                    {ask(Next, "Верно!")},
+                    {ask("Куда встанет новый узел 7?", right())},
                     "Верных ответов: 1 из 1"},
         PracticeRun{"FindStartsAtTheRootAndComparesAtEachNode",
                     Full,
@@ -139,56 +163,67 @@ INSTANTIATE_TEST_SUITE_P(
                     "60",
                     "30 70 80",
                     {ask(Next, "Нет: поиск всегда начинается с корня, узла 50"),
-                     ask(Next, "Верно!"),
-                     ask(Next, "Нет: 60 < 70, поэтому поиск идёт в левое поддерево узла 70")},
+                     ask(Next, right("Ищем 60: 60 > 50, значит, 60 может быть только в правом "
+                                     "поддереве узла 50; переходим в него")),
+                     ask(Next, "Нет: 60 < 70, поэтому поиск идёт в левое поддерево узла 70, а "
+                               "узел 80\u00a0— в правом")},
                     "Верных ответов: 1 из 3"},
-        PracticeRun{
-            "FindEndsInTheEmptyPlace",
-            Full,
-            Operation::Find,
-            "45",
-            "50 30 40 L40",
-            {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"),
-             ask(Next, "Нет: 45 > 40, а правое поддерево узла 40 пусто: поиск кончается на этом "
-                       "месте")},
-            "Верных ответов: 3 из 4"},
-        PracticeRun{
-            "DeleteAsksForTheReplacement",
-            Full,
-            Operation::Delete,
-            "50",
-            "50 30",
-            {ask(Next, "Верно!"),
-             ask(Replace, "Нет: узел 50 заменит его предшественник — наибольший ключ левого "
-                          "поддерева, 40")},
-            "Верных ответов: 1 из 2"},
-        PracticeRun{
-            "MinimumFollowsTheLeftLinks",
-            Full,
-            Operation::Minimum,
-            "",
-            "50 40",
-            {ask(Next, "Верно!"),
-             ask(Next, "Нет: у узла 50 есть левый потомок 30, а меньшие ключи — только в левом "
-                       "поддереве")},
-            "Верных ответов: 1 из 2"},
+        PracticeRun{"FindEndsInTheEmptyPlace",
+                    Full,
+                    Operation::Find,
+                    "45",
+                    "50 30 40 L40",
+                    {ask(Next, right()),
+                     ask(Next, right("Ищем 45: 45 < 50, значит, 45 может быть только в левом "
+                                     "поддереве узла 50; переходим в него")),
+                     ask(Next, right("Ищем 45: 45 > 30, значит, 45 может быть только в правом "
+                                     "поддереве узла 30; переходим в него")),
+                     ask("На каком пустом месте кончится поиск?",
+                         "Нет: 45 > 40, а правое поддерево узла 40 пусто: поиск кончается на "
+                         "этом месте")},
+                    "Верных ответов: 3 из 4"},
+        PracticeRun{"DeleteAsksForTheReplacement",
+                    Full,
+                    Operation::Delete,
+                    "50",
+                    "50 30",
+                    {ask(Next, right()),
+                     ask("Какой узел заменит удаляемый 50? Действует замена на "
+                         "предшественника\u00a0— наибольший ключ левого поддерева",
+                         "Нет: в левом поддереве есть ключ больше 30\u00a0— 40, а при замене на "
+                         "предшественника место узла займёт наибольший из них")},
+                    "Верных ответов: 1 из 2"},
+        PracticeRun{"MinimumFollowsTheLeftLinks",
+                    Full,
+                    Operation::Minimum,
+                    "",
+                    "50 40",
+                    {ask(Next, right()),
+                     ask(Next, "Нет: спуск идёт на один уровень за шаг: за узлом 50\u00a0— его "
+                               "потомок 30, а узел 40 лежит глубже")},
+                    "Верных ответов: 1 из 2"},
         PracticeRun{
             "SuccessorIsTheAncestorWhereThePathTurnedLeft",
             Full,
             Operation::Successor,
             "40",
             "50 30 40 30",
-            {ask(Next, "Верно!"), ask(Next, "Верно!"), ask(Next, "Верно!"),
-             ask(Next, "Нет: ключей больше 40 ниже по пути нет, поэтому ответ — ближайший узел на "
-                       "пути, где путь свернул влево: 50")},
+            {ask(Next, right()),
+             ask(Next, right("Ищем преемника 40: 40 < 50, значит, 50\u00a0— новый кандидат; "
+                             "ключи между 40 и 50 могут быть только в левом поддереве узла 50, "
+                             "переходим в него")),
+             ask(Next, right("Ищем преемника 40: 40 > 30, значит, узел 30 и всё его левое "
+                             "поддерево меньше 40; переходим в правое поддерево узла 30")),
+             ask("Какой узел\u00a0— преемник 40?",
+                 "Нет: преемник 40\u00a0— наименьший ключ больше 40, а 30 не больше 40")},
             "Верных ответов: 3 из 4"},
         PracticeRun{"InOrderWalk",
                     Small,
                     Operation::InOrderWalk,
                     "",
                     "50 20 20",
-                    {ask(Visit, "Нет: инфиксный обход посещает узел только после всего его левого "
-                                "поддерева, поэтому следующим он посетит 20"),
+                    {ask(Visit, "Нет: левое поддерево узла 50 ещё не обойдено, а инфиксный обход "
+                                "посещает узел только после всего его левого поддерева"),
                      ask(Visit, "Нет: узел 20 уже посещён"),
                      ask(Visit, "Нет: узел 20 уже посещён")},
                     "Верных ответов: 0 из 3"},
@@ -198,11 +233,26 @@ INSTANTIATE_TEST_SUITE_P(
             Operation::LevelOrderWalk,
             "",
             "50 30 20",
-            {ask(Visit, "Верно!"), ask(Visit, "Верно!"),
-             ask(Visit, "Нет: обход в ширину берёт узлы из очереди по уровням, каждый уровень "
-                        "слева направо, поэтому следующим он посетит 70")},
+            {ask(Visit, right()),
+             ask(Visit, right("Берём из очереди узел 30, посещаем его и дописываем его ключ в "
+                              "строку обхода; его потомки 20 и 40 встают в конец очереди")),
+             ask(Visit, "Нет: так шёл бы обход в глубину, а обход в ширину посещает уровень "
+                        "целиком, прежде чем спуститься: узел 20 лежит ниже узла 70")},
             "Верных ответов: 2 из 3"}),
     [](const auto &row) { return std::string(row.param.name); });
+
+class WrongAnswerKinds : public testing::TestWithParam<WrongAnswer>
+{};
+
+// Each kind of wrong answer, in each operation, gets the reason that names its mistake in the
+// student's keys.
+TEST_P(WrongAnswerKinds, NameTheMistake)
+{
+    EXPECT_EQ(VerdictOn(GetParam()), GetParam().russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WrongAnswerKinds, testing::ValuesIn(WrongAnswers()),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // A wrong answer shows the right step, with the wrong place and the right one marked.
 TEST(Practice, AWrongAnswerShowsTheRightStepWithBothMarked)
@@ -258,7 +308,7 @@ TEST(Practice, ClicksAndKeysChooseThePlace)
     lesson.AnswerAt({root.x + 40, root.y}, 6); // beside the circle: nothing
     EXPECT_EQ(Explain(lesson).score, "");
     lesson.AnswerAt({root.x + 18, root.y + 2}, 6); // within the slack of a finger
-    EXPECT_EQ(Explain(lesson).verdict, "Верно!");
+    EXPECT_TRUE(judgedRight(lesson));
 
     // Arrows: down from the root to the level below, right across it; Enter answers.
     lesson.MoveFocus(FocusMove::Down);
@@ -269,7 +319,7 @@ TEST(Practice, ClicksAndKeysChooseThePlace)
     EXPECT_EQ(lesson.Picture().focusRing, centre(70));
     lesson.MoveFocus(FocusMove::Left);
     lesson.AnswerFocused();
-    EXPECT_EQ(Explain(lesson).verdict, "Верно!");
+    EXPECT_TRUE(judgedRight(lesson));
     // Typing a key jumps to its node.
     lesson.FocusKey(40);
     EXPECT_EQ(lesson.Picture().focusRing, centre(40));
@@ -295,19 +345,19 @@ TEST(Practice, TheRingStaysOnTheAnswerGivenByEnter)
     };
     lesson.FocusKey(50);
     lesson.AnswerFocused();
-    EXPECT_EQ(Explain(lesson).verdict, "Верно!");
+    EXPECT_TRUE(judgedRight(lesson));
     EXPECT_EQ(lesson.Picture().focusRing, centre(50));
     lesson.MoveFocus(FocusMove::Down); // from the root, not from nothing
     EXPECT_EQ(lesson.Picture().focusRing, centre(30));
     lesson.AnswerFocused(); // wrong: 60 > 50
-    EXPECT_NE(Explain(lesson).verdict, "Верно!");
+    EXPECT_FALSE(judgedRight(lesson));
     EXPECT_EQ(lesson.Picture().focusRing, centre(30)) << "on the cross";
     ASSERT_TRUE(lesson.Practice().focus);
     EXPECT_EQ(nameOf(*lesson.Practice().focus), "30");
 
     const Point node = centre(60);
     lesson.AnswerAt(node, 0);
-    EXPECT_EQ(Explain(lesson).verdict, "Верно!");
+    EXPECT_TRUE(judgedRight(lesson));
     EXPECT_FALSE(lesson.Picture().focusRing) << "a tap answers without the keyboard's ring";
 
     // Inserting 65: the empty place answered becomes the new node, and the ring goes.
@@ -322,7 +372,7 @@ TEST(Practice, TheRingStaysOnTheAnswerGivenByEnter)
     ASSERT_TRUE(insert.Practice().focus);
     ASSERT_EQ(nameOf(*insert.Practice().focus), "R60");
     insert.AnswerFocused();
-    EXPECT_EQ(Explain(insert).verdict, "Верно!");
+    EXPECT_TRUE(judgedRight(insert));
     EXPECT_FALSE(insert.Practice().focus);
     EXPECT_FALSE(insert.Picture().focusRing);
 }
@@ -454,7 +504,9 @@ TEST(Exercises, ASeriesRunsToItsScores)
     Lesson lesson;
     lesson.StartSeries(7);
     for (int task = 1; task <= ExercisesInSeries; ++task) {
-        EXPECT_EQ(Explain(lesson).task, "Задание " + std::to_string(task) + " из 10 · серия 7");
+        EXPECT_EQ(Explain(lesson).task.rfind("Задание " + std::to_string(task) + " из 10: ", 0),
+                  0u);
+        EXPECT_TRUE(Explain(lesson).task.ends_with(" · серия 7"));
         const std::string shown = Explain(lesson).task;
         for (int guard = 0; guard < 100 && Explain(lesson).task == shown; ++guard) {
             if (lesson.Practice().asked)
@@ -485,7 +537,7 @@ TEST(Exercises, EveryPressGoesOn)
         SCOPED_TRACE(name);
         Lesson lesson;
         lesson.StartSeries(123456);
-        EXPECT_EQ(Explain(lesson).taskStart, "Задание 1 из 10: Обход в ширину");
+        EXPECT_EQ(Explain(lesson).taskStart, "Задание 1 из 10: выполните обход дерева в ширину");
         int tasksDone = 0;
         for (int guard = 0; guard < 1000 && !lesson.Series()->finished; ++guard) {
             if (lesson.Practice().asked) {

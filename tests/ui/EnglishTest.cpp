@@ -2,6 +2,7 @@
 #include "Help2.h"
 #include "HelpWindowParts.h"
 #include "MainWindowFixture.h"
+#include "WrongAnswers.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -206,5 +207,23 @@ TEST_F(English, ExplanationsSpeakEnglish)
     EXPECT_EQ(explanations->findChild<QLabel *>(QStringLiteral("Progress"))->text(),
               QStringLiteral("Step 4 of 4"));
 }
+
+} // namespace
+
+namespace {
+
+class EnglishWrongAnswers : public testing::TestWithParam<WrongAnswer>
+{};
+
+// Each kind of wrong answer gets its reason in English, through the program's translation.
+TEST_P(EnglishWrongAnswers, NameTheMistake)
+{
+    std::string question;
+    EXPECT_EQ(VerdictOn(GetParam(), &question), GetParam().english);
+    EXPECT_FALSE(hasCyrillic(QString::fromStdString(question))) << question;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EnglishWrongAnswers, testing::ValuesIn(WrongAnswers()),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

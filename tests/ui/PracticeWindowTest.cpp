@@ -83,7 +83,7 @@ TEST_F(PracticeWindow, AnswersByClickingThePictureAndByTheKeyboard)
 
     typeKey(QStringLiteral("35"));
     next();
-    EXPECT_EQ(text("Question"), QStringLiteral("Какой узел рассмотрим следующим?"));
+    EXPECT_EQ(text("Question"), QStringLiteral("Какой узел поиск рассмотрит следующим?"));
     EXPECT_FALSE(button("Button3")->isEnabled()) << "the answer shows the step, not «Далее»";
 
     // A click a little off the circle still counts; one on the wrong node is told why.
@@ -91,22 +91,27 @@ TEST_F(PracticeWindow, AnswersByClickingThePictureAndByTheKeyboard)
     EXPECT_EQ(text("Verdict"), QStringLiteral("Верно!"));
     EXPECT_EQ(text("Score"), QStringLiteral("Верных ответов: 1 из 1"));
     clickPicture(centreOf(70));
-    EXPECT_TRUE(text("Verdict").startsWith(QStringLiteral("Нет: 35 < 50")))
-        << text("Verdict").toStdString();
+    // The verdict names the mistake: 70 lies on the side the comparison at 50 rules out.
+    EXPECT_EQ(text("Verdict"), QStringLiteral("Нет: 35 < 50, поэтому поиск идёт в левое поддерево "
+                                              "узла 50, а узел 70\u00a0— в правом"));
     EXPECT_EQ(text("Score"), QStringLiteral("Верных ответов: 1 из 2"));
     EXPECT_TRUE(paintBox()->hasFocus()) << "a click gives the picture the keyboard";
 
     // Typing a key moves the focus ring to its node, Enter answers with it.
     QTest::keyClicks(paintBox(), QStringLiteral("40"));
     press(Qt::Key_Return);
-    EXPECT_EQ(text("Verdict"), QStringLiteral("Верно!"));
+    // A right answer is told why, in the sentence of the step that went there.
+    EXPECT_EQ(text("Verdict"), QStringLiteral("Верно! Добавляем 35: 35 > 30, значит, место ключа "
+                                              "35\u00a0— в правом поддереве узла 30; переходим в "
+                                              "него"));
+    EXPECT_EQ(text("Question"), QStringLiteral("Куда встанет новый узел 35?"));
     // The arrows move over the dashed empty places too: the left one of 40 is the answer.
     QTest::keyClicks(paintBox(), QStringLiteral("40"));
     press(Qt::Key_Down);
     press(Qt::Key_Right);
     press(Qt::Key_Left);
     press(Qt::Key_Enter);
-    EXPECT_EQ(text("Verdict"), QStringLiteral("Верно!"));
+    EXPECT_TRUE(text("Verdict").startsWith(QStringLiteral("Верно! ")));
     EXPECT_EQ(text("Score"), QStringLiteral("Верных ответов: 3 из 4"));
     EXPECT_EQ(text("Question"), QString());
 
@@ -218,7 +223,8 @@ TEST_F(PracticeWindow, ExercisesStartFromTheSeedAsked)
     menuItem("N24")->trigger();
     EXPECT_TRUE(menuItem("N23")->isChecked());
     ASSERT_NE(explanations(), nullptr);
-    EXPECT_EQ(text("Task"), QStringLiteral("Задание 1 из 10 · серия 123456"));
+    EXPECT_EQ(text("Task"),
+              QStringLiteral("Задание 1 из 10: выполните обход дерева в ширину · серия 123456"));
     EXPECT_FALSE(text("Question").isEmpty());
     // Turning practice off ends the series.
     menuItem("N23")->trigger();
@@ -264,15 +270,20 @@ TEST_F(PracticeWindow, OnePressAfterATaskStartsTheNext)
             QTest::keyClicks(paintBox(), QString::number(key));
             press(Qt::Key_Return);
             shadow.Answer(NodePlace(key));
-            ASSERT_EQ(text("Verdict"), QStringLiteral("Верно!"));
+            ASSERT_EQ(text("Verdict").toStdString(), Explain(shadow).verdict);
+            ASSERT_TRUE(text("Verdict").startsWith(QStringLiteral("Верно!")));
         }
         ASSERT_TRUE(shadow.TaskDone());
-        EXPECT_EQ(text("Task"), QStringLiteral("Задание 1 из 10 · серия 123456"));
+        EXPECT_EQ(
+            text("Task"),
+            QStringLiteral("Задание 1 из 10: выполните обход дерева в ширину · серия 123456"));
         EXPECT_TRUE(nextTask->isVisible());
         EXPECT_EQ(nextTask->text(), QStringLiteral("Следующее задание"));
         EXPECT_TRUE(button("Button3")->isEnabled());
         goOn();
-        EXPECT_EQ(text("Task"), QStringLiteral("Задание 2 из 10 · серия 123456"));
+        shadow.Next();
+        EXPECT_EQ(text("Task").toStdString(), Explain(shadow).task);
+        EXPECT_TRUE(text("Task").startsWith(QStringLiteral("Задание 2 из 10: ")));
         EXPECT_FALSE(text("Question").isEmpty());
         EXPECT_FALSE(nextTask->isVisible());
         EXPECT_TRUE(!onThePicture || paintBox()->hasFocus())

@@ -144,7 +144,7 @@ describe('a series in a course site', () => {
 
   test('a whole series answered by the root each time: status, score, interactions and suspend data', async () => {
     const { page, problems, frame, inFrame } = await openSite(Series);
-    assert.equal(await inFrame.locator('#Task').textContent(), 'Задание 1 из 3 · серия 2024', 'the series starts at once');
+    assert.equal(await inFrame.locator('#Task').textContent(), 'Задание 1 из 3: найдите максимум дерева · серия 2024', 'the series starts at once');
     const atStart = await calls(page);
     assert.deepEqual(atStart.map((c) => c[0]).slice(0, 2), ['LMSInitialize', 'LMSGetValue']);
     assert.deepEqual(setValues(atStart), [
@@ -197,7 +197,7 @@ describe('a series in a course site', () => {
   test('a series left after its first task comes back at its second with the score kept', async () => {
     const first = await openSite(Series);
     await answerWithTheRoot(first.page, first.inFrame, first.frame, 1);
-    assert.equal(await first.inFrame.locator('#Task').textContent(), 'Задание 2 из 3 · серия 2024');
+    assert.equal(await first.inFrame.locator('#Task').textContent(), 'Задание 2 из 3: выполните инфиксный обход дерева · серия 2024');
     await first.page.evaluate(() => document.getElementById('Activity').remove());
     const left = setValues(await calls(first.page));
     const suspend = left.filter(([e]) => e === 'cmi.suspend_data').at(-1)[1];
@@ -206,7 +206,7 @@ describe('a series in a course site', () => {
     assert.deepEqual(first.problems, []);
 
     const again = await openSite(Series, { suspend_data: suspend, core: { entry: 'resume', lesson_status: 'incomplete' } });
-    assert.equal(await again.inFrame.locator('#Task').textContent(), 'Задание 2 из 3 · серия 2024', 'back at the same task');
+    assert.equal(await again.inFrame.locator('#Task').textContent(), 'Задание 2 из 3: выполните инфиксный обход дерева · серия 2024', 'back at the same task');
     await answerWithTheRoot(again.page, again.inFrame, again.frame);
     const reported = setValues(await calls(again.page));
     assert.equal(reported.filter(([e]) => /\.id$/.test(e)).length, 2, 'the two tasks left');
@@ -224,7 +224,7 @@ describe('a series in a course site', () => {
     fs.mkdirSync(path.dirname(file), { recursive: true });
     fs.writeFileSync(file, await packagePage());
     const alone = await openPage({ url: pathToFileURL(file).href });
-    assert.equal(await alone.page.locator('#Task').textContent(), 'Задание 1 из 3 · серия 2024');
+    assert.equal(await alone.page.locator('#Task').textContent(), 'Задание 1 из 3: найдите максимум дерева · серия 2024');
     assert.deepEqual(alone.problems, []);
   });
 });

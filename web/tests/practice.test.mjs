@@ -166,11 +166,11 @@ describe('practice', () => {
     await c.action('Добавить').check();
     await c.key.fill('35');
     await c.next.click();
-    assert.equal(await panelText(page, 'Question'), 'Какой узел рассмотрим следующим?');
+    assert.equal(await panelText(page, 'Question'), 'Какой узел поиск рассмотрит следующим?');
     assert.equal(await c.next.isDisabled(), true, '«Далее» waits for the answer');
     for (const [i, key] of [50, 30, 40].entries()) {
       await tapNode(page, key);
-      assert.equal(await panelText(page, 'Verdict'), 'Верно!', `tapped ${key}`);
+      assert.match(await panelText(page, 'Verdict'), /^Верно!/, `tapped ${key}`);
       assert.equal(await panelText(page, 'Score'), `Верных ответов: ${i + 1} из ${i + 1}`);
     }
     // Both empty links of 40, dashed circles: ink on part of the circle, paper between.
@@ -240,7 +240,7 @@ describe('practice', () => {
     await dialog.getByRole('button', { name: 'Начать' }).click();
     await dialog.waitFor({ state: 'hidden' });
     await page.waitForFunction(() => document.getElementById('Task').textContent !== '');
-    assert.equal(await panelText(page, 'Task'), 'Задание 1 из 10 · серия 123456');
+    assert.equal(await panelText(page, 'Task'), 'Задание 1 из 10: выполните обход дерева в ширину · серия 123456');
     assert.equal(await page.locator('#N23').getAttribute('aria-checked'), 'true');
     assert.equal(await page.locator('#Explanations').isVisible(), true);
     assert.match(await panelText(page, 'ExplanationsTitle'), /Обход в ширину/);
@@ -256,7 +256,7 @@ describe('practice', () => {
     const { near, points } = await colourAround(page, root.x, root.y, NodeRadius + 4.5, FocusInk);
     assert.ok(near > points / 4 && near < (points * 3) / 4, `a dashed ring in the focus ink: ${near} of ${points}`);
     await page.keyboard.press('Enter');
-    assert.equal(await panelText(page, 'Verdict'), 'Верно!');
+    assert.match(await panelText(page, 'Verdict'), /^Верно!/);
     await page.keyboard.type('50');
     await page.keyboard.press('Enter');
     assert.match(await panelText(page, 'Verdict'), /^Нет: /, '-86 comes before 50');
@@ -264,7 +264,7 @@ describe('practice', () => {
     await page.keyboard.type('-86');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('Enter');
-    assert.equal(await panelText(page, 'Verdict'), 'Верно!');
+    assert.match(await panelText(page, 'Verdict'), /^Верно!/);
     assert.equal(await panelText(page, 'Score'), 'Верных ответов: 2 из 3');
     assert.deepEqual(problems, []);
   });
@@ -311,14 +311,14 @@ describe('practice', () => {
       for (const key of FirstTaskVisits) {
         assert.equal(await nextTask.isVisible(), false, 'the task is not done yet');
         await answerByKeys(page, key);
-        assert.equal(await panelText(page, 'Verdict'), 'Верно!', `answered ${key}`);
+        assert.match(await panelText(page, 'Verdict'), /^Верно!/, `answered ${key}`);
       }
       assert.equal(await nextTask.isVisible(), true);
       assert.equal(await nextTask.textContent(), 'Следующее задание');
       assert.equal(await controls(page).next.isEnabled(), true);
-      assert.equal(await panelText(page, 'Task'), 'Задание 1 из 10 · серия 123456');
+      assert.equal(await panelText(page, 'Task'), 'Задание 1 из 10: выполните обход дерева в ширину · серия 123456');
       await goOn(page);
-      assert.equal(await panelText(page, 'Task'), 'Задание 2 из 10 · серия 123456');
+      assert.match(await panelText(page, 'Task'), /^Задание 2 из 10: .+ · серия 123456$/);
       assert.notEqual(await panelText(page, 'Question'), '');
       assert.equal(await nextTask.isVisible(), false);
       if (toThePicture) assert.equal(await page.evaluate(() => document.activeElement.id), 'ScrollBox1', 'the next task is answered there');
@@ -335,7 +335,7 @@ describe('practice', () => {
     await startSeries(page, 123456);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'ScrollBox1', 'a series started too');
     const question = 'Какой узел обход посетит следующим?';
-    assert.deepEqual(await heard(), [`Задание 1 из 10: Обход в ширину. ${question}`]);
+    assert.deepEqual(await heard(), [`Задание 1 из 10: выполните обход дерева в ширину. ${question}`]);
     // Two right answers in a row, then a wrong one, then typing a key (which only moves the
     // focus ring) and the rest of the task.
     await answerByKeys(page, -33);
@@ -343,21 +343,56 @@ describe('practice', () => {
     await answerByKeys(page, 6);
     const three = await heard();
     assert.equal(three.length, 3, three.join(' | '));
-    const steps = /^Верно! Шаг 1 из (\d+)\. /.exec(three[0])?.[1];
-    assert.equal(three[0], `Верно! Шаг 1 из ${steps}. ${question}`);
-    assert.equal(three[1], `Верно! Шаг 2 из ${steps}. ${question}`);
+    // A right answer is said with why, unless why would name the next answer.
+    const steps = /^Верно!.* Шаг 1 из (\d+)\. /.exec(three[0])?.[1];
+    assert.ok(steps, three[0]);
+    assert.ok(three[0].startsWith('Верно!') && three[0].endsWith(` Шаг 1 из ${steps}. ${question}`), three[0]);
+    assert.ok(three[1].startsWith('Верно!') && three[1].endsWith(` Шаг 2 из ${steps}. ${question}`), three[1]);
     assert.ok(three[2].startsWith('Нет: ') && three[2].endsWith(` Шаг 3 из ${steps}. ${question}`), three[2]);
     await page.keyboard.type('-66');
     assert.deepEqual(await heard(), [], 'a focus ring moved is not a verdict');
     for (const key of FirstTaskVisits.slice(3)) await answerByKeys(page, key);
     const rest = await heard();
     assert.equal(rest.length, 3, rest.join(' | '));
-    assert.ok(rest.every((text) => text.startsWith('Верно! Шаг ')), rest.join(' | '));
+    assert.ok(rest.every((text) => /^Верно!.* Шаг /.test(text)), rest.join(' | '));
     await controls(page).next.click();
     const [next, ...more] = await heard();
     assert.match(next, /^Задание 2 из 10: \S/);
     assert.ok(next.endsWith('?'), `the task's first question: ${next}`);
     assert.deepEqual(more, []);
+    assert.deepEqual(problems, []);
+  });
+
+  test('a verdict names the mistake in the keys, a right answer says why, and the queue waits for the answer', async () => {
+    const { page, problems } = await openPage();
+    const c = controls(page);
+    await createFromList(page, '50 30 20 40 35 38 70 60');
+    await menuItem(page, 'Режим', 'Тренировка');
+    await c.action('Найти').check();
+    await c.key.fill('38');
+    await c.next.click();
+    for (const key of [50, 30]) await answerByKeys(page, key);
+    assert.equal(
+      await panelText(page, 'Verdict'),
+      'Верно! Ищем 38: 38 < 50, значит, 38 может быть только в левом поддереве узла 50; переходим в него',
+    );
+    assert.equal(await panelText(page, 'Sentence'), '', 'the step shown would tell the next answer');
+    await answerByKeys(page, 40);
+    // 38 lies on the way, but the search goes down one level at a time.
+    assert.equal(await panelText(page, 'Question'), 'Какой узел поиск рассмотрит следующим, или на каком пустом месте он кончится?');
+    await answerByKeys(page, 38);
+    assert.equal(
+      await panelText(page, 'Verdict'),
+      'Нет: поиск спускается на один уровень за шаг: за узлом 40 он рассматривает его потомка 35, а узел 38 лежит глубже',
+    );
+    // Level order: the queue's first key is the answer, so it shows only once answered.
+    await menuItem(page, 'Действие', 'Обход в ширину');
+    await c.next.click();
+    await answerByKeys(page, 50);
+    assert.equal(await panelText(page, 'Question'), 'Какой узел обход посетит следующим?');
+    assert.equal(await panelText(page, 'Queue'), '');
+    await answerByKeys(page, 20);
+    assert.match(await panelText(page, 'Verdict'), /^Нет: так шёл бы обход в глубину/);
     assert.deepEqual(problems, []);
   });
 
@@ -372,7 +407,7 @@ describe('practice', () => {
     await page.locator('#RadioGroup1 input[value="2"]').check();
     await page.locator('#Edit1').fill('60');
     await page.locator('#Button3').click();
-    assert.equal(await panelText(page, 'Question'), 'Which node comes next?');
+    assert.equal(await panelText(page, 'Question'), 'Which node does the search look at next?');
     await page.locator('#ScrollBox1').focus();
     await page.keyboard.type('30');
     await page.keyboard.press('Enter');

@@ -464,10 +464,10 @@ describe('the tree as a screen reader reads it', () => {
     const said = await heard();
     t.diagnostic(`the ring's places: ${JSON.stringify(rings)}`);
     t.diagnostic(`heard: ${JSON.stringify(said)}`);
-    assert.match(said[0], /^Задание 1 из \d+: Обход в ширину/);
+    assert.match(said[0], /^Задание 1 из \d+: выполните обход дерева в ширину/);
     assert.ok(said.some((s) => s.startsWith('Нет:')), 'the wrong answer heard');
     for (let step = 2; step <= FirstTaskVisits.length; step++)
-      assert.ok(said.some((s) => s.includes(`Верно! Шаг ${step} из 6`)), `the verdict of step ${step} heard`);
+      assert.ok(said.some((s) => s.startsWith('Верно!') && s.includes(` Шаг ${step} из 6`)), `the verdict of step ${step} heard`);
     // One Enter after the task's last answer starts the next, heard as it starts.
     await page.keyboard.press('Enter');
     const next = await heard();
@@ -491,7 +491,7 @@ describe('answers from the tree\'s items', () => {
     const activate = (name) => tree.getByRole('treeitem', { name, exact: true }).dispatchEvent('click');
     for (const name of ['50, корень', '30, левый потомок 50', '40, правый потомок 30']) {
       await activate(name);
-      assert.equal(await page.locator('#Verdict').textContent(), 'Верно!', name);
+      assert.match(await page.locator('#Verdict').textContent(), /^Верно!/, name);
     }
     const places = await tree.getByRole('treeitem', { name: /^пустое место/ }).allTextContents();
     assert.deepEqual(places, ['пустое место: левый потомок 40', 'пустое место: правый потомок 40']);

@@ -182,7 +182,7 @@ describe('stepping by hand', () => {
     await c.key.pressSequentially('45');
     for (let press = 0; press < 4; press++) await c.next.click();
     await assertMarks(page, { green: [50] }, 'the successor of 45');
-    assert.equal(await caption('#Result'), 'Следующий ключ за 45: 50');
+    assert.equal(await caption('#Result'), 'Преемник 45: 50');
     assert.deepEqual(problems, []);
   });
 

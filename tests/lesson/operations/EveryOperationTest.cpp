@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,6 +179,75 @@ TEST(EveryOperation, GivesEachPracticeQuestionAReasonOfItsOwn)
         }
         EXPECT_GT(questions, 0) << Row(run.operation).name << " asks nothing";
     }
+}
+
+// Whether the text names the key as a number of its own, sign and all.
+bool names(const std::string &text, std::int32_t key)
+{
+    const std::string digits = std::to_string(key < 0 ? -std::int64_t(key) : key);
+    const std::string minus = "\u2212";
+    for (std::size_t at = text.find(digits); at != std::string::npos;
+         at = text.find(digits, at + 1)) {
+        const std::size_t end = at + digits.size();
+        const bool negative =
+            (at >= 1 && text[at - 1] == '-') ||
+            (at >= minus.size() && text.compare(at - minus.size(), minus.size(), minus) == 0);
+        const bool alone =
+            (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1]))) &&
+            (end == text.size() || !std::isdigit(static_cast<unsigned char>(text[end])));
+        if (alone && negative == (key < 0))
+            return true;
+    }
+    return false;
+}
+
+// Practice gives no answer away: while a question waits, no text on show (the step's sentence,
+// its interval, the queue, the question, the verdict on the answer before it, the walk's line)
+// names the node that answers it, but as the operation's key or the key the student gave last.
+// The answers given are right and wrong in turn, so that both kinds of verdict are read.
+TEST(EveryOperation, PracticeGivesNoAnswerAway)
+{
+    int questions = 0;
+    for (const RowRun &run : everyRow()) {
+        for (const std::vector<std::int32_t> &tree : Trees) {
+            for (const std::int32_t key : keysFor(Row(run.operation, run.deleteBy), tree)) {
+                Lesson lesson;
+                lesson.Practise(true);
+                prepare(lesson, tree, run, key);
+                const OperationRow &row = lesson.ActionRow();
+                std::int32_t given = NoKey;
+                for (int n = 0; n < 400 && lesson.Practice().asked; ++n) {
+                    SCOPED_TRACE(traceOf(row, tree, key) + ", question " + std::to_string(n));
+                    const AnswerPlace answer = lesson.Practice().asked->answer;
+                    if (answer.node != NoKey && answer.node != key && answer.node != given) {
+                        ++questions;
+                        const Explanation shown = Explain(lesson);
+                        for (const std::string &text :
+                             {shown.sentence, shown.interval, shown.queue, shown.question,
+                              shown.verdictRight ? shown.verdict : "",
+                              lesson.Controls().inOrderLine})
+                            EXPECT_FALSE(names(text, answer.node)) << answer.node << ": " << text;
+                        // A wrong answer's reason may name the nodes the run has been to.
+                        bool passed = false;
+                        for (int step = 2; step <= lesson.StepPos(); ++step)
+                            passed = passed || lesson.History().Steps(step).Key1 == answer.node;
+                        if (!passed) {
+                            EXPECT_FALSE(names(shown.verdict, answer.node))
+                                << answer.node << ": " << shown.verdict;
+                        }
+                    }
+                    AnswerPlace place = answer;
+                    if (n % 2 == 1)
+                        for (const std::int32_t other : tree)
+                            if (other != answer.node && other % 3 == n % 3)
+                                place = NodePlace(other);
+                    given = place.node != NoKey ? place.node : place.parent;
+                    lesson.Answer(place);
+                }
+            }
+        }
+    }
+    EXPECT_GT(questions, 0);
 }
 
 struct ShortcutRow
