@@ -26,9 +26,10 @@ const files = fs
 const workers = Math.max(1, Number(process.env.WORKERS) || 3);
 
 // The page goes to the test files' processes by the environment: their arguments are node's.
+// A test that hangs fails after ten minutes, well beyond the longest run, and the others go on.
 const child = spawn(
   process.execPath,
-  [...process.execArgv, '--test', `--test-concurrency=${workers}`, ...files],
+  [...process.execArgv, '--test', `--test-concurrency=${workers}`, '--test-timeout=600000', ...files],
   {
     stdio: 'inherit',
     env: { ...process.env, KRONOLIS_PAGE: path.resolve(process.argv[2] ?? 'build-web/kronolis.html') },
