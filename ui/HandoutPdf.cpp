@@ -1,5 +1,6 @@
 #include "HandoutPdf.h"
 
+#include "PictureStrokes.h"
 #include "TreePicture.h"
 
 #include <QBuffer>
@@ -36,19 +37,6 @@ QFont HandoutFont(PaperFont font)
 
 namespace {
 
-Qt::Alignment alignmentOf(StepLook::Align align)
-{
-    switch (align) {
-    case StepLook::Align::Right:
-        return Qt::AlignRight;
-    case StepLook::Align::Centre:
-        return Qt::AlignHCenter;
-    case StepLook::Align::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 void drawPage(QPainter &painter, const PaperPage &page)
 {
     for (const PaperPicture &picture : page.pictures)
@@ -69,7 +57,7 @@ void drawPage(QPainter &painter, const PaperPage &page)
     for (const PaperText &text : page.texts) {
         painter.setFont(HandoutFont(text.font));
         painter.drawText(dotsOf(text.box),
-                         alignmentOf(text.align) | Qt::AlignTop | Qt::TextWordWrap,
+                         TreePicture::AlignmentOf(text.align) | Qt::AlignTop | Qt::TextWordWrap,
                          QString::fromStdString(text.text));
     }
 }
