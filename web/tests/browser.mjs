@@ -424,3 +424,25 @@ export async function listenToLiveRegions(page) {
   });
   return () => page.evaluate(() => window.heard.splice(0));
 }
+
+// A menu's item chosen by clicks; a tree made from a list of keys by «Создать из списка…».
+export async function menuItem(page, menu, item) {
+  const c = controls(page);
+  await c.menu(menu).click();
+  await c.menu(item).click();
+}
+
+export async function createFromList(page, text) {
+  await menuItem(page, 'Файл', 'Создать из списка…');
+  const dialog = page.getByRole('dialog', { name: 'Создать из списка' });
+  await dialog.getByRole('textbox').fill(text);
+  await dialog.getByRole('button', { name: 'Создать', exact: true }).click();
+  await dialog.waitFor({ state: 'hidden' });
+}
+
+// Answers with the key's node by the keyboard: the key typed on the picture, then Enter.
+export async function answerByKeys(page, key) {
+  await page.locator('#ScrollBox1').focus();
+  await page.keyboard.type(String(key));
+  await page.keyboard.press('Enter');
+}

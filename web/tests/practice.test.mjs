@@ -8,24 +8,10 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
-import { controls, inFirefox, listenToLiveRegions, openPage, picture } from './browser.mjs';
+import { answerByKeys, controls, createFromList, inFirefox, listenToLiveRegions, menuItem, openPage, picture } from './browser.mjs';
 
 const RightInk = [0, 110, 0];
 const WrongInk = [190, 0, 0];
-
-async function menuItem(page, menu, item) {
-  const c = controls(page);
-  await c.menu(menu).click();
-  await c.menu(item).click();
-}
-
-async function createFromList(page, text) {
-  await menuItem(page, 'Файл', 'Создать из списка…');
-  const dialog = page.getByRole('dialog', { name: 'Создать из списка' });
-  await dialog.getByRole('textbox').fill(text);
-  await dialog.getByRole('button', { name: 'Создать', exact: true }).click();
-  await dialog.waitFor({ state: 'hidden' });
-}
 
 // The keys of the search tree made by inserting the keys in turn, in pre-order.
 function preOrderOfInserting(keys) {
@@ -147,13 +133,6 @@ async function startSeries(page, seed) {
 // The first task of series 123456: the level-order walk of -33 -86 50 6 -66 63, whose nodes
 // it visits in this order.
 const FirstTaskVisits = [-33, -86, 50, -66, 6, 63];
-
-// Answers with the key's node by the keyboard: the key typed on the picture, then Enter.
-async function answerByKeys(page, key) {
-  await page.locator('#ScrollBox1').focus();
-  await page.keyboard.type(String(key));
-  await page.keyboard.press('Enter');
-}
 
 describe('practice', () => {
   test('a phone: insert 35 into 50 30 70 20 40 answered by tapping, the wrong empty place told why and marked', { skip: inFirefox && 'needs a touch screen' }, async () => {

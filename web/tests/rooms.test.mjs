@@ -11,7 +11,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 
-import { addressEndingWith, controls, inFirefox, listenToLiveRegions, long, openPage, picture } from './browser.mjs';
+import {
+  addressEndingWith, answerByKeys, controls, createFromList, inFirefox, listenToLiveRegions, long, menuItem, openPage, picture,
+} from './browser.mjs';
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -25,20 +27,6 @@ const balanced = (keys) => {
   const middle = keys.length >> 1;
   return [keys[middle], ...balanced(keys.slice(0, middle)), ...balanced(keys.slice(middle + 1))];
 };
-
-async function menuItem(page, menu, item) {
-  const c = controls(page);
-  await c.menu(menu).click();
-  await c.menu(item).click();
-}
-
-async function createFromList(page, text) {
-  await menuItem(page, 'Файл', 'Создать из списка…');
-  const dialog = page.getByRole('dialog', { name: 'Создать из списка' });
-  await dialog.getByRole('textbox').fill(text);
-  await dialog.getByRole('button', { name: 'Создать', exact: true }).click();
-  await dialog.waitFor({ state: 'hidden' });
-}
 
 async function createRandom(page, count, seed) {
   await menuItem(page, 'Файл', 'Случайное дерево…');
@@ -101,13 +89,6 @@ const textSeen = (page, selectors, text) =>
   }, [selectors, text]);
 const Verdicts = '#CaptionVerdict, #Verdict';
 const Questions = '#CaptionText, #Question';
-
-// Answers with the key's node by the keyboard: the key typed on the picture, then Enter.
-async function answerByKeys(page, key) {
-  await page.locator('#ScrollBox1').focus();
-  await page.keyboard.type(String(key));
-  await page.keyboard.press('Enter');
-}
 
 // The height of the dark ink (the key's digits) inside the circle around the picture's point,
 // in the page's pixels, read from the canvas.
