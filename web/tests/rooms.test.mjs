@@ -231,8 +231,11 @@ describe('a phone', () => {
 });
 
 // «Вид → Показ на весь экран», and the screen settled: the browser's full screen granted (or
-// refused), the view laid out for its size.
+// refused), the view laid out for its size. The window is brought to the front first, as the
+// hall's window is: Firefox holds a request for full screen from a window behind others until it
+// comes forward.
 async function present(page) {
+  await page.bringToFront();
   await menuItem(page, 'Вид', 'Показ на весь экран');
   await page.evaluate(() => new Promise((resolve) => {
     const settled = () => requestAnimationFrame(() => requestAnimationFrame(resolve));
