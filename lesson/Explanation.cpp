@@ -123,16 +123,25 @@ int whyStep(const Lesson &lesson, const PracticeState::Verdict &verdict)
 }
 
 // «Верно!» and why: the sentence of the step that tells it, with its line lit while the next
-// question hides the step's own, unless it names the answer to that question.
+// question hides the step's own, unless it names the answer to that question; for the first
+// answer of a search, the root, the rule that every search starts there.
 void explainRight(const Lesson &lesson, const PracticeState::Verdict &verdict,
                   Explanation &explanation)
 {
     const std::string right = Translate("Practice", QT_TRANSLATE_NOOP("Practice", "Верно!"));
     explanation.verdict = right;
     const int step = whyStep(lesson, verdict);
+    const OperationRow &row = lesson.ActionRow();
+    if (step == 0 && !row.writesWalkLine && verdict.askedStep <= 1 &&
+        verdict.expected.node != NoKey)
+        explanation.verdict =
+            right + " " +
+            Format(Translate(
+                       "Practice",
+                       QT_TRANSLATE_NOOP("Practice", "Поиск всегда начинается с корня, узла %1")),
+                   {number(verdict.expected.node)});
     if (step == 0 || (step == lesson.StepPos() && !lesson.Practice().asked))
         return;
-    const OperationRow &row = lesson.ActionRow();
     const StepMeaning &meaning = lesson.History().Steps(step).Meaning;
     const std::string why = StepSentenceText(row, meaning);
     const std::optional<Question> &next = lesson.Practice().asked;

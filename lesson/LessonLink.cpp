@@ -264,7 +264,7 @@ LessonLink ReadLessonLink(std::string_view encoded)
                             std::all_of(series->begin(), series->end(),
                                         [](char c) { return c >= '0' && c <= '9'; });
         if (!number)
-            refuse(QT_TRANSLATE_NOOP("LessonLink", "серии «%1» нет: номер серии — от 0 до 999999"),
+            refuse(QT_TRANSLATE_NOOP("LessonLink", "серии «%1» нет: номер серии — от 0 до 999999"),
                    *series);
         link.series = std::uint32_t(std::stoul(std::string(*series)));
     }

@@ -20,7 +20,7 @@ std::vector<std::int32_t> KeysOfList(const KeyListReader &list, ListRefusal refu
                                QT_TRANSLATE_NOOP("ListOfKeys", "В списке нет ни одного ключа от %1 "
                                                                "до %2")),
                      {std::to_string(LeastFileKey), std::to_string(GreatestFileKey)})
-            : Format(Translate(Context, QT_TRANSLATE_NOOP("ListOfKeys", "Строка %1: «%2» — не "
+            : Format(Translate(Context, QT_TRANSLATE_NOOP("ListOfKeys", "Строка %1: «%2» — не "
                                                                         "число")),
                      {std::to_string(fault->line), Shortened(fault->token)});
     const char *kept = refusal == ListRefusal::TreeKept

@@ -958,7 +958,7 @@
         <translation>Page address not accepted: «%1» is not a web address starting with https:// or http://</translation>
     </message>
     <message>
-        <source>серии «%1» нет: номер серии — от 0 до 999999</source>
+        <source>серии «%1» нет: номер серии&#xa0;— от 0 до 999999</source>
         <translation>there is no series “%1”: a series is numbered 0 to 999999</translation>
     </message>
 </context>
@@ -1056,7 +1056,7 @@
         <translation>The long list is cut down to the keys that go into the tree: %1 of %2 numbers</translation>
     </message>
     <message>
-        <source>Строка %1: «%2» — не число</source>
+        <source>Строка %1: «%2»&#xa0;— не число</source>
         <translation>Line %1: “%2” is not a number</translation>
     </message>
 </context>
@@ -1102,7 +1102,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Ссылки на уроки строятся на этом адресе. Пустое поле — адреса нет: «Ссылка на урок» предложит сохранить страницу для публикации.</source>
+        <source>Ссылки на уроки строятся на этом адресе. Пустое поле&#xa0;— адреса нет: «Ссылка на урок» предложит сохранить страницу для публикации.</source>
         <translation>Links to lessons are built on this address. An empty field means no address: «Copy lesson link» then offers to save the page for publishing.</translation>
     </message>
 </context>
@@ -1446,6 +1446,10 @@
     <message>
         <source>Какой узел поиск рассмотрит следующим?</source>
         <translation>Which node does the search look at next?</translation>
+    </message>
+    <message>
+        <source>Поиск всегда начинается с корня, узла %1</source>
+        <translation>A search always starts at the root, node %1</translation>
     </message>
 </context>
 <context>
@@ -1950,7 +1954,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
+        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter&#xa0;— «Создать».</source>
         <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
     </message>
 </context>
@@ -2124,23 +2128,23 @@
         <translation>The print window can save it as PDF.</translation>
     </message>
     <message>
-        <source>Целое число от -99 до 99: не больше двух знаков, трёх, если первый — минус.</source>
+        <source>Целое число от -99 до 99: не больше двух знаков, трёх, если первый&#xa0;— минус.</source>
         <translation>A whole number from -99 to 99: at most two characters, three when the first is a minus.</translation>
     </message>
     <message>
-        <source>PNG — картинка в натуральную величину</source>
+        <source>PNG&#xa0;— картинка в натуральную величину</source>
         <translation>PNG — an image at natural size</translation>
     </message>
     <message>
-        <source>SVG — рисунок, который можно увеличивать</source>
+        <source>SVG&#xa0;— рисунок, который можно увеличивать</source>
         <translation>SVG — a drawing that can be enlarged</translation>
     </message>
     <message>
-        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».</source>
+        <source>Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter&#xa0;— «Создать».</source>
         <translation>As in a tree file: numbers beyond %1…%2 and repeated keys are left out. Ctrl+Enter creates the tree.</translation>
     </message>
     <message>
-        <source>Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
+        <source>Ответьте, нажав на узел или пустое место; с клавиатуры&#xa0;— стрелки и Enter, а набранный ключ переходит к своему узлу.</source>
         <translation>Answer by clicking or tapping a node or an empty place; by keyboard, the arrows and Enter, and typing a key goes to its node.</translation>
     </message>
 </context>

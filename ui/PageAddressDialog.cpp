@@ -31,7 +31,7 @@ PageAddressDialog::PageAddressDialog(const QString &address, QWidget *parent) : 
         QStringLiteral("https://…/%1").arg(QLatin1String(LessonPage::FileName)));
     prompt->setBuddy(field);
     layout->addWidget(field);
-    auto *rule = new QLabel(tr("Ссылки на уроки строятся на этом адресе. Пустое поле — адреса "
+    auto *rule = new QLabel(tr("Ссылки на уроки строятся на этом адресе. Пустое поле — адреса "
                                "нет: «Ссылка на урок» предложит сохранить страницу для "
                                "публикации."),
                             this);

@@ -65,7 +65,7 @@ TreeFromListDialog::TreeFromListDialog(const QString &text, QWidget *parent) : Q
     prompt->setBuddy(list);
     layout->addWidget(list);
     auto *rule = new QLabel(tr("Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. "
-                               "Ctrl+Enter — «Создать».")
+                               "Ctrl+Enter — «Создать».")
                                 .arg(LeastFileKey)
                                 .arg(GreatestFileKey),
                             this);

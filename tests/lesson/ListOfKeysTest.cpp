@@ -124,7 +124,7 @@ TEST(KeyList, ARefusedPasteKeepsTheList)
         KeysOfList(list, ListRefusal::PasteDropped);
         FAIL() << "no error";
     } catch (const InputError &error) {
-        EXPECT_STREQ(error.what(), "Строка 2: «x» — не число. Список не вставлен");
+        EXPECT_STREQ(error.what(), "Строка 2: «x»\u00a0— не число. Список не вставлен");
     }
 }
 

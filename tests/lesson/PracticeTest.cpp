@@ -106,6 +106,7 @@ TEST_P(Runs, JudgeEachAnswerAndCountTheScore)
 
 constexpr const char *Next = "Какой узел поиск рассмотрит следующим?";
 constexpr const char *Visit = "Какой узел обход посетит следующим?";
+constexpr const char *AtTheRoot = "Поиск всегда начинается с корня, узла 50";
 
 std::string ask(const std::string &question, const std::string &verdict)
 {
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Operation::Insert,
                     "35",
                     "50 30 40 L40",
-                    {ask(Next, right()),
+                    {ask(Next, right(AtTheRoot)),
                      ask(Next, right("Добавляем 35: 35 < 50, значит, место ключа 35\u00a0— в "
                                      "левом поддереве узла 50; переходим в него")),
                      ask(Next, right("Добавляем 35: 35 > 30, значит, место ключа 35\u00a0— в "
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
             Operation::Insert,
             "35",
             "50 30 40 R40",
-            {ask(Next, right()),
+            {ask(Next, right(AtTheRoot)),
              ask(Next, right("Добавляем 35: 35 < 50, значит, место ключа 35\u00a0— в левом "
                              "поддереве узла 50; переходим в него")),
              ask(Next, right("Добавляем 35: 35 > 30, значит, место ключа 35\u00a0— в правом "
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Operation::Find,
                     "45",
                     "50 30 40 L40",
-                    {ask(Next, right()),
+                    {ask(Next, right(AtTheRoot)),
                      ask(Next, right("Ищем 45: 45 < 50, значит, 45 может быть только в левом "
                                      "поддереве узла 50; переходим в него")),
                      ask(Next, right("Ищем 45: 45 > 30, значит, 45 может быть только в правом "
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Operation::Delete,
                     "50",
                     "50 30",
-                    {ask(Next, right()),
+                    {ask(Next, right(AtTheRoot)),
                      ask("Какой узел заменит удаляемый 50? Действует замена на "
                          "предшественника\u00a0— наибольший ключ левого поддерева",
                          "Нет: в левом поддереве есть ключ больше 30\u00a0— 40, а при замене на "
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Operation::Minimum,
                     "",
                     "50 40",
-                    {ask(Next, right()),
+                    {ask(Next, right(AtTheRoot)),
                      ask(Next, "Нет: спуск идёт на один уровень за шаг: за узлом 50\u00a0— его "
                                "потомок 30, а узел 40 лежит глубже")},
                     "Верных ответов: 1 из 2"},
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
             Operation::Successor,
             "40",
             "50 30 40 30",
-            {ask(Next, right()),
+            {ask(Next, right(AtTheRoot)),
              ask(Next, right("Ищем преемника 40: 40 < 50, значит, 50\u00a0— новый кандидат; "
                              "ключи между 40 и 50 могут быть только в левом поддереве узла 50, "
                              "переходим в него")),

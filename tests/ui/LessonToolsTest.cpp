@@ -242,7 +242,7 @@ TEST_F(LessonTools, ListThatDoesNotReadKeepsTheDialogOpen)
         QTest::keyClicks(list, QStringLiteral("8 x 1"));
         click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
         EXPECT_EQ(errors,
-                  QStringList{QStringLiteral("Строка 1: «x» — не число. Дерево не изменено.")});
+                  QStringList{QStringLiteral("Строка 1: «x»\u00a0— не число. Дерево не изменено.")});
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(list->toPlainText(), QStringLiteral("8 x 1"));
         list->selectAll();
@@ -288,7 +288,7 @@ TEST_F(LessonTools, LongPasteIsShownAsItsKeys)
         const QString head = column.left(column.indexOf(u'\n', 30000) + 1); // whole lines
         paste(list, head + QStringLiteral("\n12 oops 5"));
         const qsizetype line = head.count(u'\n') + 2;
-        EXPECT_EQ(errors, QStringList{QStringLiteral("Строка %1: «oops» — не число. "
+        EXPECT_EQ(errors, QStringList{QStringLiteral("Строка %1: «oops»\u00a0— не число. "
                                                      "Список не вставлен.")
                                           .arg(line)});
         EXPECT_EQ(list->toPlainText(), QStringLiteral("7 ")) << "the list as it was";

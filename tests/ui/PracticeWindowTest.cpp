@@ -88,7 +88,7 @@ TEST_F(PracticeWindow, AnswersByClickingThePictureAndByTheKeyboard)
 
     // A click a little off the circle still counts; one on the wrong node is told why.
     clickPicture(centreOf(50) + QPoint(12, 3));
-    EXPECT_EQ(text("Verdict"), QStringLiteral("Верно!"));
+    EXPECT_EQ(text("Verdict"), QStringLiteral("Верно! Поиск всегда начинается с корня, узла 50"));
     EXPECT_EQ(text("Score"), QStringLiteral("Верных ответов: 1 из 1"));
     clickPicture(centreOf(70));
     // The verdict names the mistake: 70 lies on the side the comparison at 50 rules out.

@@ -50,7 +50,7 @@ const PageTexts = {
   byHand: QT_TRANSLATE_NOOP('TForm1', 'По шагам'),
   action: QT_TRANSLATE_NOOP('TForm1', 'Действие'),
   keyValue: QT_TRANSLATE_NOOP('TForm1', 'Значение элемента'),
-  keyRule: QT_TRANSLATE_NOOP('WebPage', 'Целое число от -99 до 99: не больше двух знаков, трёх, если первый — минус.'),
+  keyRule: QT_TRANSLATE_NOOP('WebPage', 'Целое число от -99 до 99: не больше двух знаков, трёх, если первый — минус.'),
   shrink: QT_TRANSLATE_NOOP('TForm1', 'Сжимать рисунок до размеров экрана'),
   pace: QT_TRANSLATE_NOOP('TForm1', 'Время между шагами'),
   picture: QT_TRANSLATE_NOOP('WebPage', 'Рисунок дерева'),
@@ -84,8 +84,8 @@ const PageTexts = {
   and: QT_TRANSLATE_NOOP('TForm1', ' и '),
   savePictureTitle: QT_TRANSLATE_NOOP('WebPage', 'Сохранить рисунок'),
   pictureFormat: QT_TRANSLATE_NOOP('WebPage', 'Формат'),
-  formatPng: QT_TRANSLATE_NOOP('WebPage', 'PNG — картинка в натуральную величину'),
-  formatSvg: QT_TRANSLATE_NOOP('WebPage', 'SVG — рисунок, который можно увеличивать'),
+  formatPng: QT_TRANSLATE_NOOP('WebPage', 'PNG — картинка в натуральную величину'),
+  formatSvg: QT_TRANSLATE_NOOP('WebPage', 'SVG — рисунок, который можно увеличивать'),
   savePictureNote: QT_TRANSLATE_NOOP('WebPage', 'Сохраняется шаг, показанный сейчас.'),
   save: QT_TRANSLATE_NOOP('WebPage', 'Сохранить'),
   cancel: QT_TRANSLATE_NOOP('WebPage', 'Отмена'),
@@ -97,7 +97,7 @@ const PageTexts = {
   fromListTitle: QT_TRANSLATE_NOOP('TreeFromListDialog', 'Создать из списка'),
   fromListPrompt: QT_TRANSLATE_NOOP('TreeFromListDialog', 'Ключи в порядке вставки, через пробел, запятую или с новой строки:'),
   // %1…%2: the keys a tree file holds.
-  fromListRule: QT_TRANSLATE_NOOP('WebPage', 'Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».'),
+  fromListRule: QT_TRANSLATE_NOOP('WebPage', 'Как в файле дерева: числа вне %1…%2 и повторы в дерево не входят. Ctrl+Enter — «Создать».'),
   createButton: QT_TRANSLATE_NOOP('TreeFromListDialog', 'Создать'),
   randomTreeTitle: QT_TRANSLATE_NOOP('RandomTreeDialog', 'Случайное дерево'),
   // %1: the most keys, the greatest seed, the most tasks, as the core has them.
@@ -109,7 +109,7 @@ const PageTexts = {
   exercisesTitle: QT_TRANSLATE_NOOP('WebPage', 'Задания'),
   exercisesNote: QT_TRANSLATE_NOOP('WebPage', 'Десять заданий: в каждом случайное дерево, действие и ключ. Одно и то же зерно даёт одну и ту же серию, так что её можно дать всему классу.'),
   startSeries: QT_TRANSLATE_NOOP('WebPage', 'Начать'),
-  practiceKeys: QT_TRANSLATE_NOOP('WebPage', 'Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.'),
+  practiceKeys: QT_TRANSLATE_NOOP('WebPage', 'Ответьте, нажав на узел или пустое место; с клавиатуры — стрелки и Enter, а набранный ключ переходит к своему узлу.'),
   handoutTitle: QT_TRANSLATE_NOOP('HandoutDialog', 'Раздаточный материал'),
   // %1–%2: the fewest and most steps a page, as the core has them.
   stepsPerPage: QT_TRANSLATE_NOOP('HandoutDialog', 'Шагов на странице (%1–%2):'),

@@ -84,7 +84,7 @@ describe('a tree from a list or at random', () => {
   test('a list that does not read: the token and its line named, the dialog open with the text', async () => {
     const { page, problems } = await openPage();
     const dialog = await createFromList(page, '8 x 1');
-    assert.equal(await closeErrorBox(page), 'Строка 1: «x» — не число. Дерево не изменено.');
+    assert.equal(await closeErrorBox(page), 'Строка 1: «x»\u00a0— не число. Дерево не изменено.');
     assert.equal(await dialog.isVisible(), true);
     assert.equal(await dialog.getByRole('textbox').inputValue(), '8 x 1');
     await dialog.getByRole('textbox').fill('8 1');

@@ -117,7 +117,7 @@ describe('a list of keys', () => {
       field.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
     });
     const line = (await page.evaluate(() => window.head.split('\n').length)) + 1;
-    assert.equal(await closeErrorBox(page), `Строка ${line}: «oops» — не число. Список не вставлен.`);
+    assert.equal(await closeErrorBox(page), `Строка ${line}: «oops»\u00a0— не число. Список не вставлен.`);
     assert.equal(await field.inputValue(), '7 ', 'the list as it was');
 
     await page.evaluate(() => {
