@@ -8,7 +8,19 @@ target_compile_options(kronolis_options INTERFACE
   -Wpedantic   # anything outside standard C++20
   -Wshadow     # a local hiding a member is a classic source of wrong state
   -Wnon-virtual-dtor  # a polymorphic base must be destroyed through its base
+  -Wconversion        # a value narrowed without a word: a key, a size or a pixel cut short
+  -Wsign-conversion   # a negative int taken as a huge index or size
+  -Wold-style-cast    # a C cast can drop const or reinterpret where a named cast would refuse
+  -Wnull-dereference  # a path where the optimiser sees a null pointer used
+  -Woverloaded-virtual  # an overload that hides a base's virtual instead of overriding it
+  -Wcast-qual         # a cast that drops const
 )
+
+# CI turns every warning into an error, so that none lands; a developer's build only shows them.
+option(KRONOLIS_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
+if(KRONOLIS_WARNINGS_AS_ERRORS)
+  target_compile_options(kronolis_options INTERFACE -Werror)
+endif()
 
 if(KRONOLIS_SANITIZE)
   target_compile_options(kronolis_options INTERFACE

@@ -322,7 +322,7 @@ std::string PublishedPageAddress(std::string_view typed)
         throw InputError(Format(Translate(Context, reason), {Shortened(typed, 60)}));
     };
     if (std::any_of(address.begin(), address.end(),
-                    [](char c) { return (unsigned char)c <= ' ' || c == 0x7f; }))
+                    [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; }))
         refuse(QT_TRANSLATE_NOOP("LessonLink", "Адрес страницы не принят: в «%1» есть пробел"));
     std::string lower(address.substr(0, 8));
     std::transform(lower.begin(), lower.end(), lower.begin(),

@@ -148,7 +148,9 @@ void PaintFrame(QPainter &painter, const Transition::Frame &frame, QRect target,
                 painter.drawText(QPointF(written.left(), written.top() + ascent), words);
             } else {
                 painter.drawText(QRectF(paper),
-                                 AlignmentOf(text.align) | Qt::AlignTop | Qt::TextDontClip, words);
+                                 static_cast<int>(AlignmentOf(text.align) | Qt::AlignTop) |
+                                     Qt::TextDontClip,
+                                 words);
             }
         }
     }

@@ -201,8 +201,9 @@ void drawScaled(QPainter &painter, const TreeLayout &layout, const QRectF &visib
                 painter.setPen(ColourOf(StepLook::BoundsInk));
             }
             painter.fillRect(box, ColourOf(StepLook::Paper));
-            painter.drawText(box, AlignmentOf(text.align) | Qt::AlignTop | Qt::TextDontClip,
-                             QString::fromStdString(text.text));
+            painter.drawText(
+                box, static_cast<int>(AlignmentOf(text.align) | Qt::AlignTop) | Qt::TextDontClip,
+                QString::fromStdString(text.text));
         }
     }
     // The practice's marks are drawn at any scale: they are what the student answers with.

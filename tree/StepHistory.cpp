@@ -16,13 +16,13 @@ void StepHistory::Record(TStep step)
 {
     if (!Recording())
         return;
-    table[count] = std::move(step);
+    table[static_cast<std::size_t>(count)] = std::move(step);
     ++count;
 }
 
 void StepHistory::Empty()
 {
     for (int n = 1; n < count; ++n)
-        table[n] = TStep{};
+        table[static_cast<std::size_t>(n)] = TStep{};
     count = 1;
 }

@@ -40,7 +40,7 @@ public:
     void Empty();
 
     // 1 <= n < StepCount()
-    const TStep &Steps(int n) const { return table[n]; }
+    const TStep &Steps(int n) const { return table[static_cast<std::size_t>(n)]; }
 
     int StepCount() const { return count; }
 

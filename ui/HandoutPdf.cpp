@@ -57,7 +57,8 @@ void drawPage(QPainter &painter, const PaperPage &page)
     for (const PaperText &text : page.texts) {
         painter.setFont(HandoutFont(text.font));
         painter.drawText(dotsOf(text.box),
-                         TreePicture::AlignmentOf(text.align) | Qt::AlignTop | Qt::TextWordWrap,
+                         static_cast<int>(TreePicture::AlignmentOf(text.align) | Qt::AlignTop) |
+                             Qt::TextWordWrap,
                          QString::fromStdString(text.text));
     }
 }

@@ -156,7 +156,8 @@ void PresentationWindow::Mirror()
     showText(Sentence, said);
     std::string code;
     if (e.line >= 0 && e.line < int(e.pseudocode.size())) {
-        const QString line = QString::fromStdString(CodeLineShown(e.pseudocode[e.line], false));
+        const QString line =
+            QString::fromStdString(CodeLineShown(e.pseudocode[std::size_t(e.line)], false));
         code = line.trimmed().toStdString();
     }
     showText(CodeLine, code);

@@ -216,8 +216,8 @@ std::map<int, Point> keyOrderCentres(const TNode *tree, int width)
     walk(walk, tree, 0);
     std::map<int, Point> centres;
     const int left = (width - 30 * int(inOrder.size())) / 2;
-    for (int i = 0; i < int(inOrder.size()); ++i)
-        centres[inOrder[i].first] = {left + 30 * i + 15, 30 + 70 * inOrder[i].second};
+    for (std::size_t i = 0; i < inOrder.size(); ++i)
+        centres[inOrder[i].first] = {left + 30 * int(i) + 15, 30 + 70 * inOrder[i].second};
     return centres;
 }
 

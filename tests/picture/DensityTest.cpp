@@ -49,7 +49,7 @@ TEST_P(Density, NodesAreDrawnAtTheDensity)
     const LiveTree live(FullThree);
     const TreeLayout layout = LayOutTree(live.tree.Root.get(), 40, 40, 1);
     const QImage image = TreePicture::PaintedArea(layout, wholeOf(layout), {}, ratio);
-    ASSERT_EQ(image.size(), QSize(std::lround(825 * ratio), std::lround(449 * ratio)));
+    ASSERT_EQ(image.size(), QSize(int(std::lround(825 * ratio)), int(std::lround(449 * ratio))));
     EXPECT_EQ(image.devicePixelRatio(), ratio);
 
     for (const PlacedNode &node : layout.nodes) {

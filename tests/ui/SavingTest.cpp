@@ -148,7 +148,7 @@ TEST_F(Saving, SavedTreeLoadsAsTheSameTree)
         std::vector<int> keys(197);
         std::iota(keys.begin(), keys.end(), -98);
         std::shuffle(keys.begin(), keys.end(), random);
-        keys.resize(std::size_t(1 + round * 16) > keys.size() ? keys.size() : 1 + round * 16);
+        keys.resize(std::min(keys.size(), std::size_t(1 + round * 16)));
         loadKeys(keys);
         const QImage before = treeShown();
         saveTree(path("saved.btf"));
