@@ -2020,10 +2020,6 @@
         <translation>Tree and action</translation>
     </message>
     <message>
-        <source>Показ на весь экран</source>
-        <translation>Full-screen presentation</translation>
-    </message>
-    <message>
         <source>Выйти из показа (Esc)</source>
         <translation>Leave the presentation (Esc)</translation>
     </message>

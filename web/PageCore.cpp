@@ -13,13 +13,11 @@
 #include "LessonLink.h"
 #include "LessonNames.h"
 #include "ListOfKeys.h"
-#include "Menus.h"
 #include "Operation.h"
 #include "OperationShortcut.h"
 #include "PictureSvg.h"
 #include "PictureTap.h"
 #include "RandomTree.h"
-#include "Settings.h"
 #include "StepLook.h"
 #include "Texts.h"
 #include "TreeFile.h"
@@ -206,19 +204,6 @@ public:
         if (move)
             lesson.MoveFocus(*move);
         return move.has_value();
-    }
-    // An arrow key: 'left', 'right', 'up' or 'down'. The page's script until it hands the keys
-    // to MoveFocusByKey.
-    void MoveFocus(const std::string &direction)
-    {
-        if (direction == "left")
-            lesson.MoveFocus(FocusMove::Left);
-        else if (direction == "right")
-            lesson.MoveFocus(FocusMove::Right);
-        else if (direction == "up")
-            lesson.MoveFocus(FocusMove::Up);
-        else if (direction == "down")
-            lesson.MoveFocus(FocusMove::Down);
     }
     // A character typed on the picture at `now` (ms, performance.now()): the focus ring goes to
     // the node of the key typed so far (TypedKey). False for a character no key is made of.
@@ -666,55 +651,6 @@ val PageOperations()
     return operations;
 }
 
-// The menus of the menu bar in order (Menus.h), the page's items only: [{name, caption, items:
-// [{name, caption, kind: 'command' | 'switch' | 'choice' | 'operations', shortcut ("Ctrl+Z", ""
-// for none), startsGroup}]}], the captions in the page's language. The operations' items are
-// the operations' own (operations()).
-val PageMenus()
-{
-    val menus = val::array();
-    for (const MenuRow &menuRow : MainMenuRows()) {
-        val items = val::array();
-        for (const MenuItemRow &row : menuRow.items) {
-            if (row.desktopOnly)
-                continue;
-            val item = val::object();
-            item.set("name", row.name ? row.name : "");
-            item.set("caption", row.caption ? Translate("TForm1", row.caption) : "");
-            item.set("kind", row.kind == MenuItemKind::Switch       ? "switch"
-                             : row.kind == MenuItemKind::Choice     ? "choice"
-                             : row.kind == MenuItemKind::Operations ? "operations"
-                                                                    : "command");
-            item.set("shortcut", std::string(row.shortcut));
-            item.set("startsGroup", row.startsGroup);
-            items.call<void>("push", item);
-        }
-        val menu = val::object();
-        menu.set("name", menuRow.name);
-        menu.set("caption", Translate("TForm1", menuRow.caption));
-        menu.set("items", items);
-        menus.call<void>("push", menu);
-    }
-    return menus;
-}
-
-// What the page keeps in the browser's storage (Settings.h), by the setting's name in the
-// core: {explanations: {key, isSwitch, onAtFirst}, …}; a switch is stored as '1' or '0'.
-val PageSettings()
-{
-    val settings = val::object();
-    for (const SettingRow &row : Settings()) {
-        if (!row.pageKey)
-            continue;
-        val each = val::object();
-        each.set("key", row.pageKey);
-        each.set("isSwitch", row.kind == SettingKind::Switch);
-        each.set("onAtFirst", row.onAtFirst);
-        settings.set(row.name, each);
-    }
-    return settings;
-}
-
 // The shapes of a random tree, by their number: their captions in the page's language.
 val PageTreeShapes()
 {
@@ -900,7 +836,6 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("practise", &PageLesson::Practise)
         .function("practising", &PageLesson::Practising)
         .function("answerAt", &PageLesson::AnswerAt)
-        .function("moveFocus", &PageLesson::MoveFocus)
         .function("moveFocusByKey", &PageLesson::MoveFocusByKey)
         .function("typeKey", &PageLesson::TypeKey)
         .function("answerFocused", &PageLesson::AnswerFocused)
@@ -947,8 +882,6 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::constant("maxRandomKeys", MaxRandomKeys);
     emscripten::constant("usualRandomKeys", RandomTreeChoice::UsualCount);
     emscripten::function("operations", &PageOperations);
-    emscripten::function("menus", &PageMenus);
-    emscripten::function("settings", &PageSettings);
     emscripten::function("keepsKeyFieldRule", &PageKeepsKeyFieldRule);
     emscripten::function("errorBoxText", &ErrorBoxText);
     emscripten::function("stepLook", &PageStepLook);

@@ -28,10 +28,10 @@ function ActionChoice(binding, menuBar, keyMap, settings) {
       return radio;
     });
 
-  const separator = byId('N21Items').querySelector('[role="separator"]');
+  const place = menuBar.operationsPlace();
   const items = operations.map((operation, number) => {
-    if (number > 0 && operations[number - 1].menuGroup !== operation.menuGroup) menuBar.makeSeparator(separator);
-    const item = menuBar.makeItem(separator, { id: `NOperation${number}`, role: 'menuitemradio', shortcut: operation.shortcut });
+    if (number > 0 && operations[number - 1].menuGroup !== operation.menuGroup) menuBar.makeSeparator(place);
+    const item = menuBar.makeItem(place, { id: `NOperation${number}`, role: 'menuitemradio', shortcut: operation.shortcut });
     menuBar.onItem(item, () => {
       if (chooses()) handle(() => lesson.chooseAction(number));
     });

@@ -1,9 +1,13 @@
-// What every part of the page's script uses: finding an element, writing a text or an
-// attribute only when it changes (a write of the same value would still make the browser lay
-// the page out again), a menu item's state, where the keyboard's focus goes when its control is
-// disabled, and a seed drawn afresh.
+// What every part of the page's script uses: finding an element, the core's tables, writing a
+// text or an attribute only when it changes (a write of the same value would still make the
+// browser lay the page out again), a menu item's state, where the keyboard's focus goes when
+// its control is disabled, and a seed drawn afresh.
 
 const byId = (id) => document.getElementById(id);
+
+// The core's tables the page needs as it starts, before its core: the menus and the settings
+// kept (put in when the page is built).
+const CoreTables = JSON.parse(byId('CoreTables').textContent);
 
 function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;

@@ -6,14 +6,14 @@ function EditMenu(binding, menuBar) {
   const { lesson, handle } = binding;
   const N18 = byId('N18');
   const N19 = byId('N19');
-  const undo = () => !isDisabled(N18) && handle(() => lesson.undo());
-  const redo = () => !isDisabled(N19) && handle(() => lesson.redo());
-
-  menuBar.onItems({ N18: undo, N19: redo });
+  menuBar.onItems({
+    N18: () => !isDisabled(N18) && handle(() => lesson.undo()),
+    N19: () => !isDisabled(N19) && handle(() => lesson.redo()),
+  });
   binding.onMirror((c) => {
     setDisabled(N18, !c.undoEnabled);
     setDisabled(N19, !c.redoEnabled);
   });
 
-  return { undo, redo };
+  return { items: [N18, N19] };
 }

@@ -1,10 +1,59 @@
-// The menu bar: its menus open and close by the mouse and by the keyboard as a desktop menu
-// bar's do (arrows, Home, End, Escape, Tab) and close on a press elsewhere; each item closes
-// its menu, then does its work. Items may be made from data: makeItem.
+// The menu bar, made from the core's table of the main window's menus (the page's items, in
+// their order and groups, each with its shortcut shown): its menus open and close by the mouse
+// and by the keyboard as a desktop menu bar's do (arrows, Home, End, Escape, Tab) and close on
+// a press elsewhere; each item closes its menu, then does its work. The operations' items are
+// made where the table places them, from the core's operations: makeItem at operationsPlace.
 function MenuBar() {
   'use strict';
 
   const bar = byId('MainMenu1');
+  const ItemRoles = { command: 'menuitem', switch: 'menuitemcheckbox', choice: 'menuitemradio' };
+  const shortcuts = []; // [{item, shortcut}] in the table's order
+  let operationsPlace = null;
+
+  // A caption of the table is one of the page's texts, under the name of its item, so that it
+  // follows the page's language as every other text does.
+  function name(element, key, caption) {
+    PageTexts[key] = caption;
+    element.dataset.text = key;
+    element.textContent = caption[1];
+  }
+
+  function makeMenu(menu, first) {
+    const box = document.createElement('div');
+    box.className = 'menu';
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = menu.name;
+    button.setAttribute('role', 'menuitem');
+    button.setAttribute('aria-haspopup', 'menu');
+    button.setAttribute('aria-expanded', 'false');
+    button.setAttribute('aria-controls', `${menu.name}Items`);
+    if (!first) button.tabIndex = -1;
+    name(button, menu.name, menu.caption);
+    const list = document.createElement('div');
+    list.id = `${menu.name}Items`;
+    list.className = 'menu-items';
+    list.setAttribute('role', 'menu');
+    list.setAttribute('aria-labelledby', menu.name);
+    list.hidden = true;
+    box.append(button, list);
+    bar.append(box);
+    const end = list.appendChild(document.createComment('')); // the items go before it
+    for (const row of menu.items) {
+      if (row.startsGroup) makeSeparator(end);
+      if (row.kind === 'operations') {
+        operationsPlace = list.insertBefore(document.createComment('operations'), end);
+        continue;
+      }
+      const item = makeItem(end, { id: row.name, role: ItemRoles[row.kind], shortcut: row.shortcut });
+      name(item.firstChild, row.name, row.caption);
+      if (row.shortcut) shortcuts.push({ item, shortcut: row.shortcut });
+    }
+    end.remove();
+  }
+
+  CoreTables.menus.forEach((menu, index) => makeMenu(menu, index === 0));
   const menuButtons = Array.from(bar.querySelectorAll('.menu > button'));
   const menuOf = (button) => byId(button.getAttribute('aria-controls'));
   const itemsOf = (button) =>
@@ -124,5 +173,14 @@ function MenuBar() {
     before.before(line);
   }
 
-  return { close, focusButton, onItem, onItems, makeItem, makeSeparator };
+  return {
+    close,
+    focusButton,
+    onItem,
+    onItems,
+    makeItem,
+    makeSeparator,
+    operationsPlace: () => operationsPlace,
+    shortcuts: () => shortcuts,
+  };
 }

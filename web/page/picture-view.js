@@ -24,7 +24,7 @@ function PictureView(binding, painter, settings) {
   let treeFrame = null; // the tree's drawing, grown while its nodes stay where they are
   let treeNodes = '';
   let shown = { width: 0, height: 0 }; // the frame's size in the page
-  let zoom = core.zoomKept(Number(settings.get('zoom')));
+  let zoom = core.zoomKept(settings.get('zoom') ?? NaN); // the core's first zoom until one is kept
   let presenting = false;
   let digitHeight = 0; // of the keys' digits at natural size, measured once
   let drawnView = '';
@@ -211,7 +211,7 @@ function PictureView(binding, painter, settings) {
     if (!picture || next === zoom) return;
     const anchor = pictureAt(x, y);
     zoom = next;
-    settings.set('zoom', String(zoom));
+    settings.set('zoom', zoom);
     show();
     putAt(anchor, x, y);
     draw(false);
@@ -251,7 +251,7 @@ function PictureView(binding, painter, settings) {
   // view keeps the zoom.
   CheckBox1.addEventListener('change', () => {
     zoom = 1;
-    settings.set('zoom', '1');
+    settings.set('zoom', zoom);
     show();
     follow();
   });

@@ -8,7 +8,6 @@ function PracticeInput(binding, view, explanations, menuBar, dialogs) {
 
   const { core, lesson, handle } = binding;
   const N23 = byId('N23');
-  const Arrows = { ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down' };
 
   // The questions are asked in the explanations.
   function showQuestions() {
@@ -34,12 +33,12 @@ function PracticeInput(binding, view, explanations, menuBar, dialogs) {
   }
 
   // A key on the picture: true when practice took it. The arrows are the focus ring's while a
-  // question waits.
+  // question waits (the core knows them).
   function key(event) {
     if (!lesson.practising()) return false;
-    if (Arrows[event.key] && lesson.asks()) {
+    if (lesson.asks() && lesson.moveFocusByKey(event.key)) {
       event.preventDefault();
-      handle(() => lesson.moveFocus(Arrows[event.key]));
+      handle(() => {}); // the ring shown where the key moved it
       return true;
     }
     if (event.key === 'Enter') {
@@ -79,5 +78,5 @@ function PracticeInput(binding, view, explanations, menuBar, dialogs) {
   menuBar.onItems({ N23: () => practise(!lesson.practising()), N24: openSeries });
   binding.onMirror(() => setChecked(N23, lesson.practising()));
 
-  return { tap, key, toggle: () => practise(!lesson.practising()), showQuestions };
+  return { tap, key, showQuestions };
 }

@@ -64,8 +64,8 @@ function Saving(binding, view, painter, menuBar, dialogs) {
   });
 
   menuBar.onItems({
-    NSaveTree: saveTree,
-    NSavePicture: () => dialogs.open(SavePicture, SavePicture.querySelector('input[name="format"]:checked')),
+    N10: saveTree,
+    N11: () => dialogs.open(SavePicture, SavePicture.querySelector('input[name="format"]:checked')),
   });
 
   return { download };

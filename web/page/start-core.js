@@ -27,7 +27,7 @@ const CoreStarted = new Promise((resolve, reject) => {
 // Chromium opens the page's stored settings on their first use, blocking for tens of
 // milliseconds: that first use is here, while the core compiles, rather than after it.
 try {
-  localStorage.getItem('kronolis.language');
+  void localStorage.length; // any read opens them
 } catch {
   // storage refused: the page remembers nothing
 }

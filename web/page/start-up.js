@@ -43,10 +43,11 @@
     handout = PrintedHandout(binding, menuBar, dialogs);
     const course = CourseSite(binding, opening.page, saving, menuBar, dialogs);
 
-    // The page's own shortcuts; each operation's is the action choice's.
-    keyMap.add('Ctrl+Z', edit.undo, { textFieldsKeep: true });
-    keyMap.add('Ctrl+Shift+Z', edit.redo, { textFieldsKeep: true });
-    keyMap.add('Ctrl+T', practice.toggle); // where the browser leaves it to the page
+    // Each menu item's shortcut (Ctrl+T where the browser leaves it to the page) does what the
+    // item does; «Правка»'s are a text field's own in a text field. Each operation's is the
+    // action choice's.
+    for (const { item, shortcut } of menuBar.shortcuts())
+      keyMap.add(shortcut, () => item.click(), { textFieldsKeep: edit.items.includes(item) });
 
     // The texts of the core and those the parts make, in the page's language; the core's
     // translator first, since the operations' names are its.

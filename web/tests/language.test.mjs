@@ -356,7 +356,7 @@ describe('the English page', () => {
     await page.locator('#Button1').click();
     const saved = await downloaded(page, async () => {
       await page.locator('#N1').click();
-      await page.locator('#NSaveTree').click();
+      await page.locator('#N10').click();
     });
     assert.equal(saved.name, 'tree.btf');
     assert.deepEqual(problems, []);
@@ -407,7 +407,7 @@ describe('every caption fits', () => {
       const windows = [
         { open: ['#N2', '#N3'], close: '#Form3Button1', name: 'help' },
         { open: ['#N2', '#N4'], close: '#Form2Button1', name: 'about' },
-        { open: ['#N1', '#NSavePicture'], close: '#SavePicture .buttons button[value="cancel"]', name: 'saving the picture' },
+        { open: ['#N1', '#N11'], close: '#SavePicture .buttons button[value="cancel"]', name: 'saving the picture' },
         { open: ['#N22', '#N24'], close: '#Series .buttons button[value="cancel"]', name: 'a series of tasks' },
       ];
       for (const window of windows) {

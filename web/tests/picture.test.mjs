@@ -223,7 +223,7 @@ describe('saving', () => {
     // By the menu items' ids: the texts change with the language.
     const saveTree = async () => {
       await page.locator('#N1').click();
-      await page.locator('#NSaveTree').click();
+      await page.locator('#N10').click();
       return closeErrorBox(page);
     };
     for (const key of ['99', '-99']) {

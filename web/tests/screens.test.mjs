@@ -122,7 +122,7 @@ describe('every screen', () => {
       }
       // Each window inside the screen, its controls large enough.
       await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('refused')); });
-      for (const [menu, item] of [['#N1', '#N12'], ['#N1', '#N13'], ['#N1', '#N16'], ['#N1', '#N14'], ['#N1', '#NSavePicture'], ['#N2', '#N3'], ['#N2', '#N4'], ['#N22', '#N24']]) {
+      for (const [menu, item] of [['#N1', '#N12'], ['#N1', '#N13'], ['#N1', '#N16'], ['#N1', '#N14'], ['#N1', '#N11'], ['#N2', '#N3'], ['#N2', '#N4'], ['#N22', '#N24']]) {
         await page.locator(menu).click();
         await page.locator(item).click();
         await page.locator('dialog[open]').waitFor();
@@ -270,7 +270,7 @@ describe('axe finds no serious fault', () => {
       }
       // The link's window shows where the clipboard refuses the link.
       await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('refused')); });
-      const windows = [['#N2', '#N3'], ['#N2', '#N4'], ['#N1', '#NSavePicture'], ['#N1', '#N12'], ['#N1', '#N13'], ['#N1', '#N16'], ['#N1', '#N14'], ['#N22', '#N24']];
+      const windows = [['#N2', '#N3'], ['#N2', '#N4'], ['#N1', '#N11'], ['#N1', '#N12'], ['#N1', '#N13'], ['#N1', '#N16'], ['#N1', '#N14'], ['#N22', '#N24']];
       for (const [menu, item] of windows) {
         await page.locator(menu).click();
         await page.locator(item).click();

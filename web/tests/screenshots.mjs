@@ -179,7 +179,7 @@ for (const [zoom, viewport, scale] of [['100', { width: 1380, height: 720 }, 1],
   await tab.locator('#Button5').click();
   const views = [
     ['menu-file', '#N1'], ['menu-view', '#N7'], ['menu-action', '#N21'], ['menu-help', '#N2'],
-    ['help', '#N2', '#N3'], ['about', '#N2', '#N4'], ['save-picture', '#N1', '#NSavePicture'],
+    ['help', '#N2', '#N3'], ['about', '#N2', '#N4'], ['save-picture', '#N1', '#N11'],
   ];
   for (const [name, ...clicks] of views) {
     for (const id of clicks) await tab.locator(id).click();

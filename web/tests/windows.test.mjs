@@ -198,3 +198,92 @@ describe('the keyboard alone', () => {
     assert.deepEqual(problems, []);
   });
 });
+
+describe('the menus and the settings kept, as the main window has them', () => {
+  // Each menu as a user and a screen reader meet it: its items in order, "-" for a separator,
+  // each as `name role shortcut`; the operations' items of «Действие» as one "operations".
+  const menusShown = (page) =>
+    page.evaluate(() =>
+      Array.from(document.querySelectorAll('#MainMenu1 > .menu > button'), (button) => {
+        const rows = [];
+        for (const child of document.getElementById(button.getAttribute('aria-controls')).children) {
+          if (child.getAttribute('role') === 'separator') rows.push('-');
+          else if (child.id.startsWith('NOperation')) rows.at(-1) !== 'operations' && rows.push('operations');
+          else {
+            const shown = child.querySelector('.shortcut')?.textContent ?? '';
+            rows.push([child.id, child.getAttribute('role'), shown, child.getAttribute('aria-keyshortcuts') ?? ''].join(' ').trim());
+          }
+        }
+        // The separators between the operations' groups are the action choice's.
+        const items = rows.join(' | ').replace(/operations( \| - \| operations)+/, 'operations');
+        return `${button.id} ${button.firstChild.textContent}: ${items}`;
+      }),
+    );
+  // The desktop window's menus without its items a page has no use for: «Адрес страницы для
+  // ссылок…» (a page's links are made on its own address) and «Выход».
+  const Menus = {
+    ru: [
+      'N1 Файл: N12 menuitem | N13 menuitem | N5 menuitem | N10 menuitem | N11 menuitem | - | N14 menuitem | N26 menuitem | N15 menuitem | N16 menuitem | N25 menuitem',
+      'N17 Правка: N18 menuitem Ctrl+Z Control+Z | N19 menuitem Ctrl+Shift+Z Control+Shift+Z',
+      'N7 Вид: N8 menuitemcheckbox | N9 menuitemcheckbox | N20 menuitemcheckbox | - | N28 menuitem',
+      'N21 Действие: operations | - | NDeleteByPredecessor menuitemradio | NDeleteBySuccessor menuitemradio',
+      'N22 Режим: N23 menuitemcheckbox Ctrl+T Control+T | N24 menuitem',
+      'N2 Справка: N3 menuitem | N4 menuitem',
+    ],
+    en: ['N1 File:', 'N17 Edit:', 'N7 View:', 'N21 Action:', 'N22 Mode:', 'N2 Help:'],
+  };
+
+  test('the menu bar: the menus, their items in order and groups, kinds and shortcuts; its captions follow the language', async () => {
+    const { page, problems } = await openPage();
+    assert.deepEqual(await menusShown(page), Menus.ru);
+    await page.locator('#Languages [data-language="en"]').click();
+    const english = await menusShown(page);
+    assert.deepEqual(english.map((menu) => menu.slice(0, menu.indexOf(':') + 1)), Menus.en);
+    assert.deepEqual(english.map((menu) => menu.slice(menu.indexOf(':'))), Menus.ru.map((menu) => menu.slice(menu.indexOf(':'))));
+    const c = controls(page);
+    await c.menu('File').click();
+    for (const name of ['Save tree…', 'Save picture…', 'Copy lesson link']) assert.equal(await c.menu(name).isVisible(), true, name);
+    await page.keyboard.press('Escape');
+    await c.menu('Mode').click();
+    assert.equal(await page.getByRole('menuitemcheckbox', { name: 'Practice', exact: true }).isVisible(), true);
+    assert.deepEqual(problems, []);
+  });
+
+  // What a visit shows of each setting: the states of the menu items and the panel, and the
+  // picture's zoom (its size over the picture's own).
+  const settingsShown = (page) =>
+    page.evaluate(() => {
+      const checked = (id) => document.getElementById(id).getAttribute('aria-checked') === 'true';
+      const { width } = window.kronolis.picture();
+      return {
+        explanations: checked('N8') && !document.getElementById('Explanations').hidden,
+        shapeMarks: checked('N9'),
+        subtreeBounds: checked('N20'),
+        deleteBySuccessor: checked('NDeleteBySuccessor') && !checked('NDeleteByPredecessor'),
+        zoom: Math.round((document.getElementById('PaintBox1').offsetWidth / width) * 100) / 100,
+        language: document.documentElement.lang,
+      };
+    });
+  const visits = [
+    { name: 'a first visit: each off, the zoom 1', stored: {},
+      shown: { explanations: false, shapeMarks: false, subtreeBounds: false, deleteBySuccessor: false, zoom: 1, language: 'ru' } },
+    { name: 'a visit after one that set each', stored: { explanations: '1', shapeMarks: '1', subtreeBounds: '1', deleteBySuccessor: '1', zoom: '2', language: 'en' },
+      shown: { explanations: true, shapeMarks: true, subtreeBounds: true, deleteBySuccessor: true, zoom: 2, language: 'en' } },
+    { name: 'a visit after one that set each off', stored: { explanations: '0', shapeMarks: '0', subtreeBounds: '0', deleteBySuccessor: '0', zoom: '1', language: 'ru' },
+      shown: { explanations: false, shapeMarks: false, subtreeBounds: false, deleteBySuccessor: false, zoom: 1, language: 'ru' } },
+  ];
+  for (const visit of visits) {
+    test(`the settings kept between visits, under the keys earlier visits stored them by: ${visit.name}`, async () => {
+      const { page, problems } = await openPage({
+        viewport: { width: 1366, height: 768 },
+        beforeLoad: (p) =>
+          p.context().addInitScript((stored) => {
+            if (location.protocol !== 'file:') return; // not the blank document before the page
+            for (const [name, value] of Object.entries(stored)) localStorage.setItem(`kronolis.${name}`, value);
+          }, visit.stored),
+      });
+      assert.deepEqual(await settingsShown(page), visit.shown);
+      assert.deepEqual(problems, []);
+    });
+  }
+});
