@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Ищем %1: %1 = %2, ключ найден</source>
-        <translation>Finding %1: %1 = %2, the key is found</translation>
+        <translation>Find %1: %1 = %2, the key is found</translation>
     </message>
     <message>
         <source>Дерево пусто: новый узел %1 становится корнем</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>    в очередь: левый и правый потомки, если они есть</source>
-        <translation>    queue its left, then its right child, if there</translation>
+        <translation>    queue its left child, then its right one, if it has them</translation>
     </message>
     <message>
         <source>Берём из очереди узел %2, посещаем его и дописываем его ключ в строку обхода; потомков у него нет, в очередь никто не встаёт</source>
@@ -951,11 +951,11 @@
     </message>
     <message>
         <source>Адрес страницы не принят: в «%1» есть пробел</source>
-        <translation>Page address not accepted: «%1» contains a space</translation>
+        <translation>Page address not accepted: “%1” contains a space</translation>
     </message>
     <message>
         <source>Адрес страницы не принят: «%1» не адрес в интернете, который начинается с https:// или http://</source>
-        <translation>Page address not accepted: «%1» is not a web address starting with https:// or http://</translation>
+        <translation>Page address not accepted: “%1” is not a web address starting with https:// or http://</translation>
     </message>
     <message>
         <source>серии «%1» нет: номер серии&#xa0;— от 0 до 999999</source>
@@ -982,11 +982,11 @@
     </message>
     <message>
         <source>Скопирована ссылка на шаг %2 из %3 урока «%1»</source>
-        <translation>Copied a link to step %2 of %3 of «%1»</translation>
+        <translation>Copied a link to step %2 of %3 of “%1”</translation>
     </message>
     <message>
         <source>Скопирована ссылка на урок «%1»</source>
-        <translation>Copied a link to the lesson «%1»</translation>
+        <translation>Copied a link to the lesson “%1”</translation>
     </message>
     <message>
         <source>Сохранено: %1</source>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>Ссылки на уроки строятся на этом адресе. Пустое поле&#xa0;— адреса нет: «Ссылка на урок» предложит сохранить страницу для публикации.</source>
-        <translation>Links to lessons are built on this address. An empty field means no address: «Copy lesson link» then offers to save the page for publishing.</translation>
+        <translation>Links to lessons are built on this address. An empty field means no address: “Copy lesson link” then offers to save the page for publishing.</translation>
     </message>
 </context>
 <context>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Нет: %4&#xa0;— преемник %1, он занял бы место узла при замене на преемника (её можно выбрать в меню «Действие»). Здесь действует замена на предшественника&#xa0;— наибольший ключ левого поддерева, %3</source>
-        <translation>No: %4 is the successor of %1; it would take the node&apos;s place under the replacement by the successor (which the menu &quot;Action&quot; offers). The replacement here is by the predecessor: the largest key of the left subtree, %3</translation>
+        <translation>No: %4 is the successor of %1; it would take the node&apos;s place under the replacement by the successor (which the menu “Action” offers). The replacement here is by the predecessor: the largest key of the left subtree, %3</translation>
     </message>
     <message>
         <source>Нет: узел %1 сам удаляется, а его место займёт наибольший ключ левого поддерева, %3</source>
@@ -1229,11 +1229,11 @@
     </message>
     <message>
         <source>Нет: узел %1 заменит его предшественник&#xa0;— наибольший ключ левого поддерева, %3</source>
-        <translation>No: node %1 is replaced by its predecessor, the greatest key of its left subtree, %3</translation>
+        <translation>No: node %1 is replaced by its predecessor, the largest key of its left subtree, %3</translation>
     </message>
     <message>
         <source>Нет: %4&#xa0;— предшественник %1, он занял бы место узла при замене на предшественника (её можно выбрать в меню «Действие»). Здесь действует замена на преемника&#xa0;— наименьший ключ правого поддерева, %3</source>
-        <translation>No: %4 is the predecessor of %1; it would take the node&apos;s place under the replacement by the predecessor (which the menu &quot;Action&quot; offers). The replacement here is by the successor: the smallest key of the right subtree, %3</translation>
+        <translation>No: %4 is the predecessor of %1; it would take the node&apos;s place under the replacement by the predecessor (which the menu “Action” offers). The replacement here is by the successor: the smallest key of the right subtree, %3</translation>
     </message>
     <message>
         <source>Нет: узел %1 сам удаляется, а его место займёт наименьший ключ правого поддерева, %3</source>

@@ -98,14 +98,14 @@ inline const std::vector<WrongAnswer> &WrongAnswers()
          "выбрать в меню «Действие»). Здесь действует замена на предшественника\u00a0— наибольший "
          "ключ левого поддерева, 40",
          "No: 60 is the successor of 50; it would take the node's place under the replacement "
-         "by the successor (which the menu \"Action\" offers). The replacement here is by the "
+         "by the successor (which the menu “Action” offers). The replacement here is by the "
          "predecessor: the largest key of the left subtree, 40"},
         {"DeleteBySuccessorByTheOtherRule", deep, Delete, Replacement::Successor, "50", "50", "40",
          "Нет: 40\u00a0— предшественник 50, он занял бы место узла при замене на предшественника "
          "(её можно выбрать в меню «Действие»). Здесь действует замена на преемника\u00a0— "
          "наименьший ключ правого поддерева, 60",
          "No: 40 is the predecessor of 50; it would take the node's place under the replacement "
-         "by the predecessor (which the menu \"Action\" offers). The replacement here is by the "
+         "by the predecessor (which the menu “Action” offers). The replacement here is by the "
          "successor: the smallest key of the right subtree, 60"},
         {"DeleteNotTheLargest", deep, Delete, ByPredecessor, "50", "50", "38",
          "Нет: в левом поддереве есть ключ больше 38\u00a0— 40, а при замене на предшественника "
