@@ -126,8 +126,13 @@ async function startSeries(page, seed) {
   await menuItem(page, 'Режим', 'Задания…');
   const dialog = page.getByRole('dialog', { name: 'Задания' });
   await dialog.getByRole('spinbutton', { name: 'Зерно (0–999999):' }).fill(String(seed));
+  // The window hides at once; the series starts, and the keyboard goes to the picture, when its
+  // close event comes a moment later.
+  const closed = page.evaluate(() => new Promise((resolve) => {
+    document.getElementById('Series').addEventListener('close', () => setTimeout(resolve), { once: true });
+  }));
   await dialog.getByRole('button', { name: 'Начать' }).click();
-  await dialog.waitFor({ state: 'hidden' });
+  await closed;
 }
 
 // The first task of series 123456: the level-order walk of -33 -86 50 6 -66 63, whose nodes

@@ -42,8 +42,13 @@ async function startSeries(page, seed) {
   await menuItem(page, 'Режим', 'Задания…');
   const dialog = page.getByRole('dialog', { name: 'Задания' });
   await dialog.getByRole('spinbutton').fill(String(seed));
+  // The window hides at once; the series starts, and the keyboard goes to the picture, when its
+  // close event comes a moment later.
+  const closed = page.evaluate(() => new Promise((resolve) => {
+    document.getElementById('Series').addEventListener('close', () => setTimeout(resolve), { once: true });
+  }));
   await dialog.getByRole('button', { name: 'Начать' }).click();
-  await dialog.waitFor({ state: 'hidden' });
+  await closed;
 }
 
 // The first task of series 123456: the level-order walk of -33 -86 50 6 -66 63, whose nodes
@@ -217,7 +222,7 @@ describe('a phone', () => {
     await page.locator('#RadioGroup1 input[value="2"]').check();
     await page.locator('#Edit1').fill('60');
     await controls(page).next.click();
-    const link = await addressEndingWith(page, 'lang=ru');
+    const link = await addressEndingWith(page, '&op=find&key=60&step=1&lang=ru');
     const { page: opened, problems: more } = await openPage({ url: link, viewport: Phone.viewport, touch: true });
     const fold = opened.getByRole('button', { name: /Дерево и действие/ });
     assert.equal(await fold.getAttribute('aria-expanded'), 'false');
