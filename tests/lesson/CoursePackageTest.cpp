@@ -46,7 +46,8 @@ std::uint32_t at16(const std::string &zip, std::size_t pos)
 {
     if (pos + 2 > zip.size())
         throw std::out_of_range("beyond the archive");
-    return std::uint8_t(zip[pos]) | std::uint8_t(zip[pos + 1]) << 8;
+    const auto byte = [&](std::size_t at) { return std::uint32_t{std::uint8_t(zip[at])}; };
+    return byte(pos) | byte(pos + 1) << 8;
 }
 
 std::uint32_t at32(const std::string &zip, std::size_t pos)
