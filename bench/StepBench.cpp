@@ -4,6 +4,7 @@
 
 #include "BenchTrees.h"
 #include "Comparison.h"
+#include "PictureMotion.h"
 #include "ProgramLook.h"
 #include "TForm1.h"
 #include "WindowDriver.h"
@@ -250,6 +251,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication application(argc, argv);
     SetUpApplication();
+    // A step's own work and its picture drawn whole; the frames of its way are bench_frame's.
+    PictureMotion::HoldStill(true);
 
     struct Shape
     {

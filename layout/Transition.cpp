@@ -14,6 +14,13 @@ double Eased(double t)
     return t * t * (3 - 2 * t);
 }
 
+int Length(std::optional<int> automaticPace)
+{
+    if (!automaticPace)
+        return FullLength;
+    return std::clamp(int(std::lround(*automaticPace * 0.6)), ShortestLength, FullLength);
+}
+
 namespace {
 
 // From a to b by the share e: a itself at 0 and b itself at 1.

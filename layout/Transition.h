@@ -35,6 +35,13 @@ namespace Transition {
 // The share of the way done at time t in [0, 1]: slow at both ends, Eased(1 - t) = 1 - Eased(t).
 double Eased(double t);
 
+// How long a transition lasts, in milliseconds: FullLength when a step is shown by hand; while
+// steps follow each other automatically, `pace` milliseconds apart, 0.6 of the pace, so that
+// each step's picture stands whole for a while before the next, and never under ShortestLength.
+inline constexpr int FullLength = 250;
+inline constexpr int ShortestLength = 60;
+int Length(std::optional<int> automaticPace);
+
 struct Node
 {
     std::uint32_t id = 0;

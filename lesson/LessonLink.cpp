@@ -11,6 +11,8 @@
 #include <array>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -172,13 +174,14 @@ std::string LessonLinkText(const LessonLink &link)
         text += "&key=" + std::to_string(*link.key);
     if (link.step)
         text += "&step=" + std::to_string(*link.step);
-    if (link.shrunk || link.explanations) {
-        text += "&view=";
-        if (link.shrunk)
-            text += link.explanations ? "shrunk,explanations" : "shrunk";
-        else
-            text += "explanations";
-    }
+    std::string view;
+    for (const auto &[on, flag] :
+         {std::pair{link.shrunk, "shrunk"}, std::pair{link.explanations, "explanations"},
+          std::pair{link.still, "still"}})
+        if (on)
+            view += (view.empty() ? "" : ",") + std::string(flag);
+    if (!view.empty())
+        text += "&view=" + view;
     if (link.language)
         text += link.language == Language::English ? "&lang=en" : "&lang=ru";
     if (link.series)
@@ -248,8 +251,10 @@ LessonLink ReadLessonLink(std::string_view encoded)
     }
     if (view && !view->empty()) {
         for (const std::string_view flag : split(*view, ',')) {
-            bool &on = flag == "shrunk" ? link.shrunk : link.explanations;
-            if ((flag != "shrunk" && flag != "explanations") || on)
+            bool &on = flag == "shrunk"         ? link.shrunk
+                       : flag == "explanations" ? link.explanations
+                                                : link.still;
+            if ((flag != "shrunk" && flag != "explanations" && flag != "still") || on)
                 refuse(QT_TRANSLATE_NOOP("LessonLink", "вид «%1» непонятен"), flag);
             on = true;
         }

@@ -26,7 +26,9 @@ struct LessonControls;
 // key    the key typed, -99..99, for an action that takes one
 // step   the step of the run shown, 0 (the tree before the run) to the run's number of steps;
 //        at the last one the run's result shows too. Without it, no run has started.
-// view   the picture shrunk to the view's width, the explanations open (each or none)
+// view   the picture shrunk to the view's width, the explanations open, the picture still
+//        between steps («Плавные переходы» off; without it, it glides): each or none, in
+//        any order, written shrunk,explanations,still
 // lang   ru or en
 // series the seed of a series of tasks («Задания…», 0..999999): the link opens the series at
 //        its first task, in practice; the other parts are then those of the task shown
@@ -43,6 +45,7 @@ struct LessonLink
     std::optional<int> step;
     bool shrunk = false;
     bool explanations = false;
+    bool still = false;
     std::optional<Language> language;
     std::optional<std::uint32_t> series;
 

@@ -18,6 +18,8 @@ constexpr SettingRow Rows[] = {
     {Setting::PageAddress, "pageAddress", "links/pageAddress", nullptr, Text},
     {Setting::Language, "language", nullptr, "kronolis.language", Text},
     {Setting::Zoom, "zoom", "view/zoom", "kronolis.zoom", Number},
+    {Setting::SmoothTransitions, "smoothTransitions", "view/smoothTransitions",
+     "kronolis.smoothTransitions", Switch, true},
 };
 
 } // namespace

@@ -17,6 +17,7 @@ enum class Setting
     PageAddress, // «Адрес страницы для ссылок…»: the base of the links copied
     Language, // the page's language ("ru" or "en"), once the user chose one
     Zoom,     // the picture's zoom over its view's own size (ViewScale.h's Zoom), 1 at first
+    SmoothTransitions, // «Плавные переходы»: the picture glides from one step to the next
 };
 
 // A switch is on or off; a text, a place or a number is none until the user sets it.

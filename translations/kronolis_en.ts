@@ -1896,6 +1896,10 @@
         <source>Показ на весь экран</source>
         <translation>Full-screen presentation</translation>
     </message>
+    <message>
+        <source>Плавные переходы</source>
+        <translation>Smooth transitions</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -77,6 +77,7 @@ QString LessonTools::lessonFragment(LinkStart start) const
         return {};
     link->shrunk = CheckBox1->isChecked();
     link->explanations = menu.Item("N8")->isChecked();
+    link->still = !menu.Item("NSmoothTransitions")->isChecked();
     link->language = ProgramLanguage();
     return QString::fromStdString(LessonLinkText(*link));
 }

@@ -1,5 +1,6 @@
 #include "PaintBox.h"
 
+#include "FramePicture.h"
 #include "TreePicture.h"
 #include "TreeText.h"
 
@@ -141,4 +142,13 @@ void PaintBox::StretchDraw(const QRect &target, const TreeLayout &picture, Marks
         return;
     }
     TreePicture::PaintScaled(*painter, picture, target, exposed, marks);
+}
+
+void PaintBox::DrawFrame(const QRect &target, const Transition::Frame &frame, Marks marks)
+{
+    if (!painter) {
+        update();
+        return;
+    }
+    TreePicture::PaintFrame(*painter, frame, target, exposed, marks);
 }

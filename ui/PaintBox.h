@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Transition.h"
 #include "TreePicture.h"
 
 #include <QWidget>
@@ -44,6 +45,9 @@ public:
     void Draw(const TreeLayout &picture, Marks marks = Marks::Colour);
     // Paints the picture scaled into the rectangle.
     void StretchDraw(const QRect &target, const TreeLayout &picture, Marks marks = Marks::Colour);
+    // Paints a transition's frame scaled into the rectangle (at its own size when they match).
+    void DrawFrame(const QRect &target, const Transition::Frame &frame,
+                   Marks marks = Marks::Colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "Lesson.h"
 #include "PaintBox.h"
+#include "PictureMotion.h"
 #include "PlacedControl.h"
 #include "StepLook.h"
 #include "StoredSettings.h"
@@ -39,9 +40,10 @@ QAction *zoomAction(QWidget *client, const char *name, QList<QKeySequence> keys)
 
 } // namespace
 
-PictureView::PictureView(QWidget *client, const Lesson &theLesson, const QCheckBox *shrinkBox,
-                         const QAction *shapeMarksItem)
-    : lesson(theLesson), CheckBox1(shrinkBox), N9(shapeMarksItem), zoom(keptZoom())
+PictureView::PictureView(QWidget *client, const Lesson &theLesson, const PictureMotion &theMotion,
+                         const QCheckBox *shrinkBox, const QAction *shapeMarksItem)
+    : lesson(theLesson), motion(theMotion), CheckBox1(shrinkBox), N9(shapeMarksItem),
+      zoom(keptZoom())
 {
     Button7 =
         place("Button7", new QPushButton(TForm1::tr("Перерисовать"), client), 824, -16, 19, 25);
@@ -80,17 +82,16 @@ PictureView::PictureView(QWidget *client, const Lesson &theLesson, const QCheckB
     };
 }
 
-QSize PictureView::unzoomedSize() const
+QSize PictureView::unzoomedSize(Size picture) const
 {
-    const Size picture = lesson.Picture().size;
     if (!CheckBox1->isChecked())
         return QSize(picture.width, picture.height);
     return QSize(Geometry::ViewWidth, ShrunkHeight(picture));
 }
 
-QSize PictureView::shownSize() const
+QSize PictureView::shownSize(Size picture) const
 {
-    const QSize size = unzoomedSize();
+    const QSize size = unzoomedSize(picture);
     return QSize(std::max(1, int(std::lround(size.width() * zoom))),
                  std::max(1, int(std::lround(size.height() * zoom))));
 }
@@ -100,8 +101,15 @@ void PictureView::ShowPicture()
     const TreeLayout &picture = lesson.Picture();
     const Marks marks = this->marks();
     PaintBox1->Describe(picture);
+    if (motion.Moving()) {
+        const Transition::Frame &frame = motion.Frame();
+        const QSize shown = shownSize(frame.size);
+        PaintBox1->SetSize(shown.width(), shown.height());
+        PaintBox1->DrawFrame(QRect(QPoint(0, 0), shown), frame, marks);
+        return;
+    }
     if (zoom != 1) {
-        const QSize shown = shownSize();
+        const QSize shown = shownSize(picture.size);
         PaintBox1->SetSize(shown.width(), shown.height());
         PaintBox1->StretchDraw(QRect(QPoint(0, 0), shown), picture, marks);
         return;
@@ -120,12 +128,19 @@ void PictureView::ShowPicture()
 void PictureView::FollowFocus()
 {
     const TreeLayout &picture = lesson.Picture();
-    const std::optional<Point> followed = StepLook::FollowedPoint(picture);
-    if ((CheckBox1->isChecked() && zoom <= 1) || !followed)
+    std::optional<PointF> followed;
+    Size size = picture.size;
+    if (motion.Moving()) {
+        followed = motion.Frame().followed;
+        size = motion.Frame().size;
+    } else if (const std::optional<Point> point = StepLook::FollowedPoint(picture)) {
+        followed = PointF{double(point->x), double(point->y)};
+    }
+    if ((CheckBox1->isChecked() && zoom <= 1) || !followed || size.width <= 0 || size.height <= 0)
         return;
     // In the view's pixels, the picture as large as it is shown.
-    const double sx = double(PaintBox1->width()) / picture.size.width;
-    const double sy = double(PaintBox1->height()) / picture.size.height;
+    const double sx = double(PaintBox1->width()) / size.width;
+    const double sy = double(PaintBox1->height()) / size.height;
     const Point centre{int(std::lround(followed->x * sx)), int(std::lround(followed->y * sy))};
     QScrollBar *across = ScrollBox1->horizontalScrollBar(), *down = ScrollBox1->verticalScrollBar();
     const QSize view = ScrollBox1->viewport()->size();

@@ -9,6 +9,7 @@
 
 class Lesson;
 class PaintBox;
+class PictureMotion;
 class QAction;
 class QCheckBox;
 class QPushButton;
@@ -20,12 +21,13 @@ class QWidget;
 // between runs): Ctrl+= and Ctrl+− a step in or out (ViewScale.h's Zoom), Ctrl+0 back to 1,
 // Ctrl+wheel over the picture. At any zoom but 1 the picture is drawn at its scale, so the keys
 // stay crisp. Its accessible description tells the node the step is about and the focus ring's
-// place; its accessible value is the tree's text.
+// place; its accessible value is the tree's text. While the picture glides from one step to the
+// next (PictureMotion), it shows the frames of the way, following the marked node as it goes.
 class PictureView
 {
 public:
-    PictureView(QWidget *client, const Lesson &theLesson, const QCheckBox *shrinkBox,
-                const QAction *shapeMarksItem);
+    PictureView(QWidget *client, const Lesson &theLesson, const PictureMotion &theMotion,
+                const QCheckBox *shrinkBox, const QAction *shapeMarksItem);
 
     void ShowPicture();
     // Scrolls the least that shows the node the step looks at (in practice, the focus ring),
@@ -49,11 +51,12 @@ public:
     QAction *ZoomReset;
 
 private:
-    // The picture's size as shown, before and after the zoom.
-    QSize unzoomedSize() const;
-    QSize shownSize() const;
+    // The size as shown of a picture of this size, before and after the zoom.
+    QSize unzoomedSize(Size picture) const;
+    QSize shownSize(Size picture) const;
 
     const Lesson &lesson;
+    const PictureMotion &motion;
     const QCheckBox *CheckBox1;
     const QAction *N9;
     double zoom = 1;

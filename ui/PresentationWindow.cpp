@@ -3,6 +3,7 @@
 #include "Explanation.h"
 #include "Lesson.h"
 #include "PaintBox.h"
+#include "PictureMotion.h"
 #include "Raster.h"
 #include "StepLook.h"
 #include "StepPanel.h"
@@ -57,10 +58,10 @@ int placeAlong(int start, int length, double scale, int room, std::optional<int>
 } // namespace
 
 PresentationWindow::PresentationWindow(QWidget *mainWindow, Lesson &theLesson,
-                                       const StepPanel &panel, const QAction *shapeMarksItem,
-                                       Runner runner)
-    : QWidget(mainWindow, Qt::Window), lesson(theLesson), Panel(panel), N9(shapeMarksItem),
-      run(std::move(runner))
+                                       const PictureMotion &theMotion, const StepPanel &panel,
+                                       const QAction *shapeMarksItem, Runner runner)
+    : QWidget(mainWindow, Qt::Window), lesson(theLesson), motion(theMotion), Panel(panel),
+      N9(shapeMarksItem), run(std::move(runner))
 {
     setObjectName(QStringLiteral("Presentation"));
     setWindowTitle(TForm1::tr("Кронолис"));
@@ -106,7 +107,10 @@ PresentationWindow::PresentationWindow(QWidget *mainWindow, Lesson &theLesson,
 
     Picture->OnPaint = [this] {
         const Marks marks = N9->isChecked() ? Marks::ColourAndShape : Marks::Colour;
-        Picture->StretchDraw(QRect(QPoint(0, 0), Picture->size()), lesson.Picture(), marks);
+        if (motion.Moving())
+            Picture->DrawFrame(QRect(QPoint(0, 0), Picture->size()), motion.Frame(), marks);
+        else
+            Picture->StretchDraw(QRect(QPoint(0, 0), Picture->size()), lesson.Picture(), marks);
     };
     Picture->OnMouseDown = [this](QPoint at) {
         run([this, at] { practice->PaintBox1MouseDown(at); });
@@ -174,8 +178,25 @@ void PresentationWindow::Mirror()
     if (drawsShown != lesson.Draws()) {
         drawsShown = lesson.Draws();
         Picture->Describe(lesson.Picture());
+        movedFrom = placed;
         placePicture();
     }
+}
+
+void PresentationWindow::ShowFrame()
+{
+    if (!isVisible())
+        return;
+    if (!motion.Moving()) {
+        placePicture();
+        return;
+    }
+    const Size size = motion.Frame().size;
+    Picture->SetSize(std::max(1, int(std::lround(size.width * scale))),
+                     std::max(1, int(std::lround(size.height * scale))));
+    const double e = motion.Reached();
+    Picture->move(movedFrom + (placed - movedFrom) * e);
+    Picture->update();
 }
 
 void PresentationWindow::placePicture()
@@ -208,18 +229,23 @@ void PresentationWindow::placePicture()
     // it shows the tree's middle.
     std::optional<Point> scroll;
     if (const std::optional<Point> followed = StepLook::FollowedPoint(picture)) {
-        const Point now{int(std::lround(-Picture->x() / scale)),
-                        int(std::lround(-Picture->y() / scale))};
+        const Point now{int(std::lround(-placed.x() / scale)),
+                        int(std::lround(-placed.y() / scale))};
         const Size view{int(room.width() / scale), int(room.height() / scale)};
         scroll = StepLook::ScrollToShow(*followed, now, view, picture.size);
     }
     const auto along = [](std::optional<Point> at, int Point::*axis) {
         return at ? std::optional<int>((*at).*axis) : std::nullopt;
     };
-    Picture->move(
+    placed = QPoint(
         placeAlong(frame.corner.x, frame.size.width, scale, room.width(), along(scroll, &Point::x)),
         placeAlong(frame.corner.y, frame.size.height, scale, room.height(),
                    along(scroll, &Point::y)));
+    if (motion.Moving()) {
+        ShowFrame();
+        return;
+    }
+    Picture->move(placed);
     Picture->update();
 }
 

@@ -12,6 +12,7 @@
 
 class Lesson;
 class PaintBox;
+class PictureMotion;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -35,13 +36,16 @@ public:
     // lesson's state in its parts and here.
     using Runner = std::function<void(const std::function<void()> &)>;
 
-    PresentationWindow(QWidget *mainWindow, Lesson &theLesson, const StepPanel &panel,
-                       const QAction *shapeMarksItem, Runner run);
+    PresentationWindow(QWidget *mainWindow, Lesson &theLesson, const PictureMotion &theMotion,
+                       const StepPanel &panel, const QAction *shapeMarksItem, Runner run);
 
     // Full screen on the screen of the main window.
     void Present();
     // Shows the lesson's state: the picture when it was drawn again, and the caption.
     void Mirror();
+    // A frame of the picture's way to the step drawn: the picture moves from where it stood to
+    // where the step's picture stands, as large as the frame.
+    void ShowFrame();
 
     // The key digits' height at natural size, in the picture's font.
     static double DigitHeight();
@@ -66,6 +70,7 @@ private:
     void setCaptionType();
 
     Lesson &lesson;
+    const PictureMotion &motion;
     const StepPanel &Panel;
     const QAction *N9;
     Runner run;
@@ -74,6 +79,8 @@ private:
     QWidget *caption;
     std::uint64_t drawsShown = 0;
     double scale = 1;
+    QPoint movedFrom; // where the picture stood when the step was drawn
+    QPoint placed;    // where the step's picture stands
     // The tree's drawing as shown: grown while the tree's nodes stay where they are, so that
     // they keep their place as places and marks come and go.
     Area frame;

@@ -28,6 +28,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 // The client area below the menu bar, which holds the controls.
@@ -42,8 +44,8 @@ QWidget *clientArea(QMainWindow *window)
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent), Menu(this), Panel(clientArea(this), this, lesson),
-      View(centralWidget(), lesson, Panel.CheckBox1, Menu.Item("N9")),
+    : QMainWindow(parent), Motion(this), Menu(this), Panel(clientArea(this), this, lesson),
+      View(centralWidget(), lesson, Motion, Panel.CheckBox1, Menu.Item("N9")),
       Practice(lesson, View.PaintBox1), Files(this, lesson, View, Menu.Note),
       Tools(this, lesson, Files, Menu, Panel.CheckBox1)
 {
@@ -80,6 +82,8 @@ void TForm1::restoreSettings()
     const bool bySuccessor = StoredSettings::IsOn(Setting::DeleteBySuccessor);
     Menu.Item(bySuccessor ? "NDeleteBySuccessor" : "NDeleteByPredecessor")->setChecked(true);
     lesson.DeleteBy(bySuccessor ? Replacement::Successor : Replacement::Predecessor);
+    Menu.Item("NSmoothTransitions")->setChecked(StoredSettings::IsOn(Setting::SmoothTransitions));
+    Motion.SetOn(Menu.Item("NSmoothTransitions")->isChecked());
 }
 
 void TForm1::orderTabs()
@@ -141,6 +145,7 @@ void TForm1::connectHandlers()
         {"N9", [this] { N9Click(); }},
         {"N20", [this] { N20Click(); }},
         {"N28", [this] { N28Click(); }},
+        {"NSmoothTransitions", [this] { NSmoothTransitionsClick(); }},
         {"NDeleteByPredecessor", [this] { Panel.DeleteByClick(false); }},
         {"NDeleteBySuccessor", [this] { Panel.DeleteByClick(true); }},
         {"N23", [this] { N23Click(); }},
@@ -153,6 +158,8 @@ void TForm1::connectHandlers()
     for (std::size_t i = 0; i < Menu.OperationItems.size(); ++i)
         connect(Menu.OperationItems[i], &QAction::triggered, this,
                 [this, i] { handle([this, i] { Panel.ChooseOperation(int(i)); }); });
+
+    Motion.OnFrame = [this] { showFrame(); };
 
     View.PaintBox1->OnMouseDown = [this](QPoint at) {
         handle([this, at] { Practice.PaintBox1MouseDown(at); });
@@ -193,6 +200,9 @@ void TForm1::mirror()
     Panel.Mirror();
     if (drawsShown != lesson.Draws()) {
         drawsShown = lesson.Draws();
+        Motion.Show(
+            lesson.Picture(),
+            Transition::Length(lesson.AutoMode() ? std::optional(lesson.Pace()) : std::nullopt));
         View.ShowPicture();
         View.FollowFocus();
     }
@@ -203,6 +213,14 @@ void TForm1::mirror()
         Explanations->Show(Explain(lesson));
     if (Presentation)
         Presentation->Mirror();
+}
+
+void TForm1::showFrame()
+{
+    View.ShowPicture();
+    View.FollowFocus();
+    if (Presentation)
+        Presentation->ShowFrame();
 }
 
 void TForm1::FormCreate()
@@ -242,11 +260,18 @@ void TForm1::N20Click()
     lesson.ShowBounds(on);
 }
 
+void TForm1::NSmoothTransitionsClick()
+{
+    const bool on = Menu.Item("NSmoothTransitions")->isChecked();
+    StoredSettings::SetOn(Setting::SmoothTransitions, on);
+    Motion.SetOn(on);
+}
+
 void TForm1::N28Click()
 {
     if (!Presentation)
         Presentation = new PresentationWindow(
-            this, lesson, Panel, Menu.Item("N9"),
+            this, lesson, Motion, Panel, Menu.Item("N9"),
             [this](const std::function<void()> &handler) { handle(handler); });
     Presentation->Present();
 }

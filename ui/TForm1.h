@@ -4,6 +4,7 @@
 #include "Lesson.h"
 #include "LessonTools.h"
 #include "MainMenu.h"
+#include "PictureMotion.h"
 #include "PictureView.h"
 #include "PracticeInput.h"
 #include "StepPanel.h"
@@ -63,12 +64,16 @@ private:
     void N23Click(); // «Тренировка»
     void N24Click(); // «Задания…»
     void N28Click(); // «Показ на весь экран»
+    void NSmoothTransitionsClick();
 
     // Runs a handler of the user's doing: an error it raises ends it and shows in the error
     // box, after the controls show where the handler left the lesson.
     void handle(const std::function<void()> &handler);
-    // Shows the lesson's state in the controls; a new picture shows at once.
+    // Shows the lesson's state in the controls; a new picture shows at once, or glides in from
+    // the one before while «Плавные переходы» is on.
     void mirror();
+    // A frame of the picture's way to the step drawn, in every view of it.
+    void showFrame();
     void openExplanations();
     // Practice asks its questions in the explanations window: it opens when closed.
     void showQuestions();
@@ -78,6 +83,7 @@ private:
     QScreen *screenOf(const QRect &frame) const;
 
     Lesson lesson;
+    PictureMotion Motion;
     MainMenu Menu;
     StepPanel Panel;
     PictureView View;

@@ -211,6 +211,24 @@ TEST(Transition, EasesInAndOutAlike)
         EXPECT_NEAR(Transition::Eased(1 - t), 1 - Transition::Eased(t), 1e-12) << t;
 }
 
+// By hand a transition takes its full length; automatic steps shorten it so that each step's
+// picture stands whole before the next one, at the fastest pace too.
+TEST(Transition, FitsTheAutomaticPace)
+{
+    const struct
+    {
+        std::optional<int> pace;
+        int length;
+    } rows[] = {
+        {std::nullopt, 250}, {1000, 250}, {417, 250}, {400, 240}, {200, 120}, {100, 60}, {20, 60},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(Transition::Length(row.pace), row.length) << row.pace.value_or(-1);
+        if (row.pace && *row.pace >= 100)
+            EXPECT_LT(Transition::Length(row.pace), *row.pace) << *row.pace;
+    }
+}
+
 // The intervals of a find's way as it goes one node further: those written already stay, the
 // new one fades in.
 TEST(Transition, FadesTheNewIntervalIn)

@@ -213,9 +213,34 @@ TEST(LessonLink, CarriesTheViewAndTheLanguage)
     EXPECT_EQ(link.language, Language::English);
     EXPECT_EQ(LessonLinkText(link), "tree=1&view=shrunk,explanations&lang=en");
     link = ReadLessonLink("lang=ru&view=&tree=1");
-    EXPECT_FALSE(link.shrunk || link.explanations);
+    EXPECT_FALSE(link.shrunk || link.explanations || link.still);
     EXPECT_EQ(link.language, Language::Russian);
     EXPECT_EQ(LessonLinkText(link), "tree=1&lang=ru");
+}
+
+// A picture held still between steps is a flag of the view; a link without it glides, as every
+// link written before the flag was.
+TEST(LessonLink, CarriesAPictureHeldStill)
+{
+    const struct
+    {
+        const char *fragment;
+        bool shrunk, explanations, still;
+        const char *written;
+    } rows[] = {
+        {"tree=1&view=still", false, false, true, "tree=1&view=still"},
+        {"tree=1&view=still,shrunk", true, false, true, "tree=1&view=shrunk,still"},
+        {"tree=1&view=explanations,still,shrunk", true, true, true,
+         "tree=1&view=shrunk,explanations,still"},
+        {"tree=1&view=shrunk", true, false, false, "tree=1&view=shrunk"},
+    };
+    for (const auto &row : rows) {
+        const LessonLink link = ReadLessonLink(row.fragment);
+        EXPECT_EQ(link.shrunk, row.shrunk) << row.fragment;
+        EXPECT_EQ(link.explanations, row.explanations) << row.fragment;
+        EXPECT_EQ(link.still, row.still) << row.fragment;
+        EXPECT_EQ(LessonLinkText(link), row.written);
+    }
 }
 
 struct Refused
@@ -279,6 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "серии «1234567» нет: номер серии\u00a0— от 0 до 999999"},
         Refused{"UnknownView", "tree=1&view=large", "вид «large» непонятен"},
         Refused{"ViewTwice", "tree=1&view=shrunk,shrunk", "вид «shrunk» непонятен"},
+        Refused{"StillTwice", "tree=1&view=still,shrunk,still", "вид «still» непонятен"},
         Refused{"UnknownLanguage", "tree=1&lang=de", "языка «de» нет"},
         Refused{"QuotedAsTyped", "tree=%EF%BC%95%EF%BC%90", "«５０» не ключ от -99 до 99"},
         Refused{"QuotedMarkupAsText", "tree=%3Cb%3E", "«<b>» не ключ от -99 до 99"},

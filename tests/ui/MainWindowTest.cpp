@@ -100,7 +100,7 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     };
     EXPECT_EQ(names(file), QStringLiteral("N12 N13 N5 N10 N11 - N14 N26 N27 N15 N16 N25 - N6"));
     EXPECT_EQ(names(edit), QStringLiteral("N18 N19"));
-    EXPECT_EQ(names(view), QStringLiteral("N8 N9 N20 - N28"));
+    EXPECT_EQ(names(view), QStringLiteral("N8 N9 N20 NSmoothTransitions - N28"));
     EXPECT_EQ(help->actions(), (QList<QAction *>{menuItem("N3"), menuItem("N4")}));
     EXPECT_EQ(menuItem("N5")->text(), QStringLiteral("Загрузить"));
     EXPECT_EQ(menuItem("N10")->text(), QStringLiteral("Сохранить дерево…"));
@@ -111,6 +111,9 @@ TEST_F(MainWindow, MenuHoldsItsItems)
     EXPECT_EQ(menuItem("N20")->text(), QStringLiteral("Границы поддеревьев"));
     EXPECT_TRUE(menuItem("N20")->isCheckable());
     EXPECT_FALSE(menuItem("N20")->isChecked()) << "off until the user chooses it";
+    EXPECT_EQ(menuItem("NSmoothTransitions")->text(), QStringLiteral("Плавные переходы"));
+    EXPECT_TRUE(menuItem("NSmoothTransitions")->isCheckable());
+    EXPECT_TRUE(menuItem("NSmoothTransitions")->isChecked()) << "on until the user turns it off";
     // The menu's usual shortcuts only; the window's controls have none.
     const std::pair<const char *, QKeySequence> shortcuts[] = {
         {"N5", QKeySequence::Open},         {"N10", QKeySequence::Save}, {"N11", QKeySequence()},
