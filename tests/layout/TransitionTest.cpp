@@ -224,8 +224,9 @@ TEST(Transition, FitsTheAutomaticPace)
     };
     for (const auto &row : rows) {
         EXPECT_EQ(Transition::Length(row.pace), row.length) << row.pace.value_or(-1);
-        if (row.pace && *row.pace >= 100)
+        if (row.pace && *row.pace >= 100) {
             EXPECT_LT(Transition::Length(row.pace), *row.pace) << *row.pace;
+        }
     }
 }
 
