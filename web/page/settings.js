@@ -11,6 +11,8 @@ function PageSettings() {
     subtreeBounds: { key: 'kronolis.subtreeBounds', first: false }, // «Границы поддеревьев»
     deleteBySuccessor: { key: 'kronolis.deleteBySuccessor', first: false }, // «Удалять с заменой на преемника»
     zoom: { key: 'kronolis.zoom', first: '1' }, // the picture's zoom over its view's own size
+    // «Плавные переходы»: off at first for a reader who asks the system for less motion
+    smoothTransitions: { key: 'kronolis.smoothTransitions', first: !matchMedia('(prefers-reduced-motion: reduce)').matches },
   };
   const changed = new Map(); // the values set in this visit, which storage may not have kept
 

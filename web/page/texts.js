@@ -32,6 +32,7 @@ const PageTexts = {
   explanations: QT_TRANSLATE_NOOP('TForm1', 'Пояснения'),
   shapeMarks: QT_TRANSLATE_NOOP('TForm1', 'Метки не только цветом'),
   subtreeBounds: QT_TRANSLATE_NOOP('TForm1', 'Границы поддеревьев'),
+  smoothTransitions: QT_TRANSLATE_NOOP('TForm1', 'Плавные переходы'),
   deleteByPredecessor: QT_TRANSLATE_NOOP('TForm1', 'Удалять с заменой на предшественника'),
   deleteBySuccessor: QT_TRANSLATE_NOOP('TForm1', 'Удалять с заменой на преемника'),
   menuMode: QT_TRANSLATE_NOOP('TForm1', 'Режим'),
