@@ -15,8 +15,12 @@ function LessonLink(binding, opening, view, explanations, language, saving, menu
 
   // The lesson's link with the page's view and language: from the run's first step, as it is
   // handed out, or at the step shown, as the address follows it.
+  // The picture is still in the link when the user turned the motion off; a system that asks for
+  // less motion is the reader's own.
+  const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  const still = () => !view.motion.isOn() && !reducedMotion.matches;
   const linkFrom = (stepShown) =>
-    lesson.link(stepShown, view.shrunk(), explanations.shown(), !view.motion.isOn(), language.current());
+    lesson.link(stepShown, view.shrunk(), explanations.shown(), still(), language.current());
   const currentLink = () => linkFrom(true);
   const addressWithout = () => location.href.replace(/#.*$/, '');
 

@@ -99,7 +99,9 @@ describe('the picture gliding from step to step', () => {
     assert.equal(await canvasShown(page), lastButOne);
     assert.equal(await page.evaluate(() => localStorage.getItem('kronolis.smoothTransitions')), '0');
     await page.clock.runFor(1000); // the address follows the lesson a moment later
-    assert.match(await page.evaluate(() => location.hash), /&view=still/);
+    // Where the system asks for less motion (Firefox here), that is the reader's, not the link's.
+    if (inFirefox) assert.doesNotMatch(await page.evaluate(() => location.hash), /still/);
+    else assert.match(await page.evaluate(() => location.hash), /&view=still/);
     assert.deepEqual(problems, []);
   });
 
