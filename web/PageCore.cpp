@@ -20,6 +20,7 @@
 #include "RandomTree.h"
 #include "StepLook.h"
 #include "Texts.h"
+#include "Transition.h"
 #include "TreeFile.h"
 #include "TreeText.h"
 #include "TypedKey.h"
@@ -35,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 using emscripten::val;
@@ -153,6 +155,94 @@ val MarkShapeOf(const AnswerMark &mark)
         strokes.call<void>("push", val::array(ends));
     }
     drawn.set("strokes", strokes);
+    return drawn;
+}
+
+// An interval written over the picture as StepLook places it: {text, x, y, width, height,
+// align: 'left' | 'right' | 'center', link}, the box's corner and size, and for an empty place
+// its link [x1, y1, x2, y2].
+val BoundsOf(const StepLook::BoundsText &text)
+{
+    val each = val::object();
+    each.set("text", text.text);
+    each.set("x", text.corner.x);
+    each.set("y", text.corner.y);
+    each.set("width", text.size.width);
+    each.set("height", text.size.height);
+    each.set("align", text.align == StepLook::Align::Right    ? "right"
+                      : text.align == StepLook::Align::Centre ? "center"
+                                                              : "left");
+    if (text.link) {
+        const std::vector<int> link{text.link->from.x, text.link->from.y, text.link->to.x,
+                                    text.link->to.y};
+        each.set("link", val::array(link));
+    }
+    return each;
+}
+
+// A list of numbers as a Float64Array of its own (a view of the wasm memory would go stale when
+// the memory grows).
+val NumbersOf(const std::vector<double> &numbers)
+{
+    return val(emscripten::typed_memory_view(numbers.size(), numbers.data())).call<val>("slice");
+}
+
+// A frame of a transition (Transition.h) for the page's painter: {width, height, nodes, keys,
+// bounds, openPlaces, focusRings, answerMarks, followed}. Each node is 14 numbers in drawing
+// order: centre x and y; its edge's start x and y and opacity; the old edge's start x and y and
+// opacity; the circle's scale and the node's opacity; its fill as 0xRRGGBB; its kind, its kind
+// before and the share of the kind's rings. Each key is 4: the key, its text's corner x and y,
+// its opacity. The places and the focus rings are 3 each: centre x and y, opacity; the
+// intervals and the answer marks are the picture's, each with its `opacity`; `followed` the
+// point the view keeps in sight, {x, y} or null.
+val FrameOf(const Transition::Frame &frame)
+{
+    std::vector<double> nodes;
+    nodes.reserve(frame.nodes.size() * 14);
+    for (const Transition::Node &node : frame.nodes)
+        nodes.insert(nodes.end(),
+                     {node.centre.x, node.centre.y, node.edgeStart.x, node.edgeStart.y,
+                      node.edgeOpacity, node.oldEdgeStart.x, node.oldEdgeStart.y,
+                      node.oldEdgeOpacity, node.scale, node.opacity,
+                      double(node.fill.red << 16 | node.fill.green << 8 | node.fill.blue),
+                      double(node.kind), double(node.kindBefore), node.kindOpacity});
+    std::vector<double> keys;
+    keys.reserve(frame.keys.size() * 4);
+    for (const Transition::Key &key : frame.keys)
+        keys.insert(keys.end(), {double(key.key), key.corner.x, key.corner.y, key.opacity});
+    std::vector<double> places, rings;
+    for (const auto &[place, opacity] : frame.openPlaces)
+        places.insert(places.end(), {double(place.centre.x), double(place.centre.y), opacity});
+    for (const Transition::FocusRing &ring : frame.focusRings)
+        rings.insert(rings.end(), {ring.centre.x, ring.centre.y, ring.opacity});
+    val bounds = val::array(), marks = val::array();
+    for (const auto &[text, opacity] : frame.bounds) {
+        val each = BoundsOf(text);
+        each.set("opacity", opacity);
+        bounds.call<void>("push", each);
+    }
+    for (const auto &[mark, opacity] : frame.answerMarks) {
+        val each = MarkShapeOf(mark);
+        each.set("opacity", opacity);
+        marks.call<void>("push", each);
+    }
+    val drawn = val::object();
+    drawn.set("width", frame.size.width);
+    drawn.set("height", frame.size.height);
+    drawn.set("nodes", NumbersOf(nodes));
+    drawn.set("keys", NumbersOf(keys));
+    drawn.set("bounds", bounds);
+    drawn.set("openPlaces", NumbersOf(places));
+    drawn.set("focusRings", NumbersOf(rings));
+    drawn.set("answerMarks", marks);
+    if (frame.followed) {
+        val point = val::object();
+        point.set("x", frame.followed->x);
+        point.set("y", frame.followed->y);
+        drawn.set("followed", point);
+    } else {
+        drawn.set("followed", val::null());
+    }
     return drawn;
 }
 
@@ -390,23 +480,8 @@ public:
             "nodes",
             val(emscripten::typed_memory_view(numbers.size(), numbers.data())).call<val>("slice"));
         val bounds = val::array();
-        for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout)) {
-            val each = val::object();
-            each.set("text", text.text);
-            each.set("x", text.corner.x);
-            each.set("y", text.corner.y);
-            each.set("width", text.size.width);
-            each.set("height", text.size.height);
-            each.set("align", text.align == StepLook::Align::Right    ? "right"
-                              : text.align == StepLook::Align::Centre ? "center"
-                                                                      : "left");
-            if (text.link) {
-                const std::vector<int> link{text.link->from.x, text.link->from.y, text.link->to.x,
-                                            text.link->to.y};
-                each.set("link", val::array(link));
-            }
-            bounds.call<void>("push", each);
-        }
+        for (const StepLook::BoundsText &text : StepLook::BoundsTexts(layout))
+            bounds.call<void>("push", BoundsOf(text));
         picture.set("bounds", bounds);
         // Practice: the empty places offered, [x1, y1, x2, y2, …] their centres; the focus
         // ring's centre {x, y} or null; the marks of the answer as StepLook shapes them.
@@ -445,6 +520,12 @@ public:
         picture.set("drawn", area);
         return picture;
     }
+
+    // The page shows the picture drawn last: the frames of the transition go from the picture it
+    // showed before to this one.
+    void PictureShown() { shownBefore = std::exchange(shownLast, lesson.Picture()); }
+    // The frame at time t (0 to 1) of the transition to the picture drawn last (FrameOf).
+    val Frame(double t) const { return FrameOf(Transition::At(shownBefore, lesson.Picture(), t)); }
 
     val Explain() const
     {
@@ -557,7 +638,7 @@ public:
     // The lesson's link, the address fragment without "#", at the step shown or from the run's
     // first step, with the page's view and language ("ru" or "en"); "" before the lesson has a
     // tree.
-    std::string Link(bool stepShown, bool shrunk, bool explanations,
+    std::string Link(bool stepShown, bool shrunk, bool explanations, bool still,
                      const std::string &language) const
     {
         std::optional<LessonLink> link =
@@ -566,6 +647,7 @@ public:
             return {};
         link->shrunk = shrunk;
         link->explanations = explanations;
+        link->still = still;
         link->language = language == "en" ? Language::English : Language::Russian;
         return LessonLinkText(*link);
     }
@@ -580,8 +662,8 @@ public:
 
     // Opens the lesson of a fragment, given with the page (`withThePage`) or while it is open:
     // {error} with the error box's text when it is refused (the lesson stays as it was), else
-    // {error: "", language ("ru", "en" or "" for none), shrunk, explanations} for the page to
-    // show it so. An empty fragment is the lesson a new page has.
+    // {error: "", language ("ru", "en" or "" for none), shrunk, explanations, still} for the
+    // page to show it so. An empty fragment is the lesson a new page has.
     val OpenLink(const std::string &fragment, bool withThePage)
     {
         val opened = val::object();
@@ -592,6 +674,7 @@ public:
             opened.set("language", std::string());
             opened.set("shrunk", false);
             opened.set("explanations", false);
+            opened.set("still", false);
             return opened;
         }
         try {
@@ -609,6 +692,7 @@ public:
                                                                     : "ru");
         opened.set("shrunk", link.shrunk);
         opened.set("explanations", link.explanations);
+        opened.set("still", link.still);
         return opened;
     }
 
@@ -626,6 +710,7 @@ public:
 
 private:
     Lesson lesson;
+    TreeLayout shownBefore, shownLast; // the pictures the page showed last but one and last
     TreeFileKeys file;
     TypedKey typedKey;
     std::string open; // the bytes of a token the last part left open
@@ -752,6 +837,13 @@ val PageRingsOf(int kind, bool shapeMarks, double pixel)
 }
 
 // Where the view scrolls to show the node at (x, y): {left, top}.
+// How long a transition lasts, in milliseconds: by hand, or at the pace of automatic steps
+// (`pace` ms, 0 for steps by hand).
+int PageTransitionLength(int pace)
+{
+    return Transition::Length(pace > 0 ? std::optional(pace) : std::nullopt);
+}
+
 val PageScrollToShow(int x, int y, int left, int top, int width, int height, int pictureWidth,
                      int pictureHeight)
 {
@@ -853,6 +945,8 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
         .function("failTreeFile", &PageLesson::FailTreeFile)
         .function("controls", &PageLesson::Controls)
         .function("picture", &PageLesson::Picture)
+        .function("pictureShown", &PageLesson::PictureShown)
+        .function("frame", &PageLesson::Frame)
         .function("explain", &PageLesson::Explain)
         .function("treeText", &PageLesson::TreeText)
         .function("keysBeyondTreeFile", &PageLesson::KeysBeyondTreeFile)
@@ -888,6 +982,7 @@ EMSCRIPTEN_BINDINGS(kronolis_page)
     emscripten::function("detailAt", &PageDetailAt);
     emscripten::function("ringsOf", &PageRingsOf);
     emscripten::function("reach", &StepLook::Reach);
+    emscripten::function("transitionLength", &PageTransitionLength);
     emscripten::function("scrollToShow", &PageScrollToShow);
     emscripten::function("viewScales", &PageViewScales);
     emscripten::function("viewScale", &PageViewScale);

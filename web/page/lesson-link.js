@@ -15,7 +15,12 @@ function LessonLink(binding, opening, view, explanations, language, saving, menu
 
   // The lesson's link with the page's view and language: from the run's first step, as it is
   // handed out, or at the step shown, as the address follows it.
-  const linkFrom = (stepShown) => lesson.link(stepShown, view.shrunk(), explanations.shown(), language.current());
+  // The picture is still in the link when the user turned the motion off; a system that asks for
+  // less motion is the reader's own.
+  const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  const still = () => !view.motion.isOn() && !reducedMotion.matches;
+  const linkFrom = (stepShown) =>
+    lesson.link(stepShown, view.shrunk(), explanations.shown(), still(), language.current());
   const currentLink = () => linkFrom(true);
   const addressWithout = () => location.href.replace(/#.*$/, '');
 
@@ -69,6 +74,7 @@ function LessonLink(binding, opening, view, explanations, language, saving, menu
   // Shows the view a link asks for. A panel the link does not ask for stays as the user has it.
   function showView(opened) {
     view.shrink(opened.shrunk);
+    if (opened.still) view.motion.setOn(false); // for this visit: the user's setting stays
     if (opened.explanations && !explanations.shown()) explanations.show(true);
     show();
   }

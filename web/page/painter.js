@@ -16,32 +16,7 @@ function PicturePainter(core, look) {
   function paint(g, p, view) {
     const radius = core.nodeRadius;
     const textOffset = core.textOffset;
-    g.setTransform(1, 0, 0, 1, 0, 0);
-    g.fillStyle = look.paper;
-    g.fillRect(0, 0, g.canvas.width, g.canvas.height);
-    const k = view.ratio;
-    g.setTransform(k * view.scaleX, 0, 0, k * view.scaleY, -view.left * k, -view.top * k);
-    const natural = view.scaleX === 1 && view.scaleY === 1;
-    const scale = Math.min(view.scaleX, view.scaleY);
-    const pixel = 1 / scale; // a page pixel in the picture's
-    const detail = core.detailAt(scale);
-    // At natural size a line runs through the middle of the pixels it covers, as the raster's.
-    const mid = natural ? 0.5 : 0;
-    const outline = natural ? radius - 0.5 : radius;
-    const x0 = view.left / view.scaleX;
-    const y0 = view.top / view.scaleY;
-    const x1 = (view.left + view.width) / view.scaleX;
-    const y1 = (view.top + view.height) / view.scaleY;
-    const reach = core.reach(pixel);
-    g.font = `${look.keyFontPixels}px sans-serif`;
-    g.textBaseline = 'alphabetic';
-    if (!keyMetrics) {
-      const m = g.measureText('0');
-      const ascent = m.fontBoundingBoxAscent ?? 10;
-      keyMetrics = { ascent, height: ascent + (m.fontBoundingBoxDescent ?? 3) };
-    }
-    g.lineWidth = natural ? 1 : pixel;
-    g.strokeStyle = look.ink;
+    const { natural, pixel, detail, mid, outline, x0, y0, x1, y1, reach } = begin(g, view);
     const nodes = p.nodes;
     const seen = []; // the index of each node that meets the view
     for (let i = 0; i < nodes.length; i += 6) {
@@ -90,6 +65,116 @@ function PicturePainter(core, look) {
     }
     if (detail.key) drawBounds(g, p.bounds, x0, y0, x1, y1, mid);
     drawPractice(g, p, outline, natural ? 1 : pixel);
+  }
+
+  // Paper over the canvas, the view's transform, the keys' font and the edges' pen: what a
+  // step's picture and a transition's frame are painted with at the view's scale.
+  function begin(g, view) {
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.globalAlpha = 1;
+    g.fillStyle = look.paper;
+    g.fillRect(0, 0, g.canvas.width, g.canvas.height);
+    const k = view.ratio;
+    g.setTransform(k * view.scaleX, 0, 0, k * view.scaleY, -view.left * k, -view.top * k);
+    const natural = view.scaleX === 1 && view.scaleY === 1;
+    const scale = Math.min(view.scaleX, view.scaleY);
+    const pixel = 1 / scale; // a page pixel in the picture's
+    g.font = `${look.keyFontPixels}px sans-serif`;
+    g.textBaseline = 'alphabetic';
+    if (!keyMetrics) {
+      const m = g.measureText('0');
+      const ascent = m.fontBoundingBoxAscent ?? 10;
+      keyMetrics = { ascent, height: ascent + (m.fontBoundingBoxDescent ?? 3) };
+    }
+    g.lineWidth = natural ? 1 : pixel;
+    g.strokeStyle = look.ink;
+    return {
+      natural,
+      pixel,
+      detail: core.detailAt(scale),
+      // At natural size a line runs through the middle of the pixels it covers, as the raster's.
+      mid: natural ? 0.5 : 0,
+      outline: natural ? core.nodeRadius - 0.5 : core.nodeRadius,
+      x0: view.left / view.scaleX,
+      y0: view.top / view.scaleY,
+      x1: (view.left + view.width) / view.scaleX,
+      y1: (view.top + view.height) / view.scaleY,
+      reach: core.reach(pixel),
+    };
+  }
+
+  // Paints the part of a transition's frame `f` (lesson.frame) that the view shows: each node
+  // where the frame puts it, as large and as opaque as it says, its edges (the old one fading
+  // out as the new one fades in), the fill between its kinds' and the rings of each as far as
+  // it shows; then the keys on their way, the intervals, and practice's marks, each as opaque
+  // as the frame says.
+  function paintFrame(g, f, view) {
+    const { natural, pixel, detail, mid, outline, x0, y0, x1, y1, reach } = begin(g, view);
+    const n = f.nodes;
+    const seen = [];
+    for (let i = 0; i < n.length; i += 14) {
+      const r = outline * n[i + 8] + reach;
+      const left = Math.min(n[i], n[i + 2], n[i + 5]);
+      const right = Math.max(n[i], n[i + 2], n[i + 5]);
+      const top = Math.min(n[i + 1], n[i + 3], n[i + 6]);
+      if (right + r < x0 || left - r > x1 || n[i + 1] + r < y0 || top - r > y1) continue;
+      seen.push(i);
+    }
+    const drawEdges = (i) => {
+      for (const at of [5, 2]) {
+        const share = n[i + at + 2];
+        if (share <= 0) continue;
+        g.globalAlpha = n[i + 9] * share;
+        g.beginPath();
+        g.moveTo(n[i + at] + mid, n[i + at + 1] + mid);
+        g.lineTo(n[i] + mid, n[i + 1] + mid);
+        g.stroke();
+      }
+    };
+    const rings = {}; // by node kind, asked of the core once a frame
+    if (!detail.outline) seen.forEach(drawEdges);
+    for (const i of seen) {
+      if (detail.outline) drawEdges(i);
+      const circle = outline * n[i + 8];
+      g.globalAlpha = n[i + 9];
+      g.beginPath();
+      g.arc(n[i], n[i + 1], circle, 0, 2 * Math.PI);
+      g.fillStyle = '#' + n[i + 10].toString(16).padStart(6, '0');
+      g.fill();
+      if (detail.outline) g.stroke();
+      for (const [kind, share] of [[n[i + 11], n[i + 13]], [n[i + 12], 1 - n[i + 13]]]) {
+        if (share <= 0) continue;
+        g.globalAlpha = n[i + 9] * share;
+        drawRings(g, n[i], n[i + 1], circle, (rings[kind] ??= core.ringsOf(kind, shapeMarks, pixel)));
+      }
+    }
+    if (detail.key) {
+      g.fillStyle = look.ink;
+      const k = f.keys;
+      for (let i = 0; i < k.length; i += 4) {
+        if (k[i + 1] > x1 || k[i + 2] > y1 || k[i + 1] + 40 < x0 || k[i + 2] + 20 < y0) continue;
+        g.globalAlpha = k[i + 3];
+        g.fillText(String(k[i]), k[i + 1], k[i + 2] + keyMetrics.ascent);
+      }
+      for (const b of f.bounds) {
+        g.globalAlpha = b.opacity;
+        drawBounds(g, [b], x0, y0, x1, y1, mid);
+      }
+    }
+    const lineWidth = natural ? 1 : pixel;
+    for (let i = 0; i < f.openPlaces.length; i += 3) {
+      g.globalAlpha = f.openPlaces[i + 2];
+      drawPractice(g, { openPlaces: [f.openPlaces[i], f.openPlaces[i + 1]], focusRing: null, answerMarks: [] }, outline, lineWidth);
+    }
+    for (let i = 0; i < f.focusRings.length; i += 3) {
+      g.globalAlpha = f.focusRings[i + 2];
+      drawPractice(g, { openPlaces: [], focusRing: { x: f.focusRings[i], y: f.focusRings[i + 1] }, answerMarks: [] }, outline, lineWidth);
+    }
+    for (const mark of f.answerMarks) {
+      g.globalAlpha = mark.opacity;
+      drawPractice(g, { openPlaces: [], focusRing: null, answerMarks: [mark] }, outline, lineWidth);
+    }
+    g.globalAlpha = 1;
   }
 
   // Practice, over the step: the empty places offered as answers, dashed circles of a node's
@@ -176,6 +261,7 @@ function PicturePainter(core, look) {
 
   return {
     paint,
+    paintFrame,
     shapeMarks: () => shapeMarks,
     markShapes: (on) => {
       shapeMarks = on;

@@ -6,8 +6,9 @@
 // keep their natural size, panned beyond that; in the presentation view the tree's drawing
 // filling the screen, its digits large enough to read from the back of a hall (the core's
 // rules, ViewScale). A picture smaller than the view stands in its middle. Its gestures
-// (picture-gestures.js) move and zoom it.
-function PictureView(binding, painter, settings) {
+// (picture-gestures.js) move and zoom it. While the picture glides from one step to the next
+// (motion.js), it paints the frames of the way, the view following the point kept in sight.
+function PictureView(binding, painter, settings, motion) {
   'use strict';
 
   const { core, lesson, look } = binding;
@@ -127,10 +128,29 @@ function PictureView(binding, painter, settings) {
     if (canvas.width !== backWidth) canvas.width = backWidth;
     if (canvas.height !== backHeight) canvas.height = backHeight;
     const { x: scaleX, y: scaleY } = scales();
-    painter.paint(canvasContext, picture, {
-      scaleX, scaleY, left: left + frame.x * scaleX, top: top + frame.y * scaleY, width, height, ratio,
-    });
+    const at = { scaleX, scaleY, left: left + frame.x * scaleX, top: top + frame.y * scaleY, width, height, ratio };
+    if (motion.moving()) painter.paintFrame(canvasContext, motion.frame(), at);
+    else painter.paint(canvasContext, picture, at);
   }
+
+  // A frame of the way: the view scrolls the least that shows the point on its way, and at the
+  // end follows the step's picture as a step shown at once does.
+  motion.onFrame((moving) => {
+    if (!picture) return;
+    if (!moving) {
+      follow();
+      draw(true);
+      return;
+    }
+    if (moving.followed) {
+      const now = viewOver();
+      const to = scrollFor(moving.followed, now);
+      const s = scales();
+      if (to.left !== now.left) ScrollBox1.scrollLeft = to.left * s.x;
+      if (to.top !== now.top) ScrollBox1.scrollTop = to.top * s.y;
+    }
+    draw(true);
+  });
 
   // The scroll that shows the picture's point at the view's point (x, y), from its top-left
   // corner inside the border; and the picture's point there now.
@@ -301,9 +321,10 @@ function PictureView(binding, painter, settings) {
   binding.onMirror((c) => {
     if (c.draws === drawsShown) return;
     drawsShown = c.draws;
+    motion.begin(c);
     picture = lesson.picture();
     show();
-    follow();
+    if (!motion.moving()) follow();
   });
 
   return {
@@ -324,5 +345,6 @@ function PictureView(binding, painter, settings) {
     moved: () => draw(false),
     onResize: (then) => resized.push(then),
     element: ScrollBox1,
+    motion,
   };
 }

@@ -17,7 +17,9 @@ function PageSettings() {
     } catch {
       // storage refused: nothing is remembered
     }
-    if (kind === 'switch') return text === null ? onAtFirst : text === '1';
+    // The motion starts off for a reader who asks the system for less of it.
+    const first = name === 'smoothTransitions' ? onAtFirst && !matchMedia('(prefers-reduced-motion: reduce)').matches : onAtFirst;
+    if (kind === 'switch') return text === null ? first : text === '1';
     if (text === null) return null;
     return kind === 'number' ? Number(text) : text;
   }

@@ -25,7 +25,7 @@
     const painter = PicturePainter(core, binding.look);
     const actions = ActionChoice(binding, menuBar, keyMap, settings);
     StepControls(binding);
-    view = PictureView(binding, painter, settings);
+    view = PictureView(binding, painter, settings, PictureMotion(binding));
     TreeText(binding, view);
     const explanations = ExplanationsPanel(binding, settings, menuBar);
     explanations.onToggle(() => view.moved()); // the view may have moved
@@ -99,6 +99,8 @@
           throw error;
         }),
     ),
+    // Whether the picture is on its way from one step to the next.
+    moving: () => Boolean(view?.motion.moving()),
     picture: () => {
       const picture = view?.picture();
       return picture && { ...picture, nodes: Array.from(picture.nodes), frame: { ...view.frame() } };

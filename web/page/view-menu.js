@@ -1,12 +1,13 @@
 // The menu «Вид»'s picture options, each kept between visits: «Метки не только цветом» (rings
-// by the node's kind, the painter's) and «Границы поддеревьев» (the intervals, which the lesson
-// writes into its picture).
+// by the node's kind, the painter's), «Границы поддеревьев» (the intervals, which the lesson
+// writes into its picture) and «Плавные переходы» (the picture's motion, view.motion).
 function ViewMenu(binding, view, painter, menuBar, settings) {
   'use strict';
 
   const { lesson } = binding;
   const N9 = byId('N9');
   const N20 = byId('N20');
+  const NSmoothTransitions = byId('NSmoothTransitions');
 
   function markShapes(on) {
     painter.markShapes(on);
@@ -31,7 +32,13 @@ function ViewMenu(binding, view, painter, menuBar, settings) {
       settings.set('subtreeBounds', on);
       binding.mirror();
     },
+    NSmoothTransitions: () => {
+      view.motion.setOn(!view.motion.isOn());
+      settings.set('smoothTransitions', view.motion.isOn());
+    },
   });
+  view.motion.onSwitch((on) => setChecked(NSmoothTransitions, on));
+  view.motion.setOn(settings.get('smoothTransitions'));
 
   markShapes(settings.get('shapeMarks'));
   showBounds(settings.get('subtreeBounds'));

@@ -60,7 +60,8 @@ const browsers = {
 };
 const contexts = {};
 for (const [name, browser] of Object.entries(browsers)) {
-  contexts[name] = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'ru-RU' });
+  // A step with its own picture drawn, not the first frame of its way there.
+  contexts[name] = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: 'ru-RU', reducedMotion: 'reduce' });
 }
 const context = contexts.Chromium;
 

@@ -59,8 +59,10 @@ let scratchDir;
 
 // One browser for the test file's process (run.mjs runs a few files at once).
 async function browser() {
+  // Firefox over BiDi takes no emulated media: the whole browser asks for less motion (openPage).
   launched ??= inFirefox
-    ? firefox.launch({ channel: 'moz-firefox', executablePath: firefoxPath, timeout: 60_000 })
+    ? firefox.launch({ channel: 'moz-firefox', executablePath: firefoxPath, timeout: 60_000,
+      firefoxUserPrefs: { 'ui.prefersReducedMotion': 1 } })
     : chromium.launch({ executablePath: browserPath, args: browserArgs, timeout: 60_000 });
   return launched;
 }
@@ -179,11 +181,16 @@ export async function serve(folder) {
 // errors and console errors are collected in `problems`; a test ends by checking it is empty.
 // The browser's language is Russian unless `locale` says otherwise (Chromium's own default
 // here is English, which the page would follow). With `ready: false` it does not wait for the
-// core to start. With `touch` the screen is a touch screen (and in Chromium a phone's).
+// core to start. With `touch` the screen is a touch screen (and in Chromium a phone's). The
+// browser asks for less motion, so that each step's picture shows at once, as the tests read it,
+// unless `motion` lets the picture glide from step to step (in Chromium; Firefox asks for less
+// motion in every tab).
 export async function openPage({ url = pathToFileURL(pagePath).href, scale = 1,
-  viewport = { width: 1400, height: 900 }, locale = 'ru-RU', beforeLoad, ready = true, touch = false } = {}) {
+  viewport = { width: 1400, height: 900 }, locale = 'ru-RU', beforeLoad, ready = true, touch = false,
+  motion = false } = {}) {
   const device = touch ? { hasTouch: true, ...(inFirefox ? {} : { isMobile: true }) } : {};
-  const tab = await tabFor({ deviceScaleFactor: scale, locale, ...device }, viewport);
+  const reducedMotion = motion ? 'no-preference' : 'reduce';
+  const tab = await tabFor({ deviceScaleFactor: scale, locale, reducedMotion, ...device }, viewport);
   const { page, context } = tab;
   const problems = [];
   const own = url.startsWith('file:') ? 'file:' : new URL(url).origin + '/';

@@ -23,7 +23,8 @@ const browser = await chromium.launch({
 
 async function open(viewport, scale, locale = 'ru-RU', touch = false) {
   const device = touch ? { hasTouch: true, isMobile: true } : {};
-  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, locale, ...device });
+  // Each step's own picture, not a frame on its way to it.
+  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, locale, reducedMotion: 'reduce', ...device });
   const tab = await context.newPage();
   await tab.goto(pathToFileURL(page).href);
   await tab.evaluate(() => window.kronolis.ready);
