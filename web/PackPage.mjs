@@ -1,8 +1,8 @@
 // Puts the page together from its shell, the linked core and its texts: the core's runtime
-// script in place of "{{{ SCRIPT }}}"; its wasm gzip-compressed, as base64, in place of
+// script and its wasm, each gzip-compressed as base64, in place of "{{{ SCRIPT }}}" and
 // "{{{ WASM }}}"; and the help texts and the English texts, as one JSON object
 // {help: {ru, en}, english}, gzip-compressed as base64 in place of "{{{ TEXTS }}}". The page
-// inflates both when it starts (start-core.js, texts.js). Compressed, they take about a third
+// inflates them when it starts (start-core.js, texts.js). Compressed, they take about a third
 // of the room they would as they are. The core's tables, which the page reads as it starts,
 // before its core, go in as they are, in place of "{{{ TABLES }}}".
 //
@@ -24,11 +24,10 @@ const texts = { help: { ru: json(helpFile), en: json(helpEnFile) }, english: jso
 const script = fs.readFileSync(scriptFile, 'utf8').trim();
 const tables = fs.readFileSync(tablesFile, 'utf8').trim(); // its strings escape "<": it stands in <script> as it is
 JSON.parse(tables);
-if (script.includes('</script')) throw new Error(`${scriptFile} would end its <script> element early`);
 
 let page = fs.readFileSync(shellFile, 'utf8');
 for (const [marker, text] of [
-  ['{{{ SCRIPT }}}', `<script>${script}</script>`],
+  ['{{{ SCRIPT }}}', compressed(Buffer.from(script, 'utf8'))],
   ['{{{ WASM }}}', compressed(fs.readFileSync(wasmFile))],
   ['{{{ TEXTS }}}', compressed(Buffer.from(JSON.stringify(texts), 'utf8'))],
   ['{{{ TABLES }}}', tables],

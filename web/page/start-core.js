@@ -1,7 +1,7 @@
-// Starts the compiled core as soon as the page's scripts begin: its wasm, embedded
-// gzip-compressed as base64 (#CoreWasm), is inflated by the browser and compiled as it streams
-// in, off the main thread, while the page's scripts set the page up. CoreStarted resolves to
-// the core's module, as createKronolis() does.
+// Starts the compiled core as soon as the page's scripts begin: its runtime script and its wasm,
+// embedded gzip-compressed as base64 (#CoreScript, #CoreWasm), are inflated by the browser, and
+// the wasm compiled as it streams in, off the main thread, while the page's scripts set the page
+// up. CoreStarted resolves to the core's module, as createKronolis() does.
 
 // The text of an element put in as gzip-compressed base64, inflated by the browser: a Response
 // of the given type. The browser decodes the base64 itself, reading it as a data: URL.
@@ -16,12 +16,19 @@ function inflated(id, type) {
 const CoreStarted = new Promise((resolve, reject) => {
   'use strict';
   const wasm = inflated('CoreWasm', 'application/wasm');
-  createKronolis({
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiateStreaming(wasm, imports).then((made) => receive(made.instance), reject);
-      return {}; // the exports come later, through receive()
-    },
-  }).then(resolve, reject);
+  inflated('CoreScript', 'text/javascript')
+    .then((read) => read.text())
+    .then((runtime) => {
+      // Run as a function's body, the runtime's createKronolis stays its own.
+      const createKronolis = new Function(`${runtime}\nreturn createKronolis;`)();
+      return createKronolis({
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiateStreaming(wasm, imports).then((made) => receive(made.instance), reject);
+          return {}; // the exports come later, through receive()
+        },
+      });
+    })
+    .then(resolve, reject);
 });
 
 // Chromium opens the page's stored settings on their first use, blocking for tens of

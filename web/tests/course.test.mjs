@@ -139,7 +139,7 @@ describe('a series in a course site', () => {
     assert.match(manifest, /adlcp:scormtype="sco" href="kronolis.html">\s*<file href="kronolis.html"\/>/);
     const page = packaged.entries.get('kronolis.html');
     assert.ok(page.includes('<script type="application/json" id="CourseSeries">{"seed":2024,"tasks":3,"passMark":70}</script>'));
-    assert.ok(page.startsWith('<!DOCTYPE html>') && page.includes('createKronolis'), 'the whole page');
+    assert.ok(page.startsWith('<!DOCTYPE html>') && page.includes('id="CoreScript"'), 'the whole page');
   });
 
   test('a whole series answered by the root each time: status, score, interactions and suspend data', async () => {
