@@ -225,7 +225,7 @@ describe('the menus and the settings kept, as the main window has them', () => {
     ru: [
       'N1 Файл: N12 menuitem | N13 menuitem | N5 menuitem | N10 menuitem | N11 menuitem | - | N14 menuitem | N26 menuitem | N15 menuitem | N16 menuitem | N25 menuitem',
       'N17 Правка: N18 menuitem Ctrl+Z Control+Z | N19 menuitem Ctrl+Shift+Z Control+Shift+Z',
-      'N7 Вид: N8 menuitemcheckbox | N9 menuitemcheckbox | N20 menuitemcheckbox | - | N28 menuitem',
+      'N7 Вид: N8 menuitemcheckbox | N9 menuitemcheckbox | N20 menuitemcheckbox | NSmoothTransitions menuitemcheckbox | - | N28 menuitem',
       'N21 Действие: operations | - | NDeleteByPredecessor menuitemradio | NDeleteBySuccessor menuitemradio',
       'N22 Режим: N23 menuitemcheckbox Ctrl+T Control+T | N24 menuitem',
       'N2 Справка: N3 menuitem | N4 menuitem',
