@@ -17,7 +17,7 @@ function StepCaption(binding, explanations) {
     setText(CaptionVerdict, e.verdict);
     const ink = e.verdict ? (e.verdictRight ? look.rightInk : look.wrongInk) : '';
     if (CaptionVerdict.style.getPropertyValue('--verdict-ink') !== ink) CaptionVerdict.style.setProperty('--verdict-ink', ink);
-    const said = e.question || [e.sentence, e.result].filter(Boolean).join(' ') || e.hint;
+    const said = e.question || [e.sentence, e.result].filter(Boolean).join('. ') || e.hint; // the core's sentences end without a stop
     setText(byId('CaptionText'), said);
   });
 }

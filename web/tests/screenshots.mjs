@@ -59,7 +59,8 @@ async function tapPicture(tab, x, y) {
     const view = document.getElementById('ScrollBox1');
     const box = () => document.getElementById('PaintBox1').getBoundingClientRect();
     const p = window.kronolis.picture();
-    const client = () => ({ x: box().left + (px * box().width) / p.width, y: box().top + (py * box().height) / p.height });
+    const { frame } = p;
+    const client = () => ({ x: box().left + ((px - frame.x) * box().width) / frame.width, y: box().top + ((py - frame.y) * box().height) / frame.height });
     const shown = view.getBoundingClientRect();
     if (client().x < shown.left + 20 || client().x > shown.right - 20) view.scrollLeft += client().x - (shown.left + shown.right) / 2;
     if (client().y < 60 || client().y > innerHeight - 120) window.scrollBy(0, client().y - innerHeight / 2);
