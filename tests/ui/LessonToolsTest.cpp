@@ -241,8 +241,8 @@ TEST_F(LessonTools, ListThatDoesNotReadKeepsTheDialogOpen)
         list->selectAll();
         QTest::keyClicks(list, QStringLiteral("8 x 1"));
         click(dialog->findChild<QPushButton *>(QStringLiteral("Create")));
-        EXPECT_EQ(errors,
-                  QStringList{QStringLiteral("Строка 1: «x»\u00a0— не число. Дерево не изменено.")});
+        EXPECT_EQ(errors, QStringList{QStringLiteral(
+                              "Строка 1: «x»\u00a0— не число. Дерево не изменено.")});
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(list->toPlainText(), QStringLiteral("8 x 1"));
         list->selectAll();
